@@ -1,0 +1,41 @@
+// An in-memory board of 16 × 16 cells, for the tests, the benchmarks and the authors' tool.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Cells.h"
+
+namespace qubrix {
+
+class MemoryCells final : public Cells {
+ public:
+  struct Cell {
+    std::string text;
+    Colour background = plainColor;
+    bool locked = false;
+  };
+
+  std::string text(int r, int c) const override { return at(r, c).text; }
+  void setText(int r, int c, const std::string& text) override {
+    Cell& cell = at(r, c);
+    if (cell.text != text) cell.text = text;
+  }
+  Colour background(int r, int c) const override { return at(r, c).background; }
+  void setBackground(int r, int c, Colour colour) override { at(r, c).background = colour; }
+  bool locked(int r, int c) const override { return at(r, c).locked; }
+  void setLocked(int r, int c, bool locked) override { at(r, c).locked = locked; }
+
+  Cell& at(int r, int c) { return cells_[index(r, c)]; }
+  const Cell& at(int r, int c) const { return cells_[index(r, c)]; }
+
+ private:
+  // Anything outside 1..16 lands on a spare cell instead of outside the array.
+  static std::size_t index(int r, int c) {
+    if (r < 1 || r > 16 || c < 1 || c > 16) return 256;
+    return static_cast<std::size_t>((r - 1) * 16 + (c - 1));
+  }
+  std::array<Cell, 257> cells_{};
+};
+
+}  // namespace qubrix

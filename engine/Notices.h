@@ -1,0 +1,19 @@
+// How the engine, the store and the game flow tell the user something: a notice with one OK
+// button, or a Yes/No confirmation. The window shows modal message boxes; tests record them.
+// An empty title stands for the application's title, which only the front end knows.
+#pragma once
+
+#include <string>
+
+namespace qubrix {
+
+class Notices {
+ public:
+  virtual ~Notices() = default;
+  // Returns once the user has dismissed the notice.
+  virtual void notify(const std::string& text, const std::string& title = {}) = 0;
+  // True for Yes.
+  virtual bool confirm(const std::string& text, const std::string& title = {}) = 0;
+};
+
+}  // namespace qubrix
