@@ -1,0 +1,18 @@
+// The subcommands of qubrix-levels. Each takes the arguments after its name, writes to
+// standard output and standard error, and returns the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qubrix::tools {
+
+using Args = std::vector<std::string>;
+
+int runValidate(const Args& args);  // validate --size N [--diagonal] BOARDTEXT
+int runGenerate(const Args& args);  // generate --size N [--diagonal] [--initial BOARDTEXT] [--seed S]
+int runCheck(const Args& args);     // check DB
+int runCount(const Args& args);     // count --size N [--diagonal] < board texts
+int runBuildDb(const Args& args);   // build-db LEVELS.txt OUT.db
+
+}  // namespace qubrix::tools
