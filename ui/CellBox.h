@@ -1,0 +1,68 @@
+// One cell text box of the board, known by its cellIndex r × 100 + c.
+// Words: entering is the focus arriving from inside the window, leaving is the focus going
+// elsewhere inside it (a switch to another window or a popup menu is neither); the entry length
+// limits what the player types, never what the program shows; a locked cell is read-only but
+// still takes the focus. Key releases are reported with the key's virtual key code.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <string>
+
+#include "engine/Cells.h"
+
+namespace qubrix::ui {
+
+class EntryLengthValidator;
+
+class CellBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  CellBox(int cellIndex, QWidget* parent = nullptr);
+  ~CellBox() override;
+
+  int cellIndex() const { return cellIndex_; }
+
+  // The program's write: any length, and nothing at all when the text is already shown.
+  void showText(const QString& text);
+  void showText(const std::string& utf8);
+  const std::string& utf8Text() const { return utf8_; }
+
+  void setEntryLength(int length);
+  int entryLength() const { return entryLength_; }
+
+  qubrix::Colour background() const { return background_; }
+  void setBackground(qubrix::Colour colour);
+
+  void setLocked(bool locked);
+  bool isLocked() const { return isReadOnly(); }
+
+ signals:
+  void entered(int cellIndex);
+  void left(int cellIndex);
+  void clicked(int cellIndex);
+  void keyReleased(int cellIndex, int virtualKey);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  friend class EntryLengthValidator;
+
+  int cellIndex_;
+  int entryLength_ = 2;
+  bool programWrite_ = false;
+  bool pressed_ = false;
+  int lengthBeforeEdit_ = 0;
+  qubrix::Colour background_ = qubrix::plainColor;
+  std::string utf8_;
+  EntryLengthValidator* validator_;
+};
+
+}  // namespace qubrix::ui

@@ -1,0 +1,48 @@
+// A drop-down list the user can only pick from. Words: an entry is one line of the list; a pick
+// is the user choosing an entry (also the one already selected), which, like selectEntry, runs
+// the list's handler at once through entrySelected. Adding, inserting and removing entries
+// never selects and never runs the handler. A locked list looks enabled and keeps its place in
+// the tab order, but refuses the user's picks; the program can still select.
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+
+namespace qubrix::ui {
+
+class PickList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit PickList(QWidget* parent = nullptr);
+
+  // Selects the entry and emits entrySelected(index), even when it already was selected.
+  void selectEntry(int index);
+  // Selects the entry with exactly this text without emitting; no such entry: nothing changes.
+  void setListText(const QString& text);
+  // The current entry's text, "" when none is selected.
+  QString listText() const;
+
+  void appendEntry(const QString& text);
+  void insertEntry(int index, const QString& text);
+  void removeAllEntries();
+
+  void setLocked(bool locked);
+  bool isLocked() const { return locked_; }
+
+  void showPopup() override;
+
+ signals:
+  void entrySelected(int index);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void keepSelectionAfterInsert(int selectedBefore, bool wasEmpty);
+
+  bool locked_ = false;
+};
+
+}  // namespace qubrix::ui
