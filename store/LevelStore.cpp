@@ -1,1 +1,190 @@
-// Placeholder until the level store is written.
+// The six operations of the level store, each one connection from open to release.
+// Words: "better time" is an elapsed time that replaces the stored one — always when the
+// stored time is below one second, otherwise only when strictly lower.
+#include "store/LevelStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+#include "engine/Numbers.h"
+#include "store/Connection.h"
+#include "store/LevelRow.h"
+#include "store/Values.h"
+
+namespace qubrix::store {
+namespace {
+
+using Binding = std::pair<const char*, QVariant>;
+
+// Prepares the statement, binds every value by name and runs it.
+bool run(QSqlQuery& query, const char* sql, std::initializer_list<Binding> bindings) {
+  if (!query.prepare(QString::fromUtf8(sql))) return false;
+  for (const auto& [name, value] : bindings) query.bindValue(QString::fromLatin1(name), value);
+  return query.exec();
+}
+
+// Steps to the next row; false at the end and on an engine error alike, told apart by failed.
+bool nextRow(QSqlQuery& query, bool& failed) {
+  if (query.next()) return true;
+  failed = query.lastError().type() != QSqlError::NoError;
+  return false;
+}
+
+QVariant yesNo(bool value) { return value ? kYes : kNo; }
+
+QString dateText(const QDateTime& when) { return when.toLocalTime().toString(QString::fromLatin1(kDateFormat)); }
+
+bool isBetterTime(const QVariant& storedSeconds, std::int32_t elapsedSeconds, bool& unreadable) {
+  // A Null time passes neither test; a value that is no 32-bit number cannot be compared.
+  if (storedSeconds.isNull()) return false;
+  const auto stored = wholeNumber(storedSeconds);
+  if (!stored || *stored < INT32_MIN || *stored > INT32_MAX) {
+    unreadable = true;
+    return false;
+  }
+  return *stored < 1 || elapsedSeconds < *stored;
+}
+
+}  // namespace
+
+LevelStore::LevelStore(QString connectionString) : connectionString_(std::move(connectionString)) {}
+
+std::optional<LevelRecord> LevelStore::loadLevel(std::int16_t levelNumber) const {
+  std::optional<LevelRecord> result;
+  withConnection(connectionString_, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!run(query, kSelectLevel, {{":levelNumber", levelNumber}}) || !query.next()) return false;
+    result = readLevelRow(query.record()).record;
+    return result.has_value();
+  });
+  return result;
+}
+
+bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount, const QString& difficulty,
+                                 bool diagonal, const QString& solutionText, const QString& givensText,
+                                 const QString& gameText, const QString& note, Notices& notices) const {
+  return withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+    bool exists = false;
+    {
+      QSqlQuery query(db);
+      bool failed = false;
+      if (!run(query, kSelectLevel, {{":levelNumber", levelNumber}})) return false;
+      exists = nextRow(query, failed);
+      if (failed) return false;
+    }
+    const std::initializer_list<Binding> levelValues{
+        {":levelNumber", levelNumber}, {":rowCount", rowCount},  {":difficulty", difficulty},
+        {":diagonal", yesNo(diagonal)}, {":solution", solutionText}, {":givens", givensText},
+        {":game", gameText},           {":note", note}};
+    QSqlQuery write(db);
+    if (exists) {
+      if (!notices.confirm(kOverwriteQuestion)) return false;
+      return run(write, kOverwriteLevel, levelValues) && write.numRowsAffected() == 1;
+    }
+    if (!write.prepare(QString::fromUtf8(kInsertLevel))) return false;
+    for (const auto& [name, value] : levelValues) write.bindValue(QString::fromLatin1(name), value);
+    write.bindValue(QStringLiteral(":cleared"), yesNo(false));
+    write.bindValue(QStringLiteral(":seconds"), 0);
+    write.bindValue(QStringLiteral(":date"), QString::fromLatin1(kNoClearDate));
+    return write.exec() && write.numRowsAffected() == 1;
+  });
+}
+
+std::int16_t LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
+  std::int16_t result = -1;
+  withConnection(connectionString_, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+    QSqlQuery query(db);
+    bool failed = false;
+    if (!run(query, kSelectNextLevel, {{":levelNumber", levelNumber}})) return false;
+    if (!nextRow(query, failed)) {
+      if (!failed) result = 0;
+      return !failed;
+    }
+    const auto next = wholeNumber16(query.value(0));
+    if (next) result = *next;
+    return next.has_value();
+  });
+  return result;
+}
+
+LevelList LevelStore::fillLevelList() const {
+  LevelList list;
+  withConnection(connectionString_, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, kSelectClearedLevels, {})) return false;
+    // The whole answer first, as a static cursor holds it: a query that fails on the way did not run.
+    std::vector<QVariant> cleared;
+    bool failed = false;
+    while (nextRow(query, failed)) cleared.push_back(query.value(0));
+    if (failed) return false;
+    list.queryRan = true;
+    if (cleared.empty()) {
+      list.entries.push_back(QString::fromUtf8(kNoClearedLevelEntry));
+      return true;
+    }
+    for (std::size_t i = 0; i < cleared.size(); ++i) {
+      const auto number = wholeNumber16(cleared[i]);
+      if (!number) return false;
+      if (i == 0) {
+        const std::int16_t next = nextLevelNumber(*number);
+        if (next > 0) list.entries.push_back(QString::fromStdString(levelEntryText(next)));
+      }
+      list.entries.push_back(QString::fromStdString(levelEntryText(*number)));
+    }
+    return true;
+  });
+  return list;
+}
+
+void LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
+                             const QDateTime& now) const {
+  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+    return inTransaction(db, [&] {
+      QVariant seconds;
+      QVariant date;
+      {
+        QSqlQuery query(db);
+        if (!run(query, kSelectProgress, {{":levelNumber", levelNumber}}) || !query.next()) return false;
+        seconds = query.value(1);
+        date = query.value(2);
+      }
+      bool unreadable = false;
+      if (isBetterTime(seconds, elapsedSeconds, unreadable)) {
+        seconds = elapsedSeconds;
+        date = dateText(now);
+      }
+      if (unreadable) return false;
+      QSqlQuery write(db);
+      return run(write, kUpdateProgress,
+                 {{":cleared", yesNo(true)}, {":seconds", seconds}, {":date", date}, {":note", note},
+                  {":levelNumber", levelNumber}}) &&
+             write.numRowsAffected() == 1;
+    });
+  });
+}
+
+void LevelStore::resetProgress() const {
+  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+    return inTransaction(db, [&] {
+      QSqlQuery query(db);
+      if (!run(query, kCountLevels, {}) || !query.next()) return false;
+      const auto count = wholeNumber(query.value(0));
+      if (!count || *count > kMaxResetRows) return false;
+      if (*count < 1) return true;
+      return run(query, kResetAllProgress,
+                 {{":cleared", yesNo(false)},
+                  {":seconds", 0},
+                  {":date", QString::fromLatin1(kNoClearDate)},
+                  {":note", QString()}});
+    });
+  });
+}
+
+QString clearNoteText(const QDateTime& now) { return now.toString(QStringLiteral("yyyy-M-d H:mm:ss")); }
+
+}  // namespace qubrix::store

@@ -1,13 +1,28 @@
-// Placeholder until the command is written.
+// qubrix-levels check DB: every level of a level database, one line each, then its faults.
+// Exit 0 when every level is sound with one solution, 1 otherwise, 2 when the file is missing
+// or is no level database. The file is opened read-only.
 #include <iostream>
 
+#include "store/ApplicationScope.h"
+#include "store/LevelCheck.h"
 #include "tools/Commands.h"
 
 namespace qubrix::tools {
 
-int runCheck(const Args&) {
-  std::cerr << "qubrix-levels: not available yet\n";
-  return 2;
+int runCheck(const Args& args) {
+  if (args.size() != 1) {
+    std::cerr << "usage: qubrix-levels check DB\n";
+    return 2;
+  }
+  const store::ApplicationScope application;
+  const auto report = store::checkLevelDatabase(QString::fromStdString(args[0]));
+  if (!report.readable) {
+    std::cerr << "qubrix-levels check: " << args[0] << ": " << report.error << "\n";
+    return 2;
+  }
+  for (const auto& line : report.levelLines) std::cout << line << "\n";
+  for (const auto& line : report.faultLines) std::cout << line << "\n";
+  return report.allSound() ? 0 : 1;
 }
 
 }  // namespace qubrix::tools

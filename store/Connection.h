@@ -1,0 +1,30 @@
+// The connect–query–release pattern every store operation follows: a connection of its own,
+// under a name no other connection uses, opened on the database file, removed before return.
+// Words: an open mode says whether the file may be written and whether it may be created.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace qubrix::store {
+
+enum class OpenMode {
+  ReadWrite,  // an existing file; read-only when the file system refuses writing
+  ReadOnly,   // an existing file, never written
+  Create,     // a new file may be made
+};
+
+// The SQLite URI of a file: its absolute path percent-encoded, with the mode.
+QString databaseUri(const QString& path, OpenMode mode);
+
+// Opens a fresh connection on the file and runs the body on it. False when the file cannot be
+// opened or the body answers false. The connection is closed and removed before return, so
+// the body must not keep the database or a query beyond its own scope.
+bool withConnection(const QString& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body);
+
+// Runs the body inside a transaction on the connection: committed when the body answers true
+// and the commit succeeds, otherwise rolled back.
+bool inTransaction(QSqlDatabase& db, const std::function<bool()>& body);
+
+}  // namespace qubrix::store

@@ -1,0 +1,140 @@
+// The level check. The rules check is the game's own (validateBoard, whose first notice names
+// the fault); the count of solutions comes from the exact solver, stopping at two.
+#include "store/LevelCheck.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "engine/Notices.h"
+#include "engine/Rules.h"
+#include "engine/Solver.h"
+#include "store/Connection.h"
+#include "store/LevelRow.h"
+#include "store/Schema.h"
+#include "store/Values.h"
+
+namespace qubrix::store {
+namespace {
+
+constexpr const char* kUnknown = "-";
+
+// Keeps the first notice of a validation: the name of the first faulty line or block.
+class FirstNotice final : public Notices {
+ public:
+  void notify(const std::string& text, const std::string&) override {
+    if (first.empty()) first = text;
+  }
+  bool confirm(const std::string&, const std::string&) override { return false; }
+  std::string first;
+};
+
+std::string joinFields(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : "\t") + fields[i];
+  return line;
+}
+
+std::string rawText(const QVariant& value) { return value.isNull() ? kUnknown : value.toString().trimmed().toStdString(); }
+
+std::vector<std::string> solutionFaults(const LevelRecord& level) {
+  std::vector<std::string> faults;
+  const int n = level.行数;
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      if (level.solution[r][c] == 0) {
+        faults.push_back("solution incomplete: cell (" + std::to_string(r) + ", " + std::to_string(c) + ") is empty");
+        return faults;
+      }
+    }
+  }
+  Board board;
+  board.rowCount = level.行数;
+  board.boardGrid = level.solution;
+  FirstNotice notice;
+  const bool diagonal = level.对角线;
+  Rules rules(board, notice, [diagonal] { return diagonal; });
+  if (!rules.validateBoard()) faults.push_back("solution breaks a rule: " + notice.first);
+  return faults;
+}
+
+std::vector<std::string> givensFaults(const LevelRecord& level) {
+  std::vector<std::string> faults;
+  for (int r = 1; r <= level.行数; ++r) {
+    for (int c = 1; c <= level.行数; ++c) {
+      const int given = level.puzzle[r][c];
+      if (given != 0 && given != level.solution[r][c]) {
+        faults.push_back("given " + std::to_string(given) + " at (" + std::to_string(r) + ", " + std::to_string(c) +
+                         ") disagrees with the solution's " + std::to_string(level.solution[r][c]));
+      }
+    }
+  }
+  return faults;
+}
+
+int countGivens(const LevelRecord& level) {
+  int count = 0;
+  for (int r = 1; r <= level.行数; ++r) {
+    for (int c = 1; c <= level.行数; ++c) count += level.puzzle[r][c] != 0 ? 1 : 0;
+  }
+  return count;
+}
+
+std::string solutionCountFault(int solutions) {
+  if (solutions == 0) return "the givens have no solution";
+  if (solutions > 1) return "the givens have more than one solution";
+  return {};
+}
+
+void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
+  const std::string number = rawText(row.value(static_cast<int>(Column::关卡号)));
+  const auto reading = readLevelRow(row);
+  if (!reading.record) {
+    const auto diagonal = wholeNumber(row.value(static_cast<int>(Column::对角线)));
+    report.levelLines.push_back(joinFields({number, rawText(row.value(static_cast<int>(Column::行数))),
+                                            rawText(row.value(static_cast<int>(Column::难度))),
+                                            diagonal && *diagonal == kYes ? "1" : "0", kUnknown, kUnknown}));
+    report.faultLines.push_back(number + ": " + reading.fault);
+    return;
+  }
+  const LevelRecord& level = *reading.record;
+  const int solutions = countSolutions(level.puzzle, level.行数, level.对角线, 2);
+  report.levelLines.push_back(joinFields({number, std::to_string(level.行数), level.难度.trimmed().toStdString(),
+                                          level.对角线 ? "1" : "0", std::to_string(countGivens(level)),
+                                          std::to_string(solutions)}));
+  std::vector<std::string> faults = solutionFaults(level);
+  for (auto& fault : givensFaults(level)) faults.push_back(std::move(fault));
+  if (auto fault = solutionCountFault(solutions); !fault.empty()) faults.push_back(std::move(fault));
+  for (const auto& fault : faults) report.faultLines.push_back(number + ": " + fault);
+}
+
+}  // namespace
+
+LevelCheckReport checkLevelDatabase(const QString& path) {
+  LevelCheckReport report;
+  bool opened = false;
+  const bool read = withConnection(path, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+    opened = true;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QString::fromUtf8(kSelectAllLevels))) {
+      report.error = "not a level database: " + query.lastError().text().toStdString();
+      return false;
+    }
+    while (query.next()) checkRow(query.record(), report);
+    if (query.lastError().type() != QSqlError::NoError) {
+      report.error = "the level table cannot be read: " + query.lastError().text().toStdString();
+      return false;
+    }
+    return true;
+  });
+  if (!opened) report.error = "cannot open " + path.toStdString();
+  report.readable = read;
+  if (!read) {
+    report.levelLines.clear();
+    report.faultLines.clear();
+  }
+  return report;
+}
+
+}  // namespace qubrix::store

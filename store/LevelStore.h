@@ -1,0 +1,68 @@
+// The level store: every read and write of 关卡表, one database operation each. The store
+// reads no clock and shows nothing; it answers with plain values and asks the caller's
+// Notices only to confirm the overwrite of a stored level.
+// Words: the connection setting is the path of the database file; an operation that cannot
+// open the file, or finds it is no level database, fails without changing it.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Notices.h"
+#include "store/LevelRecord.h"
+#include "store/Schema.h"
+
+namespace qubrix::store {
+
+inline constexpr const char* kOverwriteQuestion = "当前关卡已存在！是否重新保存数独数据？";
+inline constexpr const char* kNoClearedLevelEntry = "0001 关";
+
+// The entries of the level list, and whether its query ran: the window empties its list
+// only then. Entries appended before a failure are kept.
+struct LevelList {
+  bool queryRan = false;
+  std::vector<QString> entries;
+};
+
+class LevelStore {
+ public:
+  explicit LevelStore(QString connectionString = QString::fromLatin1(kDefaultDatabaseFile));
+
+  const QString& connectionString() const { return connectionString_; }
+
+  // The level's row, checked whole; nothing when no row has the number, the row is damaged,
+  // or the database fails.
+  std::optional<LevelRecord> loadLevel(std::int16_t levelNumber) const;
+
+  // Inserts a new level without progress, or, once notices.confirm agreed, overwrites the
+  // stored level's board and settings and keeps its progress. False when declined or failed.
+  bool saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount, const QString& difficulty, bool diagonal,
+                       const QString& solutionText, const QString& givensText, const QString& gameText,
+                       const QString& note, Notices& notices) const;
+
+  // The smallest stored level number above levelNumber; 0 when there is none, -1 on failure.
+  std::int16_t nextLevelNumber(std::int16_t levelNumber) const;
+
+  // The level after the highest cleared level, then the cleared levels from the highest down
+  // (at most 500); "0001 关" alone when none is cleared.
+  LevelList fillLevelList() const;
+
+  // Marks the level cleared, keeps the better time with its date and always stores the note.
+  // A stored time below one second is no time, so any elapsed time replaces it.
+  void recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
+                   const QDateTime& now) const;
+
+  // Every row back to no progress, in one transaction: all rows or none.
+  void resetProgress() const;
+
+ private:
+  QString connectionString_;
+};
+
+// The note of a clear: the date and time as "yyyy-M-d H:mm:ss" ("2012-6-10 10:57:12").
+QString clearNoteText(const QDateTime& now);
+
+}  // namespace qubrix::store
