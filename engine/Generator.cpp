@@ -1,1 +1,163 @@
-// written with the engine
+// The generator fills one line at a time: a line is drawn cell by cell from the candidates
+// each cell still has, and drawn again from scratch when a cell has none. Nothing looks ahead,
+// so a line can become impossible; the run then gives up and asks for a new run.
+// Words: n is rowCount bounded to 16; the pool is candidatePool(1..candidateCount).
+#include "engine/Generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Messages.h"
+#include "engine/Transfer.h"
+
+namespace qubrix {
+namespace {
+
+struct AttemptLimitRow {
+  int size;
+  std::int32_t limit;
+};
+
+inline constexpr std::array<AttemptLimitRow, 7> kAttemptLimits{{
+    {4, 800}, {6, 3000}, {8, 10000}, {9, 10000}, {12, 10000}, {15, 10000}, {16, 10000},
+}};
+inline constexpr std::int32_t kDefaultAttemptLimit = 10000;
+
+using Flags = std::array<bool, kGridSide>;
+
+// Grid values stay in 0..16; an empty cell (0) sets no flag.
+void flagValue(Flags& flags, int v) {
+  if (v > 0 && v < kGridSide) flags[static_cast<std::size_t>(v)] = true;
+}
+
+std::string attemptsFault(std::int32_t limit, std::string_view phaseText) {
+  std::string text{messages::kAttemptsBefore};
+  text += std::to_string(limit);
+  text += messages::kAttemptsAfter;
+  text += messages::kLineBreak;
+  text += phaseText;
+  text += messages::kLineBreak;
+  text += messages::kRunAgain;
+  return text;
+}
+
+}  // namespace
+
+std::int32_t attemptLimitFor(int rowCount) {
+  for (const auto& row : kAttemptLimits) {
+    if (row.size == rowCount) return row.limit;
+  }
+  return kDefaultAttemptLimit;
+}
+
+Generator::Generator(Rules& rules, Cells& cells, RandomSource& random)
+    : rules_(rules), board_(rules.board()), cells_(cells), random_(random) {}
+
+std::int16_t Generator::collectCandidates(std::int16_t r, std::int16_t c) {
+  const int n = boundedSize(board_.rowCount);
+  const Grid& grid = board_.boardGrid;
+  Flags flags{};
+  // A cell off the board has no candidates.
+  const bool onBoard = r >= 1 && r <= n && c >= 1 && c <= n;
+  if (onBoard) {
+    for (int i = 1; i <= n; ++i) flagValue(flags, grid[r][i]);
+    for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][c]);
+    if (rules_.diagonalRuleOn() && r == c) {
+      for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][i]);
+    }
+    if (rules_.diagonalRuleOn() && r + c == n + 1) {
+      for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][n + 1 - i]);
+    }
+  }
+  rules_.extractBlockOfCell(r, c);
+  for (int i = 1; i <= n; ++i) flagValue(flags, board_.lineBuffer[i]);
+
+  std::int16_t count = 0;
+  if (onBoard) {
+    for (int v = 1; v <= n; ++v) {
+      if (!flags[static_cast<std::size_t>(v)]) board_.candidatePool[++count] = static_cast<std::int16_t>(v);
+    }
+  }
+  board_.candidateCount = count;
+  return count;
+}
+
+std::int16_t Generator::drawCandidate() {
+  const int count = std::min<int>(board_.candidateCount, kMaxSize);
+  if (count < 1) return 0;
+  const double x = random_.next();
+  // x is below 1, but x * count may round up to count; the last position takes that case.
+  const int k = std::clamp(static_cast<int>(std::floor(x * count)) + 1, 1, count);
+  const std::int16_t v = board_.candidatePool[k];
+  board_.candidatePool[k] = board_.candidatePool[count];
+  board_.candidateCount = static_cast<std::int16_t>(count - 1);
+  return v;
+}
+
+bool Generator::generateSolution() {
+  readPuzzleFromCells(board_, cells_);
+  showPuzzle(board_, cells_);
+  if (!rules_.validateBoard()) {
+    rules_.notices().notify(std::string{messages::kInitialDataFault}, std::string{messages::kInitialDataFaultTitle});
+    return false;
+  }
+
+  const int n = boundedSize(board_.rowCount);
+  LineCells line;
+  line.length = n;
+  if (rules_.diagonalRuleOn()) {
+    for (int i = 1; i <= n; ++i) line.rows[i] = line.cols[i] = static_cast<std::int16_t>(i);
+    if (!fillLine(line, messages::kFirstDiagonalPhase)) return false;
+    // The rule is asked again: the author may have changed it meanwhile.
+    if (rules_.diagonalRuleOn()) {
+      for (int i = 1; i <= n; ++i) line.cols[i] = static_cast<std::int16_t>(n + 1 - i);
+      if (!fillLine(line, messages::kSecondDiagonalPhase)) return false;
+    }
+  }
+  for (int c = 1; c <= n; ++c) {
+    for (int i = 1; i <= n; ++i) {
+      line.rows[i] = static_cast<std::int16_t>(i);
+      line.cols[i] = static_cast<std::int16_t>(c);
+    }
+    if (!fillLine(line, messages::kColumnPhase)) return false;
+  }
+  return true;
+}
+
+bool Generator::fillLine(const LineCells& line, std::string_view phaseText) {
+  const std::int32_t limit = attemptLimitFor(board_.rowCount);
+  for (std::int32_t attempt = 1; attempt <= limit; ++attempt) {
+    if (attemptLine(line)) {
+      commitLine(line);
+      return true;
+    }
+  }
+  rules_.notices().notify(attemptsFault(limit, phaseText));
+  return false;
+}
+
+bool Generator::attemptLine(const LineCells& line) {
+  // boardGrid starts again from the committed state; the cells' texts stay as they are.
+  showPuzzle(board_, cells_);
+  for (int i = 1; i <= line.length; ++i) {
+    const std::int16_t r = line.rows[i];
+    const std::int16_t c = line.cols[i];
+    if (board_.boardGrid[r][c] != 0) continue;
+    if (collectCandidates(r, c) <= 0) return false;
+    board_.boardGrid[r][c] = drawCandidate();
+  }
+  return true;
+}
+
+void Generator::commitLine(const LineCells& line) {
+  for (int i = 1; i <= line.length; ++i) {
+    const std::int16_t r = line.rows[i];
+    const std::int16_t c = line.cols[i];
+    const std::int16_t v = board_.boardGrid[r][c];
+    cells_.setText(r, c, v < 1 ? std::string{} : std::to_string(v));
+    board_.puzzleGrid[r][c] = v;
+  }
+}
+
+}  // namespace qubrix

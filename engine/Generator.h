@@ -1,9 +1,12 @@
 // The solution generator: candidate pools with random draws, and the randomised completion of
 // a board from the author's initial numbers, line by line without backtracking.
 // Words: an attempt draws every empty cell of one line; a failed attempt is thrown away.
+// A line is a list of cells in fill order: a diagonal or a column.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/Board.h"
 #include "engine/Cells.h"
@@ -13,7 +16,8 @@
 
 namespace qubrix {
 
-// Attempts allowed for each line, by size: 800 for 4, 3000 for 6, 10000 from 8 on.
+// Attempts allowed for each line, by size: 800 for 4, 3000 for 6, 10000 from 8 on (and for
+// any size that is not one of the seven).
 std::int32_t attemptLimitFor(int rowCount);
 
 class Generator {
@@ -25,7 +29,17 @@ class Generator {
   bool generateSolution();
 
  private:
-  bool fillLine(const int (&rows)[kGridSide], const int (&cols)[kGridSide], const char* phaseText);
+  struct LineCells {
+    std::array<std::int16_t, kGridSide> rows{};
+    std::array<std::int16_t, kGridSide> cols{};
+    int length = 0;
+  };
+
+  // Attempts the line up to the size's limit; commits it, or shows the failure notice with
+  // the line's phase text and answers false.
+  bool fillLine(const LineCells& line, std::string_view phaseText);
+  bool attemptLine(const LineCells& line);
+  void commitLine(const LineCells& line);
 
   Rules& rules_;
   Board& board_;

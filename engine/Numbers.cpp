@@ -64,7 +64,9 @@ std::optional<std::int16_t> toInt16(std::int64_t value) {
 std::optional<std::int16_t> leadingNumber16(std::string_view text) { return toInt16(leadingNumber(text)); }
 
 std::string levelEntryText(std::int64_t n) {
-  std::string digits = std::to_string(n < 0 ? -n : n);
+  // The magnitude as unsigned, so that the most negative value has one too.
+  const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  std::string digits = std::to_string(magnitude);
   if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
   return (n < 0 ? "-" : "") + digits + " 关";
 }

@@ -39,6 +39,9 @@ class Rules {
   Notices& notices() { return notices_; }
 
  private:
+  // My得到方块FSS数组 over block (band, stack) of a shape, both counted from 1.
+  std::int16_t extractBlock(BlockShape shape, int band, int stack);
+
   Board& board_;
   Notices& notices_;
   DiagonalRule diagonalRule_;

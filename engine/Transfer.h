@@ -15,7 +15,8 @@ namespace qubrix {
 // The number a cell text stands for, or 0 when it holds no number of a board of this size.
 int cellNumber(const std::string& text, int rowCount);
 // The canonical text of a cell holding n: its digits, or "" when n is not a number of the board.
-std::string cellText(int n, int rowCount);
+// The text lives as long as the program.
+const std::string& cellText(int n, int rowCount);
 
 void clearBoardCells(Board& board, Cells& cells);
 void showSolution(Board& board, Cells& cells);

@@ -1,0 +1,49 @@
+// The random sources: numbers in [0, 1) with 53 bits, reproducible seeds, and clock draws that
+// do not repeat one another.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/Random.h"
+
+namespace qubrix {
+namespace {
+
+TEST(Random, UnitFromBitsKeepsTheTop53Bits) {
+  EXPECT_EQ(unitFromBits(0), 0.0);
+  EXPECT_EQ(unitFromBits(~0ull), std::nextafter(1.0, 0.0));
+  EXPECT_EQ(unitFromBits(1ull << 63), 0.5);
+  EXPECT_EQ(unitFromBits((1ull << 11) - 1), 0.0);  // the low 11 bits do not count
+  EXPECT_EQ(unitFromBits(1ull << 11), 0x1.0p-53);
+}
+
+TEST(Random, SeededSourcesRepeatTheirSeedAndDifferAcrossSeeds) {
+  SeededRandom a{42}, b{42}, c{43};
+  bool differs = false;
+  for (int i = 0; i < 100; ++i) {
+    const double x = a.next();
+    EXPECT_EQ(x, b.next());
+    if (x != c.next()) differs = true;
+    EXPECT_GE(x, 0.0);
+    EXPECT_LT(x, 1.0);
+  }
+  EXPECT_TRUE(differs);
+}
+
+TEST(Random, ClockDrawsWithinOneTickDoNotRepeat) {
+  ClockRandom clock;
+  std::set<double> seen;
+  // Far more draws than clock ticks pass meanwhile on a coarse clock.
+  for (int i = 0; i < 10000; ++i) {
+    const double x = clock.next();
+    ASSERT_GE(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    seen.insert(x);
+  }
+  EXPECT_EQ(seen.size(), 10000u);
+  EXPECT_NE(mix64(1), mix64(2));
+}
+
+}  // namespace
+}  // namespace qubrix
