@@ -1,0 +1,21 @@
+// Grading a level by its empty cells and the solver's guessing.
+#include "tools/levelmaker/Grading.h"
+
+#include "engine/Solver.h"
+
+namespace qubrix::levelmaker {
+
+Grade gradeLevel(const Grid& givens, int rowCount, bool diagonal) {
+  Grade grade;
+  for (int r = 1; r <= rowCount; ++r) {
+    for (int c = 1; c <= rowCount; ++c) {
+      if (givens[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 0) ++grade.emptyCells;
+    }
+  }
+  SolverEffort effort;
+  grade.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
+  grade.branchings = effort.branchings;
+  return grade;
+}
+
+}  // namespace qubrix::levelmaker
