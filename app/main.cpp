@@ -1,0 +1,30 @@
+// The game: one window on the level database in the working directory. main builds the parts
+// from the bottom up, hands each the ones below it, runs the window's start-up and shows it.
+#include <QApplication>
+
+#include "engine/Random.h"
+#include "game/GameFlow.h"
+#include "game/QtText.h"
+#include "game/Settings.h"
+#include "store/LevelStore.h"
+#include "ui/AppSetup.h"
+#include "ui/BrowserOpener.h"
+#include "ui/FormSD.h"
+#include "ui/MessageBoxNotices.h"
+
+int main(int argc, char* argv[]) {
+  using namespace qubrix;
+  QApplication application(argc, argv);
+  ui::prepareApplication(application);
+
+  ui::MessageBoxNotices notices(game::qtText(game::settings::kApplicationTitle));
+  ui::DesktopBrowser browser;
+  ClockRandom random;
+  const store::LevelStore store(game::qtText(game::settings::kDatabaseFile));
+
+  ui::FormSD form(notices, browser);
+  game::GameFlow flow(form, store, random);
+  flow.startUp();
+  form.show();
+  return application.exec();
+}

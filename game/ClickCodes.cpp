@@ -1,0 +1,54 @@
+// The click sequence, the web buttons and the hidden codes (see ClickCodes.h).
+#include "game/ClickCodes.h"
+
+#include <string>
+
+#include "engine/Transfer.h"
+#include "game/QtText.h"
+#include "game/Settings.h"
+#include "game/Texts.h"
+
+namespace qubrix::game {
+
+ClickCodes::ClickCodes(ui::FormSD& form, const store::LevelStore& store, GameState& state, Editor& editor)
+    : form_(form), store_(store), state_(state), editor_(editor), addresses_(webAddresses()) {}
+
+void ClickCodes::clickLabel(char digit) { state_.clickSequence += QLatin1Char(digit); }
+
+void ClickCodes::pressWebButton(int button) {
+  const QString* pages[] = {&addresses_.firstProductSearch, &addresses_.secondProductSearch, &addresses_.homePage,
+                            &addresses_.homePage};
+  if (button < 1 || button > 4) return;
+  state_.clickSequence += QString::number(button + 4);
+  form_.Gts打开网站(*pages[button - 1]);
+}
+
+void ClickCodes::clickTitle() {
+  state_.clickSequence.clear();
+  if (form_.editorMode()) editor_.blankBoard();
+}
+
+void ClickCodes::compareCodes() {
+  const QString& sequence = state_.clickSequence;
+  if (sequence == qtText(settings::kRevealCode)) {
+    offerReveal();
+  } else if (sequence == qtText(settings::kResetCode)) {
+    offerReset();
+  } else if (sequence == qtText(settings::kEditorCode)) {
+    editor_.setEditorMode(true);
+  } else {
+    editor_.setEditorMode(false);
+  }
+}
+
+void ClickCodes::offerReveal() {
+  if (!form_.notices().confirm(std::string(texts::kConfirmReveal), std::string(texts::kRevealTitle))) return;
+  showSolution(form_.board, form_.cells());
+  state_.clickSequence.clear();
+}
+
+void ClickCodes::offerReset() {
+  if (form_.notices().confirm(std::string(texts::kConfirmReset))) store_.resetProgress();
+}
+
+}  // namespace qubrix::game

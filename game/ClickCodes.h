@@ -1,0 +1,42 @@
+// The hidden keypad: clicks on the labels and web buttons append digits to the click sequence,
+// a click on the title Label程序 empties it, and a double-click on Label版本 compares it with
+// the three hidden codes. The web buttons also open their pages.
+// Words: the click sequence is GameState::clickSequence; a code matches the whole of it.
+#pragma once
+
+#include <QString>
+
+#include "game/Editor.h"
+#include "game/GameState.h"
+#include "game/WebAddresses.h"
+#include "store/LevelStore.h"
+#include "ui/FormSD.h"
+
+namespace qubrix::game {
+
+class ClickCodes {
+ public:
+  ClickCodes(ui::FormSD& form, const store::LevelStore& store, GameState& state, Editor& editor);
+
+  // Label1, Label2, Label3.
+  void clickLabel(char digit);
+  // Command1 … Command4 (1 to 4): the digit "5" … "8", then the page. The help text and the
+  // multiple-of-five submit press Command1.
+  void pressWebButton(int button);
+  // Label程序: empties the sequence; in editor mode also blanks the board.
+  void clickTitle();
+  // Label版本 double-clicked: reveal, reset, editor on, or play mode, in that order.
+  void compareCodes();
+
+ private:
+  void offerReveal();
+  void offerReset();
+
+  ui::FormSD& form_;
+  const store::LevelStore& store_;
+  GameState& state_;
+  Editor& editor_;
+  WebAddresses addresses_;
+};
+
+}  // namespace qubrix::game

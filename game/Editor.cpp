@@ -1,0 +1,129 @@
+// The editor's operations (see Editor.h).
+#include "game/Editor.h"
+
+#include <QApplication>
+#include <string>
+
+#include "engine/BoardText.h"
+#include "engine/Generator.h"
+#include "engine/Numbers.h"
+#include "engine/Transfer.h"
+#include "game/QtText.h"
+#include "game/Texts.h"
+
+namespace qubrix::game {
+
+namespace {
+
+// The busy pointer for as long as the guard lives, restored however the run ends.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// A level number typed by the author; 0 (no number) when it does not fit 16 bits.
+std::int16_t typedLevelNumber(const QLineEdit& box) {
+  return leadingNumber16(box.text().toStdString()).value_or(0);
+}
+
+std::int16_t cellValue(const Cells& cells, int r, int c) {
+  return leadingNumber16(cells.text(r, c)).value_or(0);
+}
+
+struct BoardTexts {
+  std::string solution;
+  std::string givens;
+};
+
+// Walks the board row by row, putting each cell into canonical text and writing both texts.
+BoardTexts readEditedBoard(Cells& cells, int rowCount) {
+  BoardTexts texts;
+  for (int r = 1; r <= rowCount; ++r) {
+    for (int c = 1; c <= rowCount; ++c) {
+      const std::int16_t v = cellValue(cells, r, c);
+      const bool holdsNumber = v >= 1 && v <= rowCount;
+      cells.setText(r, c, cellText(holdsNumber ? v : 0, rowCount));
+      appendBoardField(texts.solution, holdsNumber ? v : 0, rowCount);
+      const bool given = holdsNumber && cells.background(r, c) == givenColor;
+      appendBoardField(texts.givens, given ? v : 0, rowCount);
+      if (c < rowCount) {
+        texts.solution += ',';
+        texts.givens += ',';
+      }
+    }
+    if (r < rowCount) {
+      texts.solution += ';';
+      texts.givens += ';';
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+Editor::Editor(ui::FormSD& form, const store::LevelStore& store, GameState& state, RandomSource& random)
+    : form_(form), store_(store), state_(state), random_(random) {}
+
+void Editor::setEditorMode(bool on) {
+  form_.Check角线->setEnabled(on);
+  form_.Combo行数->setLocked(!on);
+  form_.Combo难度->setEnabled(on);
+  form_.Combo选关->setEnabled(true);
+  form_.Command开始->setEnabled(true);
+  form_.Command上一步->setEnabled(!on);
+  form_.Command下一步->setEnabled(!on);
+  form_.Command结束->setEnabled(true);
+  form_.Command查看->setEnabled(true);
+  form_.Text关数->setVisible(on);
+  form_.Text关数->setText(form_.Combo选关->listText());
+  form_.CheckEdit->setVisible(on);
+}
+
+void Editor::generate() {
+  const BusyPointer busy;
+  Generator(form_.rules, form_.cells(), random_).generateSolution();
+}
+
+void Editor::offerSave() {
+  if (form_.notices().confirm(std::string(texts::kConfirmSave))) saveEditedLevel();
+}
+
+void Editor::saveEditedLevel() {
+  // 1. The level number, and the box shows it as read.
+  const std::int16_t levelNumber = typedLevelNumber(*form_.Text关数);
+  form_.Text关数->setText(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
+  // 2. No number, no save.
+  if (levelNumber < 1) {
+    form_.notices().notify(std::string(texts::kNoLevelNumberToSave));
+    return;
+  }
+  // 3. The board texts, cells in canonical text.
+  Board& board = form_.board;
+  const BoardTexts boardTexts = readEditedBoard(form_.cells(), boundedSize(board.rowCount));
+  // 4. to 6. The panel's settings.
+  const auto listedSize = leadingNumber16(form_.Combo行数->listText().toStdString());
+  if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
+  state_.difficultyText = form_.Combo难度->listText();
+  const bool diagonal = form_.Check角线->isChecked();
+  // 7. The store.
+  const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
+                                            QString::fromStdString(boardTexts.solution),
+                                            QString::fromStdString(boardTexts.givens), QString(), QString(),
+                                            form_.notices());
+  if (!saved) {
+    form_.notices().notify(std::string(texts::kLevelNotSaved));
+    return;
+  }
+  // 8. Only the givens stay on the board, and the level is listed first.
+  parseBoardText(boardTexts.givens, board.puzzleGrid, board.rowCount);
+  showPuzzleLocked(board, form_.cells());
+  form_.Combo选关->insertEntry(0, form_.Text关数->text());
+  form_.Combo选关->selectEntry(0);
+}
+
+void Editor::blankBoard() { clearBoardCells(form_.board, form_.cells()); }
+
+}  // namespace qubrix::game

@@ -1,0 +1,212 @@
+// Start-up, level start, submit, time and best score (see GameFlow.h).
+#include "game/GameFlow.h"
+
+#include <QDateTime>
+#include <limits>
+#include <string>
+
+#include "engine/Numbers.h"
+#include "engine/Transfer.h"
+#include "game/LevelLoad.h"
+#include "game/QtText.h"
+#include "game/Texts.h"
+
+namespace qubrix::game {
+
+namespace {
+
+// Twips between the control panel and the board frame.
+constexpr int kBoardFrameGap = 120;
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+// The number of a list entry or a typed text; 0 (no number) when it does not fit 16 bits.
+std::int16_t levelNumberOf(const QString& text) { return leadingNumber16(utf8(text)).value_or(0); }
+
+QString entryText(std::int16_t levelNumber) { return QString::fromStdString(levelEntryText(levelNumber)); }
+
+}  // namespace
+
+std::int32_t roundedMinutes(std::int32_t seconds) {
+  const std::int32_t whole = seconds / 60;
+  const std::int32_t rest = seconds % 60;
+  if (rest > 30 || (rest == 30 && whole % 2 != 0)) return whole + 1;
+  if (rest < -30 || (rest == -30 && whole % 2 != 0)) return whole - 1;
+  return whole;
+}
+
+GameFlow::GameFlow(ui::FormSD& form, const store::LevelStore& store, RandomSource& random)
+    : form_(form), store_(store), editor_(form, store, state_, random), codes_(form, store, state_, editor_) {
+  state_.connectionString = store.connectionString();
+  connectHandlers();
+}
+
+void GameFlow::connectHandlers() {
+  connect(form_.Command开始, &QPushButton::clicked, this, [this] { startLevel(); });
+  connect(form_.Command结束, &QPushButton::clicked, this, [this] { submitLevel(); });
+  connect(form_.Command查看, &QPushButton::clicked, this, [this] { showBestScore(); });
+  connect(form_.Combo选关, &ui::PickList::entrySelected, this, [this] {
+    if (!form_.editorMode()) startLevel();
+  });
+  connect(form_.TimerSD, &QTimer::timeout, this, [this] { tick(); });
+  connect(form_.Label1, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('1'); });
+  connect(form_.Label2, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('2'); });
+  connect(form_.Label3, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('3'); });
+  connect(form_.Command1, &QPushButton::clicked, this, [this] { codes_.pressWebButton(1); });
+  connect(form_.Command2, &QPushButton::clicked, this, [this] { codes_.pressWebButton(2); });
+  connect(form_.Command3, &QPushButton::clicked, this, [this] { codes_.pressWebButton(3); });
+  connect(form_.Command4, &QPushButton::clicked, this, [this] { codes_.pressWebButton(4); });
+  connect(form_.LabelHelp, &ui::ClickLabel::clicked, this, [this] { codes_.pressWebButton(1); });
+  connect(form_.Label程序, &ui::ClickLabel::clicked, this, [this] { codes_.clickTitle(); });
+  connect(form_.Label版本, &ui::ClickLabel::doubleClicked, this, [this] { codes_.compareCodes(); });
+}
+
+void GameFlow::startUp() {
+  // 2. The first board is a four-row one, and level 1 until a level opens.
+  form_.board.rowCount = 4;
+  state_.currentLevel = 1;
+  // 3. The board frame beside the control panel.
+  placeBoardFrame();
+  // 4. The levels to play.
+  fillLevelList();
+  // 5. and 6. The first difficulty and size; the size list's handler lays out the board.
+  form_.Combo难度->selectEntry(0);
+  form_.Combo行数->selectEntry(0);
+  // 7. The first level entry, whose handler opens that level.
+  selectFirstLevelEntry();
+}
+
+void GameFlow::placeBoardFrame() {
+  const ui::TwipsRect panel = form_.twipsGeometryOf(form_.Frame1);
+  ui::TwipsRect board = form_.twipsGeometryOf(form_.Frame2);
+  board.left = panel.left + panel.width + kBoardFrameGap;
+  form_.setTwipsGeometryOf(form_.Frame2, board);
+}
+
+void GameFlow::fillLevelList() {
+  const store::LevelList list = store_.fillLevelList();
+  if (!list.queryRan) return;  // the list keeps what it had
+  form_.Combo选关->removeAllEntries();
+  for (const QString& entry : list.entries) form_.Combo选关->appendEntry(entry);
+}
+
+void GameFlow::selectFirstLevelEntry() {
+  // A list emptied by a fill that failed part-way has no first entry to select.
+  if (form_.Combo选关->count() > 0) form_.Combo选关->selectEntry(0);
+}
+
+void GameFlow::startLevel() {
+  if (form_.editorMode()) {
+    startLevelInEditor();
+  } else {
+    startLevelInPlay();
+  }
+}
+
+void GameFlow::startLevelInPlay() {
+  // 1. The level the list names.
+  state_.currentLevel = levelNumberOf(form_.Combo选关->listText());
+  // 2. Loaded as far as it goes; the next steps run whatever the load did.
+  loadLevel(form_, store_, state_, state_.currentLevel);
+  // 3. The board takes the size the list now names.
+  form_.layoutBoard();
+  // 4. The time starts again.
+  state_.elapsedSeconds = 0;
+}
+
+void GameFlow::startLevelInEditor() {
+  // 1. and 2. The typed number, shown as a list entry.
+  const std::int16_t levelNumber = levelNumberOf(form_.Text关数->text());
+  form_.Text关数->setText(entryText(levelNumber));
+  // 3. No number, nothing to load.
+  if (levelNumber < 1) {
+    form_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
+    return;
+  }
+  // 4. No such level.
+  if (!loadLevel(form_, store_, state_, levelNumber)) {
+    form_.notices().notify(std::string(texts::kNoSuchLevel));
+    return;
+  }
+  // 5. The level is open.
+  state_.currentLevel = levelNumber;
+  form_.layoutBoard();
+  state_.elapsedSeconds = 0;
+  // 6. Listed first; in editor mode the selection opens nothing.
+  form_.Combo选关->insertEntry(0, form_.Text关数->text());
+  form_.Combo选关->selectEntry(0);
+}
+
+void GameFlow::submitLevel() {
+  if (form_.editorMode()) {
+    editor_.generate();
+    return;
+  }
+  Board& board = form_.board;
+  // 1. Every cell in canonical text, its number in boardGrid.
+  readBoardFromCells(board, form_.cells());
+  // 2. A complete board,
+  if (!readFilledBoard(board, form_.cells())) {
+    form_.notices().notify(std::string(texts::kBoardIncomplete));
+  // 3. that breaks no rule (the validation names the first fault),
+  } else if (!form_.rules.validateBoard()) {
+    form_.notices().notify(std::string(texts::kBoardWrong));
+  } else {
+    // 4. is recorded as cleared,
+    const QDateTime now = QDateTime::currentDateTime();
+    store_.recordClear(state_.currentLevel, state_.elapsedSeconds, store::clearNoteText(now), now);
+    // 5. and 6. and the next level opens.
+    openNextLevel();
+  }
+  // 7. Every fifth level, whatever came before, the first product's search.
+  if (state_.currentLevel % 5 == 0) codes_.pressWebButton(1);
+}
+
+void GameFlow::openNextLevel() {
+  const std::int16_t next = store_.nextLevelNumber(state_.currentLevel);
+  if (next < 0) return;  // the lookup failed: the solved board stays open, nothing is claimed
+  if (next == 0) {
+    form_.notices().notify(std::string(texts::kAllLevelsClearedFirst) + std::string(texts::kLineBreak) +
+                           std::string(texts::kAllLevelsClearedSecond));
+    return;
+  }
+  form_.notices().notify(std::string(texts::kLevelCleared));
+  selectLevelEntry(next);
+}
+
+void GameFlow::selectLevelEntry(std::int16_t levelNumber) {
+  ui::PickList& list = *form_.Combo选关;
+  for (int i = 0; i < list.count(); ++i) {
+    if (leadingNumber(utf8(list.itemText(i))) == levelNumber) {
+      list.selectEntry(i);
+      return;
+    }
+  }
+  list.insertEntry(0, entryText(levelNumber));
+  list.selectEntry(0);
+}
+
+void GameFlow::tick() {
+  // The count stops at the 32-bit limit (68 years) instead of overflowing.
+  if (state_.elapsedSeconds < std::numeric_limits<std::int32_t>::max()) ++state_.elapsedSeconds;
+  state_.elapsedMinutes = roundedMinutes(state_.elapsedSeconds);
+  form_.LabelMiaoShu->setText(QString::number(state_.elapsedMinutes) + qtText(texts::kMinutesSuffix));
+}
+
+void GameFlow::showBestScore() {
+  if (form_.editorMode()) {
+    editor_.offerSave();
+    return;
+  }
+  if (!state_.levelCleared) {
+    form_.notices().notify(std::string(texts::kNoScoreYet));
+    return;
+  }
+  const std::string lineBreak(texts::kLineBreak);
+  form_.notices().notify(std::string(texts::kBestScoreBefore) + std::to_string(state_.bestSeconds) +
+                         std::string(texts::kBestScoreSeconds) + lineBreak + lineBreak +
+                         std::string(texts::kClearDateBefore) +
+                         utf8(state_.clearDate.toString(qtText(texts::kClearDatePattern))));
+}
+
+}  // namespace qubrix::game

@@ -1,0 +1,59 @@
+// The game flow: the window's handlers that decide what happens. Start-up opens the level after
+// the highest cleared one; a level start loads, lays out and restarts the time; a submit judges
+// the board, records a clear and opens the next level; the timer counts the time.
+// GameFlow owns the flow's state, the editor and the click codes for the life of the window,
+// and connects every handler of the window except the size list's and the cells'.
+// Words: play mode and editor mode (CheckEdit shown); the level list is Combo选关.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+#include "engine/Random.h"
+#include "game/ClickCodes.h"
+#include "game/Editor.h"
+#include "game/GameState.h"
+#include "store/LevelStore.h"
+#include "ui/FormSD.h"
+
+namespace qubrix::game {
+
+class GameFlow final : public QObject {
+ public:
+  GameFlow(ui::FormSD& form, const store::LevelStore& store, RandomSource& random);
+
+  // The window's load: list the levels and open the first one. Run once, before show().
+  void startUp();
+
+  // Command开始, and a pick in the level list in play mode.
+  void startLevel();
+  // Command结束.
+  void submitLevel();
+  // TimerSD, once a second.
+  void tick();
+  // Command查看.
+  void showBestScore();
+
+  const GameState& state() const { return state_; }
+
+ private:
+  void connectHandlers();
+  void placeBoardFrame();
+  void fillLevelList();
+  void selectFirstLevelEntry();
+  void startLevelInPlay();
+  void startLevelInEditor();
+  void openNextLevel();
+  void selectLevelEntry(std::int16_t levelNumber);
+
+  ui::FormSD& form_;
+  const store::LevelStore& store_;
+  GameState state_;
+  Editor editor_;
+  ClickCodes codes_;
+};
+
+// elapsedSeconds / 60 rounded to the nearest integer, ties to even.
+std::int32_t roundedMinutes(std::int32_t seconds);
+
+}  // namespace qubrix::game

@@ -1,0 +1,42 @@
+// Applying a checked level record to the window (see LevelLoad.h).
+#include "game/LevelLoad.h"
+
+#include "engine/Transfer.h"
+
+namespace qubrix::game {
+
+namespace {
+
+bool listOffers(const ui::PickList& list, const QString& text) { return list.findText(text) >= 0; }
+
+}  // namespace
+
+QString sizeEntryText(int rowCount) { return QStringLiteral(" %1 行").arg(rowCount); }
+
+bool applyLevelRecord(ui::FormSD& form, GameState& state, const store::LevelRecord& record) {
+  // Refused before the first change: a pick-only list cannot show a value it does not offer.
+  const QString sizeText = sizeEntryText(record.行数);
+  if (!listOffers(*form.Combo行数, sizeText) || !listOffers(*form.Combo难度, record.难度)) return false;
+
+  state.levelCleared = record.通关否;
+  state.bestSeconds = record.通关秒数;
+  state.clearDate = record.通关日期;
+  state.currentLevel = record.关卡号;
+  form.board.rowCount = record.行数;
+  form.Combo行数->setListText(sizeText);
+  state.difficultyText = record.难度;
+  form.Combo难度->setListText(state.difficultyText);
+  form.Check角线->setChecked(record.对角线);
+  form.board.solutionGrid = record.solution;
+  form.board.puzzleGrid = record.puzzle;
+  showPuzzleLocked(form.board, form.cells());
+  if (form.editorMode()) showSolution(form.board, form.cells());
+  return true;
+}
+
+bool loadLevel(ui::FormSD& form, const store::LevelStore& store, GameState& state, std::int16_t levelNumber) {
+  const auto record = store.loadLevel(levelNumber);
+  return record.has_value() && applyLevelRecord(form, state, *record);
+}
+
+}  // namespace qubrix::game
