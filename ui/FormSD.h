@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -53,39 +54,39 @@ class FormSD : public QWidget {
   ~FormSD() override;
 
   // The controls, member name = objectName = the design name.
-  ClickLabel* Label程序;
-  ClickLabel* Label版本;
-  QLabel* LabelMiaoShu;
-  QPushButton* Command1;
-  QPushButton* Command2;
-  QPushButton* Command3;
-  QPushButton* Command4;
-  QFrame* Frame1;
-  QFrame* Frame2;
-  ClickLabel* LabelHelp;
-  QTimer* TimerSD;
-  QCheckBox* Check角线;
-  ClickLabel* Label3;
-  PickList* Combo选关;
-  ClickLabel* Label2;
-  PickList* Combo难度;
-  ClickLabel* Label1;
-  PickList* Combo行数;
-  QPushButton* Command开始;
-  QPushButton* Command结束;
-  QPushButton* Command查看;
-  QLineEdit* Text关数;
-  QCheckBox* CheckEdit;
-  QPushButton* Command上一步;
-  QPushButton* Command下一步;
-  LineShape* LineH1;
-  LineShape* LineH2;
-  LineShape* LineH3;
-  LineShape* LineH4;
-  LineShape* LineS1;
-  LineShape* LineS2;
-  LineShape* LineS3;
-  LineShape* LineS4;
+  ClickLabel* Label程序 = nullptr;
+  ClickLabel* Label版本 = nullptr;
+  QLabel* LabelMiaoShu = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QFrame* Frame1 = nullptr;
+  QFrame* Frame2 = nullptr;
+  ClickLabel* LabelHelp = nullptr;
+  QTimer* TimerSD = nullptr;
+  QCheckBox* Check角线 = nullptr;
+  ClickLabel* Label3 = nullptr;
+  PickList* Combo选关 = nullptr;
+  ClickLabel* Label2 = nullptr;
+  PickList* Combo难度 = nullptr;
+  ClickLabel* Label1 = nullptr;
+  PickList* Combo行数 = nullptr;
+  QPushButton* Command开始 = nullptr;
+  QPushButton* Command结束 = nullptr;
+  QPushButton* Command查看 = nullptr;
+  QLineEdit* Text关数 = nullptr;
+  QCheckBox* CheckEdit = nullptr;
+  QPushButton* Command上一步 = nullptr;
+  QPushButton* Command下一步 = nullptr;
+  LineShape* LineH1 = nullptr;
+  LineShape* LineH2 = nullptr;
+  LineShape* LineH3 = nullptr;
+  LineShape* LineH4 = nullptr;
+  LineShape* LineS1 = nullptr;
+  LineShape* LineS2 = nullptr;
+  LineShape* LineS3 = nullptr;
+  LineShape* LineS4 = nullptr;
 
   // The cell of this index (101..1616); nullptr for any other index.
   CellBox* TextS(int cellIndex) const;
@@ -118,11 +119,12 @@ class FormSD : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void createControls();
   void createCells();
-  void setTabOrder();
+  void arrangeTabOrder();
   void connectOwnHandlers();
   void applyWindowGeometry();
 
@@ -132,6 +134,7 @@ class FormSD : public QWidget {
   std::array<LineShape*, 4> horizontalLines_{};
   std::array<LineShape*, 4> verticalLines_{};
   WindowTwips windowTwips_;
+  QSize appliedFrameMargins_;  // frame and title bar as last allowed for
 };
 
 }  // namespace qubrix::ui

@@ -1,0 +1,49 @@
+// Fonts and translation for the whole application. Neither "宋体" (SimSun) nor "隶书" (LiSu) is
+// on a Linux desktop, and fontconfig would hand out a font without Chinese; the substitutes
+// are Noto Serif CJK SC (fonts-noto-cjk) and AR PL UKai CN (fonts-arphic-ukai), the nearest
+// free kaishu to a clerical script.
+#include "ui/AppSetup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <array>
+#include <utility>
+
+#include "ui/Fonts.h"
+
+namespace qubrix::ui {
+namespace {
+
+constexpr char kSongSubstitute[] = "Noto Serif CJK SC";
+constexpr char kLiSubstitute[] = "AR PL UKai CN";
+
+constexpr std::array<std::pair<const char*, const char*>, 4> kSubstitutes{{
+    {kSongTi, kSongSubstitute},
+    {"SimSun", kSongSubstitute},
+    {kLiShu, kLiSubstitute},
+    {"LiSu", kLiSubstitute},
+}};
+
+void registerFontSubstitutes() {
+  for (const auto& [design, substitute] : kSubstitutes) {
+    QFont::insertSubstitution(QString::fromUtf8(design), QString::fromUtf8(substitute));
+  }
+}
+
+void installQtTranslation(QApplication& app) {
+  auto* translator = new QTranslator(&app);  // lives as long as the application
+  if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+}
+
+}  // namespace
+
+void prepareApplication(QApplication& app) {
+  registerFontSubstitutes();
+  QApplication::setFont(toQFont(kApplicationFont));
+  installQtTranslation(app);
+}
+
+}  // namespace qubrix::ui

@@ -1,0 +1,125 @@
+// One cell text box. Qt's maxLength would cut the program's texts as well ("12" in a cell that
+// accepts one character), so the entry length is kept by a validator that trims only what the
+// player types or pastes, exactly as a length limit does: the characters beyond it, before the
+// cursor, are dropped. Focus changes caused by another window or a popup menu are not leaves.
+#include "ui/CellBox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QValidator>
+#include <algorithm>
+
+#include "ui/Colours.h"
+#include "ui/VirtualKeys.h"
+
+namespace qubrix::ui {
+
+class EntryLengthValidator final : public QValidator {
+ public:
+  EntryLengthValidator(CellBox& box) : QValidator(&box), box_(box) {}
+
+  State validate(QString& input, int& pos) const override {
+    if (box_.programWrite_) return Acceptable;
+    // A longer text the program showed may stay, but may not grow.
+    const auto limit = static_cast<qsizetype>(std::max(box_.entryLength_, box_.lengthBeforeEdit_));
+    if (input.size() <= limit) return Acceptable;
+    const qsizetype excess = input.size() - limit;
+    const qsizetype from = std::max<qsizetype>(0, pos - excess);
+    input.remove(from, pos - from);
+    pos = static_cast<int>(from);
+    return input.size() <= limit ? Acceptable : Invalid;
+  }
+
+ private:
+  CellBox& box_;
+};
+
+namespace {
+
+bool movesInsideWindow(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+CellBox::CellBox(int cellIndex, QWidget* parent)
+    : QLineEdit(parent), cellIndex_(cellIndex), validator_(new EntryLengthValidator(*this)) {
+  setValidator(validator_);
+  setAlignment(Qt::AlignCenter);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Base, toQColor(plainColor));
+  setPalette(palette);
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    utf8_ = text.toStdString();
+    lengthBeforeEdit_ = static_cast<int>(text.size());
+  });
+}
+
+CellBox::~CellBox() = default;
+
+void CellBox::showText(const QString& text) {
+  if (text == QLineEdit::text()) return;
+  programWrite_ = true;
+  setText(text);
+  programWrite_ = false;
+}
+
+void CellBox::showText(const std::string& utf8) {
+  if (utf8 == utf8_) return;
+  showText(QString::fromStdString(utf8));
+}
+
+void CellBox::setEntryLength(int length) { entryLength_ = length; }
+
+void CellBox::setBackground(qubrix::Colour colour) {
+  if (colour == background_) return;
+  background_ = colour;
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Base, toQColor(colour));
+  setPalette(palette);
+}
+
+void CellBox::setLocked(bool locked) {
+  setReadOnly(locked);
+  // Qt switches the input method back on with read-only off.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void CellBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (movesInsideWindow(event->reason())) emit entered(cellIndex_);
+}
+
+void CellBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (movesInsideWindow(event->reason())) emit left(cellIndex_);
+}
+
+void CellBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QLineEdit::mousePressEvent(event);
+}
+
+void CellBox::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QLineEdit::mouseReleaseEvent(event);
+  if (click) emit clicked(cellIndex_);
+}
+
+void CellBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The first press and release of a double-click made the click; the second makes none.
+  pressed_ = false;
+  QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void CellBox::keyReleaseEvent(QKeyEvent* event) {
+  event->accept();
+  if (event->isAutoRepeat()) return;
+  emit keyReleased(cellIndex_, virtualKeyOf(*event));
+}
+
+}  // namespace qubrix::ui

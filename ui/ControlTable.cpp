@@ -1,0 +1,98 @@
+// The control table of the window, and how one row is applied to a control of any kind.
+#include "ui/ControlTable.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+#include <array>
+#include <cstring>
+
+#include "ui/UiTexts.h"
+
+namespace qubrix::ui {
+namespace {
+
+using namespace texts;
+constexpr Qt::Alignment kKindsOwn{};
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kWrapTop = Qt::AlignLeft | Qt::AlignTop;
+
+// name, text, {Left, Top, Width, Height}, font, colour, alignment, tooltip
+const std::array<ControlRow, 24> kControls{{
+    // On the window.
+    {"Label程序", kProgram, {120, 120, 1000, 550}, &kTitleFont, kTitleBlack, kRight, kTipNewLevels},
+    {"Label版本", kVersion, {1200, 120, 1000, 550}, &kVersionFont, kVersionBlue, kLeft, kTipNewLevels},
+    {"LabelMiaoShu", kTimeAtStart, {2280, 240, 2295, 405}, &kTimeFont, kTimeGreen, kCentre, kTipTime},
+    {"Command1", kWeb1, {4440, 120, 975, 495}, nullptr, kDefaultColour, kKindsOwn, nullptr},
+    {"Command2", kWeb2, {5520, 120, 975, 495}, nullptr, kDefaultColour, kKindsOwn, nullptr},
+    {"Command3", kWeb3, {6600, 120, 975, 495}, nullptr, kDefaultColour, kKindsOwn, nullptr},
+    {"Command4", kWeb4, {7680, 120, 975, 495}, nullptr, kDefaultColour, kKindsOwn, nullptr},
+    {"Frame1", nullptr, {100, 660, 2655, 9255}, nullptr, kDefaultColour, kKindsOwn, nullptr},
+    {"Frame2", nullptr, {2880, 660, 9840, 9915}, nullptr, kDefaultColour, kKindsOwn, nullptr},
+    {"LabelHelp", kHelp, {2880, 3525, 2745, 2055}, &kHelpFont, kHelpNavy, kWrapTop, nullptr},
+    // In Frame1.
+    {"Check角线", kDiagonalRule, {360, 250, 2150, 375}, &kCheckFont, kDefaultColour, kKindsOwn, kTipDiagonal},
+    {"Label3", kLevelLabel, {240, 765, 735, 255}, &kPanelFont, kDefaultColour, kKindsOwn, kTipNewLevels},
+    {"Combo选关", nullptr, {960, 720, 1575, 405}, &kPanelFont, kDefaultColour, kKindsOwn, nullptr},
+    {"Label2", kDifficultyLabel, {240, 1240, 735, 255}, &kPanelFont, kDefaultColour, kKindsOwn, kTipNewLevels},
+    {"Combo难度", nullptr, {960, 1200, 1575, 405}, &kPanelFont, kDefaultColour, kKindsOwn, nullptr},
+    {"Label1", kRowsLabel, {240, 1725, 735, 375}, &kPanelFont, kDefaultColour, kKindsOwn, kTipNewLevels},
+    {"Combo行数", nullptr, {960, 1680, 1575, 405}, &kPanelFont, kDefaultColour, kKindsOwn, nullptr},
+    {"Command开始", kRestart, {120, 2160, 2415, 600}, &kButtonFont, kDefaultColour, kKindsOwn, kTipNewLevels},
+    {"Command结束", kSubmit, {120, 2880, 2415, 600}, &kButtonFont, kDefaultColour, kKindsOwn, kTipSubmit},
+    {"Command查看", kBestScore, {120, 3600, 2415, 600}, &kButtonFont, kDefaultColour, kKindsOwn, nullptr},
+    {"Text关数", kLevelNumber, {240, 4350, 2175, 405}, &kPanelFont, kDefaultColour, kCentre, kTipLevelNumber},
+    {"CheckEdit", kEditState, {240, 4800, 2175, 360}, &kPanelFont, kDefaultColour, kKindsOwn, nullptr},
+    {"Command上一步", kPrevious, {120, 5460, 1095, 495}, &kButtonFont, kDefaultColour, kKindsOwn, nullptr},
+    {"Command下一步", kNext, {1320, 5460, 1215, 495}, &kButtonFont, kDefaultColour, kKindsOwn, nullptr},
+}};
+
+void applyText(QWidget* control, const QString& text) {
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
+  else if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(text);
+}
+
+void applyAlignment(QWidget* control, Qt::Alignment alignment) {
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(alignment);
+  else if (auto* box = qobject_cast<QLineEdit*>(control)) box->setAlignment(alignment);
+}
+
+void applyTextColour(QWidget* control, Colour colour) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, toQColor(colour));
+  control->setPalette(palette);
+}
+
+void applyRow(QWidget* control, const ControlRow& row) {
+  if (row.text) applyText(control, QString::fromUtf8(row.text));
+  setTwipsGeometry(control, row.place);
+  if (row.font) control->setFont(toQFont(*row.font));
+  if (row.textColour != kDefaultColour) applyTextColour(control, row.textColour);
+  if (row.alignment != kKindsOwn) applyAlignment(control, row.alignment);
+  if (row.tooltip) control->setToolTip(QString::fromUtf8(row.tooltip));
+}
+
+}  // namespace
+
+std::span<const ControlRow> controlTable() { return kControls; }
+
+const ControlRow* controlRow(const char* name) {
+  for (const auto& row : kControls) {
+    if (std::strcmp(row.name, name) == 0) return &row;
+  }
+  return nullptr;
+}
+
+void applyControlTable(QWidget* root) {
+  for (const auto& row : kControls) {
+    auto* control = root->findChild<QWidget*>(QString::fromUtf8(row.name));
+    if (control) applyRow(control, row);
+  }
+}
+
+}  // namespace qubrix::ui

@@ -1,0 +1,30 @@
+// Modal message boxes without an icon. The buttons speak Chinese through Qt's translation,
+// which prepareApplication installs.
+#include "ui/MessageBoxNotices.h"
+
+#include <QMessageBox>
+#include <utility>
+
+namespace qubrix::ui {
+
+MessageBoxNotices::MessageBoxNotices(QString applicationTitle, QWidget* owner)
+    : applicationTitle_(std::move(applicationTitle)), owner_(owner) {}
+
+QString MessageBoxNotices::titleOf(const std::string& title) const {
+  return title.empty() ? applicationTitle_ : QString::fromStdString(title);
+}
+
+void MessageBoxNotices::notify(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text), QMessageBox::Ok,
+                  owner_.data());
+  box.exec();
+}
+
+bool MessageBoxNotices::confirm(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, owner_.data());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace qubrix::ui

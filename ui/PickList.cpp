@@ -1,0 +1,68 @@
+// The pick-only list. Qt reports a user's pick through activated, also for the entry already
+// selected, which is what entrySelected needs; a selection in code raises nothing in Qt, so
+// selectEntry emits by itself. Qt selects the first entry put into an empty list; the entry
+// operations undo that.
+#include "ui/PickList.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace qubrix::ui {
+
+PickList::PickList(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  connect(this, &QComboBox::activated, this, &PickList::entrySelected);
+}
+
+void PickList::selectEntry(int index) {
+  setCurrentIndex(index);
+  emit entrySelected(index);
+}
+
+void PickList::setListText(const QString& text) {
+  const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) setCurrentIndex(index);
+}
+
+QString PickList::listText() const { return currentIndex() < 0 ? QString() : currentText(); }
+
+void PickList::appendEntry(const QString& text) { insertEntry(count(), text); }
+
+void PickList::insertEntry(int index, const QString& text) {
+  const bool wasEmpty = count() == 0;
+  const int selectedBefore = currentIndex();
+  insertItem(index, text);
+  keepSelectionAfterInsert(selectedBefore, wasEmpty);
+}
+
+void PickList::keepSelectionAfterInsert(int selectedBefore, bool wasEmpty) {
+  if (wasEmpty && selectedBefore < 0 && currentIndex() >= 0) setCurrentIndex(-1);
+}
+
+void PickList::removeAllEntries() { clear(); }
+
+void PickList::setLocked(bool locked) { locked_ = locked; }
+
+void PickList::showPopup() {
+  if (locked_) return;
+  QComboBox::showPopup();
+}
+
+void PickList::keyPressEvent(QKeyEvent* event) {
+  // A locked list lets no key change its selection; Tab has moved the focus before this.
+  if (locked_) {
+    event->ignore();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+void PickList::wheelEvent(QWheelEvent* event) {
+  if (locked_) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
+}
+
+}  // namespace qubrix::ui
