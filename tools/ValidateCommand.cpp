@@ -1,13 +1,29 @@
-// Placeholder until the command is written.
+// validate --size N [--diagonal] BOARDTEXT: the game's own validation of a board. Prints
+// nothing and exits 0 when no number repeats; prints the notice of the first fault, exit 1.
 #include <iostream>
 
+#include "engine/BoardText.h"
+#include "engine/Rules.h"
 #include "tools/Commands.h"
+#include "tools/ToolOptions.h"
 
 namespace qubrix::tools {
 
-int runValidate(const Args&) {
-  std::cerr << "qubrix-levels: not available yet\n";
-  return 2;
+int runValidate(const Args& args) {
+  ToolOptions options;
+  if (const auto error = parseToolOptions(args, {}, options)) return refuse(*error);
+  if (options.positionals.size() != 1) return refuse("validate takes exactly one BOARDTEXT");
+
+  Board board;
+  board.rowCount = static_cast<std::int16_t>(options.size);
+  if (!parseBoardText(options.positionals.front(), board.boardGrid, options.size)) {
+    return refuse(unreadableBoardText(options.size));
+  }
+  CollectedNotices notices;
+  Rules rules{board, notices, [&options] { return options.diagonal; }};
+  if (rules.validateBoard()) return 0;
+  for (const auto& text : notices.texts()) std::cout << printedText(text) << '\n';
+  return 1;
 }
 
 }  // namespace qubrix::tools

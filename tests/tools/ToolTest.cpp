@@ -1,0 +1,216 @@
+// qubrix-levels validate and generate, run as a separate process: what they print on standard
+// output and standard error, and how they exit.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/BoardText.h"
+#include "tests/engine/EngineFixture.h"
+
+extern char** environ;
+
+namespace qubrix::testing {
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the tool with these arguments, its output and errors going to temporary files.
+ToolRun runTool(const std::vector<std::string>& args) {
+  char outPath[] = "/tmp/qubrix-tool-out-XXXXXX";
+  char errPath[] = "/tmp/qubrix-tool-err-XXXXXX";
+  const int outFd = mkstemp(outPath);
+  const int errFd = mkstemp(errPath);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+
+  std::vector<std::string> all{QUBRIX_LEVELS_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  ToolRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, QUBRIX_LEVELS_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  close(outFd);
+  close(errFd);
+  run.out = readWhole(outPath);
+  run.err = readWhole(errPath);
+  unlink(outPath);
+  unlink(errPath);
+  return run;
+}
+
+std::string emptyBoardText(int size) { return writeBoardText(Grid{}, size); }
+
+// A board text of the given size, empty but for these numbers.
+std::string boardText(int size, std::initializer_list<Placed> numbers) {
+  Grid g{};
+  place(g, numbers);
+  return writeBoardText(g, size);
+}
+
+struct OutputCase {
+  const char* name;
+  std::vector<std::string> args;
+  int exitCode;
+  std::string out;
+};
+
+TEST(Tool, ValidatePrintsTheFirstFaultExactly) {
+  const std::vector<OutputCase> cases{
+      {"no repeat", {"validate", "--size", "4", "1,2,3,4;3,4,1,2;2,1,4,3;4,3,2,1"}, 0, ""},
+      {"empty board", {"validate", "--size", "16", "--diagonal", emptyBoardText(16)}, 0, ""},
+      {"row", {"validate", "--size", "4", "1,2,3,4;3,3,1,2;2,1,4,3;4,3,2,1"}, 1, "第 2 行的数据有误！\n"},
+      {"column", {"validate", "--size", "9", boardText(9, {{1, 9, 5}, {9, 9, 5}})}, 1, "第 9 列的数据有误！\n"},
+      {"block with its leading blank", {"validate", "--size", "12", boardText(12, {{4, 1, 7}, {5, 2, 7}})}, 1,
+       " 2 - 1 大方块的数据有误！\n"},
+      {"diagonal under the rule", {"validate", "--diagonal", "--size", "4", boardText(4, {{1, 1, 2}, {4, 4, 2}})}, 1,
+       "第一对角线的数据有误！\n"},
+      {"diagonal without the rule", {"validate", "--size", "4", boardText(4, {{1, 1, 2}, {4, 4, 2}})}, 0, ""},
+      {"fields read as 0 and extra pieces", {"validate", "--size", "4", "1,2,3,4,1;x,0,,５;5,-2,9,;4,3,2,1;1,1"}, 0, ""},
+      {"size given with =", {"validate", "--size=4", "1,1,0,0;0,0,0,0;0,0,0,0;0,0,0,0"}, 1, "第 1 行的数据有误！\n"},
+  };
+  for (const auto& k : cases) {
+    const ToolRun run = runTool(k.args);
+    EXPECT_EQ(run.exitCode, k.exitCode) << k.name;
+    EXPECT_EQ(run.out, k.out) << k.name;
+    EXPECT_EQ(run.err, "") << k.name;
+  }
+}
+
+TEST(Tool, GenerateFailuresPrintEveryNoticeFollowedByAnEmptyLine) {
+  const std::vector<OutputCase> cases{
+      {"column impossible", {"generate", "--size", "4", "--initial", boardText(4, {{1, 1, 1}, {1, 3, 3}, {1, 4, 4}, {2, 2, 2}})},
+       1, "本期已执行 800 次循环，\n但未能成功填充某列的数独序列！\n重新运行此过程，有可能会生成正确数据！\n\n"},
+      {"first diagonal impossible",
+       {"generate", "--size", "4", "--diagonal", "--seed", "3", "--initial",
+        boardText(4, {{1, 1, 1}, {2, 1, 2}, {2, 3, 3}, {2, 4, 4}})},
+       1, "本期已执行 800 次循环，\n但未能成功填充[第一对角线]数独序列！\n重新运行此过程，有可能会生成正确数据！\n\n"},
+      {"initial repeat", {"generate", "--size", "9", "--initial", boardText(9, {{2, 1, 3}, {2, 5, 3}})}, 1,
+       "第 2 行的数据有误！\n\n无法完成填充数独数据，主要原因是：初始数据存在错误！请修改初始数据。\n\n"},
+  };
+  for (const auto& k : cases) {
+    const ToolRun run = runTool(k.args);
+    EXPECT_EQ(run.exitCode, k.exitCode) << k.name;
+    EXPECT_EQ(run.out, k.out) << k.name;
+    EXPECT_EQ(run.err, "") << k.name;
+  }
+}
+
+struct GenerateCase {
+  int size;
+  bool diagonal;
+  std::vector<std::string> extra;
+  std::vector<Placed> givens;
+};
+
+TEST(Tool, GeneratePrintsACompletedBoardThatKeepsTheInitialNumbers) {
+  const std::vector<GenerateCase> cases{
+      {4, false, {"--seed", "1"}, {}},
+      {9, false, {"--seed", "1"}, {}},
+      {16, false, {"--seed", "1"}, {}},
+      {4, true, {"--seed", "1"}, {}},
+      {9, false, {"--seed", "2"}, {{1, 1, 9}, {5, 5, 1}, {9, 2, 4}}},
+      {6, false, {}, {{2, 3, 6}}},  // the game's clock-seeded draws
+  };
+  for (const auto& k : cases) {
+    std::vector<std::string> args{"generate", "--size", std::to_string(k.size)};
+    if (k.diagonal) args.push_back("--diagonal");
+    args.insert(args.end(), k.extra.begin(), k.extra.end());
+    if (!k.givens.empty()) {
+      Grid g{};
+      for (const auto& p : k.givens) place(g, {p});
+      args.push_back("--initial");
+      args.push_back(writeBoardText(g, k.size));
+    }
+    const ToolRun run = runTool(args);
+    ASSERT_EQ(run.exitCode, 0) << k.size << "\n" << run.out << run.err;
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.back(), '\n');
+    Grid result{};
+    ASSERT_TRUE(parseBoardText(run.out.substr(0, run.out.size() - 1), result, k.size)) << run.out;
+    EXPECT_EQ(writeBoardText(result, k.size) + "\n", run.out);
+    EXPECT_TRUE(isCompleteSolution(result, k.size, k.diagonal)) << run.out;
+    for (const auto& p : k.givens) EXPECT_EQ(result[p.r][p.c], p.v);
+  }
+}
+
+TEST(Tool, GenerateWithTheSameSeedRepeatsItself) {
+  const std::vector<std::string> args{"generate", "--size", "12", "--seed", "7"};
+  EXPECT_EQ(runTool(args).out, runTool(args).out);
+}
+
+TEST(Tool, UnusableInputIsRefusedOnOneLineWithExitTwo) {
+  const std::string four = emptyBoardText(4);
+  const std::vector<std::vector<std::string>> cases{
+      {"validate", "--size", "5", four},
+      {"validate", "--size", "9x", four},
+      {"validate", "--size", "0", four},
+      {"validate", "--size", "-4", four},
+      {"validate", four},
+      {"validate", "--size"},
+      {"validate", "--size", "4"},
+      {"validate", "--size", "4", four, four},
+      {"validate", "--size", "9", four},
+      {"validate", "--size", "4", "1,2,3,4;1,2,3,4;1,2,3,4;1,2,3"},
+      {"validate", "--size", "4", ""},
+      {"validate", "--size", "4", "1,2,3,4;1,32768,3,4;1,2,3,4;1,2,3,4"},
+      {"validate", "--size", "4", "--strict", four},
+      {"validate", "--size", "4", "-x", four},
+      {"generate", "--size", "7"},
+      {"generate", "--size", "4", "--seed", "abc"},
+      {"generate", "--size", "4", "--seed", "1.5"},
+      {"generate", "--size", "4", "--seed", "-1"},
+      {"generate", "--size", "4", "--seed", "99999999999999999999"},
+      {"generate", "--size", "4", "--initial"},
+      {"generate", "--size", "4", "--initial", "1,2;3,4"},
+      {"generate", "--size", "4", four},
+      {"generate", "--size", "4", "--fast"},
+  };
+  for (const auto& args : cases) {
+    const ToolRun run = runTool(args);
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    EXPECT_EQ(run.exitCode, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    ASSERT_FALSE(run.err.empty()) << shown;
+    EXPECT_EQ(run.err.rfind("qubrix-levels: ", 0), 0u) << shown << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << run.err;
+  }
+}
+
+TEST(Tool, HelpPrintsTheUsage) {
+  const ToolRun run = runTool({"generate", "--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("validate --size N [--diagonal] BOARDTEXT"), std::string::npos);
+  EXPECT_NE(run.out.find("generate --size N [--diagonal] [--initial BOARDTEXT]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qubrix::testing

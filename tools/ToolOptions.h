@@ -1,0 +1,54 @@
+// What the commands of qubrix-levels share: reading --size N and --diagonal with a command's
+// own options, refusing unusable input, and printing notices.
+// Words: an option starts with "--" (or "-" and a letter); the other arguments are
+// positionals, kept in order. A refusal is the one-line error on standard error with exit 2.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Notices.h"
+#include "tools/Commands.h"
+
+namespace qubrix::tools {
+
+inline constexpr int kExitUnusable = 2;
+
+struct ToolOptions {
+  int size = 0;           // one of the seven board sizes once parsing succeeds
+  bool diagonal = false;  // --diagonal
+  std::map<std::string, std::string, std::less<>> values;  // the command's own options ("--seed") and values
+  std::vector<std::string> positionals;
+};
+
+// Reads --size N (required, one of the seven sizes), --diagonal and each option named in
+// valueOptions, which takes the argument after it ("--seed 5" or "--seed=5"). The error of the
+// first unusable argument is returned, ready for refuse(); nothing when all is well.
+std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
+                                            ToolOptions& out);
+
+// Prints "qubrix-levels: " and the message on one line of standard error; returns exit code 2.
+int refuse(std::string_view message);
+
+// The error for board text that parseBoardText cannot read at this size.
+std::string unreadableBoardText(int size);
+
+// A notice text as the tool prints it: every "\r\n" line break becomes "\n".
+std::string printedText(std::string_view text);
+
+// Keeps the notices of a run for printing afterwards; every confirmation is answered No.
+class CollectedNotices final : public Notices {
+ public:
+  void notify(const std::string& text, const std::string& title = {}) override;
+  bool confirm(const std::string& text, const std::string& title = {}) override;
+  const std::vector<std::string>& texts() const { return texts_; }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+}  // namespace qubrix::tools
