@@ -1,0 +1,94 @@
+// The delivered database built from data/levels.txt: its 89 levels in their bands of numbers,
+// sizes, difficulties and diagonal rule, no progress, and every level passing the check.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <set>
+
+#include "store/LevelStore.h"
+
+namespace qubrix::store {
+namespace {
+
+struct Band {
+  int first;
+  int last;
+  int rowCount;
+  const char* difficulty;
+  bool diagonal;
+};
+
+constexpr Band kBands[] = {
+    {1, 5, 4, " 1 级", false},        {6, 10, 4, " 2 级", true},        {2000, 2010, 6, " 2 级", false},
+    {2600, 2605, 6, " 3 级", true},   {5000, 5025, 9, " 5 级", false},  {5026, 5035, 9, " 6 级", false},
+    {5600, 5615, 9, " 6 级", true},   {9000, 9009, 16, " 9 级", false},
+};
+constexpr std::size_t kDeliveredLevels = 89;
+
+class DeliveredDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFile::exists(QStringLiteral(QUBRIX_LEVELS_TEXT))) GTEST_SKIP() << "data/levels.txt is not written yet";
+    ASSERT_TRUE(QFile::exists(QStringLiteral(QUBRIX_DELIVERED_DB))) << "the build makes it from data/levels.txt";
+    // A copy, so that nothing a test does can reach the delivered file.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), path));
+  }
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("Tamrix82.db"));
+};
+
+TEST_F(DeliveredDatabase, HoldsTheLevelsOfEveryBandWithoutProgress) {
+  const LevelStore store(path);
+  std::set<int> expected;
+  for (const Band& band : kBands) {
+    for (int n = band.first; n <= band.last; ++n) {
+      expected.insert(n);
+      const auto level = store.loadLevel(static_cast<std::int16_t>(n));
+      ASSERT_TRUE(level.has_value()) << "level " << n;
+      EXPECT_EQ(level->行数, band.rowCount) << n;
+      EXPECT_EQ(level->难度, QString::fromUtf8(band.difficulty)) << n;
+      EXPECT_EQ(level->对角线, band.diagonal) << n;
+      EXPECT_FALSE(level->通关否) << n;
+      EXPECT_EQ(level->通关秒数, 0) << n;
+      EXPECT_EQ(level->通关日期, QDateTime(QDate(2000, 1, 1), QTime(0, 0))) << n;
+      EXPECT_TRUE(level->说明.isEmpty()) << n;
+      EXPECT_TRUE(level->游戏数据.isEmpty()) << n;
+    }
+  }
+  ASSERT_EQ(expected.size(), kDeliveredLevels);
+  // Walking the numbers finds exactly the band numbers: nothing stored between or beyond them.
+  std::set<int> stored;
+  for (std::int16_t n = store.nextLevelNumber(-32768); n > 0; n = store.nextLevelNumber(n)) stored.insert(n);
+  EXPECT_EQ(stored, expected);
+}
+
+TEST_F(DeliveredDatabase, StartsAtLevelOneTheExampleLevel) {
+  const LevelStore store(path);
+  const LevelList list = store.fillLevelList();
+  EXPECT_TRUE(list.queryRan);
+  EXPECT_EQ(list.entries, std::vector<QString>{QStringLiteral("0001 关")});
+  const auto first = store.loadLevel(1);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->正确数据, QStringLiteral("1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3"));
+  EXPECT_EQ(first->数独数据, QStringLiteral("1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"));
+  EXPECT_EQ(store.nextLevelNumber(10), 2000);
+  EXPECT_EQ(store.nextLevelNumber(9009), 0);
+  EXPECT_EQ(store.nextLevelNumber(0), 1);
+  EXPECT_EQ(store.nextLevelNumber(-5), 1);
+}
+
+TEST_F(DeliveredDatabase, PassesTheCheck) {
+  QProcess tool;
+  tool.start(QStringLiteral(QUBRIX_LEVELS_TOOL), {QStringLiteral("check"), path});
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+  EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
+  const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(static_cast<std::size_t>(lines.size()), kDeliveredLevels);
+  for (const QString& line : lines) EXPECT_TRUE(line.endsWith(QStringLiteral("\t1"))) << line.toStdString();
+}
+
+}  // namespace
+}  // namespace qubrix::store
