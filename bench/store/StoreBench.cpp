@@ -1,0 +1,124 @@
+// Each store operation, connection included, on copies of the delivered database in a
+// temporary folder; and the check of all its levels. Figures are per operation.
+// Words: "played" is a copy on which 21 levels were cleared, so the level list has entries.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+
+#include "engine/Notices.h"
+#include "store/LevelCheck.h"
+#include "store/LevelStore.h"
+
+namespace {
+
+using qubrix::store::LevelStore;
+
+QString gFresh;
+QString gPlayed;
+std::vector<std::int16_t> gLevels;  // every stored level number
+
+class AnswerYes final : public qubrix::Notices {
+ public:
+  void notify(const std::string&, const std::string&) override {}
+  bool confirm(const std::string&, const std::string&) override { return true; }
+};
+
+const QDateTime kNow(QDate(2024, 5, 6), QTime(9, 15, 0));
+
+void BM_loadLevel(benchmark::State& state) {
+  const LevelStore store(gFresh);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(store.loadLevel(gLevels[i++ % gLevels.size()]));
+}
+
+void BM_nextLevelNumber(benchmark::State& state) {
+  const LevelStore store(gFresh);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(store.nextLevelNumber(gLevels[i++ % gLevels.size()]));
+}
+
+void BM_fillLevelList(benchmark::State& state) {
+  const LevelStore store(gPlayed);
+  for (auto _ : state) benchmark::DoNotOptimize(store.fillLevelList());
+}
+
+void BM_recordClear(benchmark::State& state) {
+  const LevelStore store(gPlayed);
+  std::int32_t seconds = 1000;
+  for (auto _ : state) store.recordClear(5000, seconds--, QStringLiteral("2024-5-6 9:15:00"), kNow);
+}
+
+void BM_saveLevelRecord(benchmark::State& state) {
+  const LevelStore store(gPlayed);
+  const auto level = store.loadLevel(9000);  // the longest board texts
+  if (!level) {
+    state.SkipWithError("level 9000 does not load");
+    return;
+  }
+  AnswerYes yes;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store.saveLevelRecord(level->关卡号, level->行数, level->难度, level->对角线, level->正确数据,
+                                                   level->数独数据, QString(), QString(), yes));
+  }
+}
+
+void BM_resetProgress(benchmark::State& state) {
+  const LevelStore store(gPlayed);
+  for (auto _ : state) store.resetProgress();
+}
+
+void BM_checkLevelDatabase(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto report = qubrix::store::checkLevelDatabase(gFresh);
+    if (!report.allSound()) state.SkipWithError("the delivered database does not pass the check");
+    benchmark::DoNotOptimize(report);
+  }
+}
+
+void registerAll() {
+  const struct {
+    const char* name;
+    void (*run)(benchmark::State&);
+  } operations[] = {
+      {"loadLevel", BM_loadLevel},         {"nextLevelNumber", BM_nextLevelNumber},
+      {"fillLevelList", BM_fillLevelList}, {"recordClear", BM_recordClear},
+      {"saveLevelRecord", BM_saveLevelRecord}, {"resetProgress", BM_resetProgress},
+  };
+  for (const auto& op : operations) {
+    benchmark::RegisterBenchmark(op.name, op.run)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+  }
+  benchmark::RegisterBenchmark("check/89 levels", BM_checkLevelDatabase)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+
+bool prepareCopies(const QTemporaryDir& dir) {
+  gFresh = dir.filePath(QStringLiteral("fresh.db"));
+  gPlayed = dir.filePath(QStringLiteral("played.db"));
+  if (!QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), gFresh) || !QFile::copy(gFresh, gPlayed)) return false;
+  const LevelStore played(gPlayed);
+  for (std::int16_t n = played.nextLevelNumber(-32768); n > 0; n = played.nextLevelNumber(n)) gLevels.push_back(n);
+  for (std::size_t i = 0; i < gLevels.size() && i < 21; ++i) played.recordClear(gLevels[i], 60, QString(), kNow);
+  return gLevels.size() == 89;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  QTemporaryDir dir;
+  if (!prepareCopies(dir)) {
+    std::fprintf(stderr, "store_bench: cannot copy %s (build the target delivered_db first)\n", QUBRIX_DELIVERED_DB);
+    return 1;
+  }
+  registerAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
