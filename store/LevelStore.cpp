@@ -55,7 +55,7 @@ LevelStore::LevelStore(QString connectionString) : connectionString_(std::move(c
 
 std::optional<LevelRecord> LevelStore::loadLevel(std::int16_t levelNumber) const {
   std::optional<LevelRecord> result;
-  withConnection(connectionString_, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!run(query, kSelectLevel, {{":levelNumber", levelNumber}}) || !query.next()) return false;
     result = readLevelRow(query.record()).record;
@@ -96,7 +96,7 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
 
 std::int16_t LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
   std::int16_t result = -1;
-  withConnection(connectionString_, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     bool failed = false;
     if (!run(query, kSelectNextLevel, {{":levelNumber", levelNumber}})) return false;
@@ -113,7 +113,7 @@ std::int16_t LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
 
 LevelList LevelStore::fillLevelList() const {
   LevelList list;
-  withConnection(connectionString_, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!run(query, kSelectClearedLevels, {})) return false;

@@ -56,6 +56,7 @@ class ToolTest : public ::testing::Test {
     const QString path = dir.filePath(QStringLiteral("built.db"));
     const ToolRun run = runTool({QStringLiteral("build-db"), kFixtureText, path});
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
     return path;
   }
   QTemporaryDir dir;
@@ -78,6 +79,7 @@ TEST_F(ToolTest, BuildDbWritesEveryLevelWithoutProgressAndCheckPassesIt) {
 
   const ToolRun check = runTool({QStringLiteral("check"), path});
   EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  EXPECT_TRUE(check.err.empty()) << "nothing on standard error, Qt's warnings included: " << check.err;
   EXPECT_EQ(linesOf(check.out), (std::vector<std::string>{"1\t4\t1 级\t0\t8\t1", "2\t4\t1 级\t0\t12\t1",
                                                           "7\t4\t2 级\t1\t12\t1", "2000\t6\t2 级\t0\t30\t1"}));
   EXPECT_EQ(entriesIn(dir), QStringList{QStringLiteral("built.db")}) << "no temporary file left";
