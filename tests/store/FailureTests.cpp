@@ -59,6 +59,17 @@ TEST(MissingDatabase, TheDefaultSettingIsTheFileInTheWorkingDirectory) {
   QDir::setCurrent(before);
 }
 
+TEST(DatabasePath, CharactersWithAMeaningInAUriAreTakenLiterally) {
+  QTemporaryDir dir;
+  const QString name = QStringLiteral("关卡 #1?mode=rwc&x=%41.db");
+  const QString path = testing::makeFixtureDatabase(dir, name);
+  EXPECT_EQ(LevelStore(path).nextLevelNumber(0), 1);
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_EQ(LevelStore(path).nextLevelNumber(0), -1);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty())
+      << "neither the file nor one named after a piece of its name was created";
+}
+
 TEST(ForeignFile, EveryOperationFailsAndTheFileKeepsItsBytes) {
   QTemporaryDir dir;
   const QString fixture = testing::makeFixtureDatabase(dir, QStringLiteral("fixture.db"));
