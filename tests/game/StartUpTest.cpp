@@ -1,0 +1,100 @@
+// Start-up: the level list from the database and the level that opens by itself, on a fresh
+// database and on one with cleared levels; and the level start in play mode.
+#include "tests/game/GameFixture.h"
+
+namespace qubrix::game::testing {
+namespace {
+
+using StartUpTest = GameFixture;
+
+TEST_F(StartUpTest, FreshDatabaseOpensLevelOneWithItsGivensLocked) {
+  startFresh();
+
+  EXPECT_EQ(listEntries(), std::vector<QString>{QStringLiteral("0001 关")});
+  EXPECT_EQ(form->Combo选关->listText(), QStringLiteral("0001 关"));
+  EXPECT_EQ(flow->state().currentLevel, 1);
+  EXPECT_EQ(form->board.rowCount, 4);
+  EXPECT_EQ(form->Combo行数->listText(), QStringLiteral(" 4 行"));
+  EXPECT_EQ(form->Combo难度->listText(), QStringLiteral(" 1 级"));
+  EXPECT_FALSE(form->Check角线->isChecked());
+  EXPECT_EQ(givensShown(), kLevel1Givens);
+  EXPECT_EQ(boardShown(), kLevel1Givens);
+  EXPECT_TRUE(form->cells().locked(1, 1));
+  EXPECT_FALSE(form->cells().locked(1, 2));
+  EXPECT_EQ(flow->state().elapsedSeconds, 0);
+  EXPECT_EQ(form->twipsGeometryOf(form->Frame2).left, 2875);
+  EXPECT_FALSE(form->editorMode());
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_TRUE(browser.opened.empty());
+}
+
+struct ClearedCase {
+  std::vector<int> cleared;
+  std::vector<QString> list;
+  int opened;
+  int rowCount;
+  QString difficulty;
+  bool diagonal;
+};
+
+TEST_F(StartUpTest, ClearedLevelsListedAndTheNextOneOpens) {
+  const ClearedCase cases[] = {
+      {{1, 2}, {"0003 关", "0002 关", "0001 关"}, 3, 4, " 1 级", false},
+      {{10}, {"2000 关", "0010 关"}, 2000, 6, " 2 级", false},
+      {{3, 5025}, {"5026 关", "5025 关", "0003 关"}, 5026, 9, " 6 级", false},
+      {{5615}, {"9000 关", "5615 关"}, 9000, 16, " 9 级", false},
+      {{5}, {"0006 关", "0005 关"}, 6, 4, " 2 级", true},
+      {{9009}, {"9009 关"}, 9009, 16, " 9 级", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    openGame(copyDeliveredDatabase());
+    markCleared(c.cleared);
+    flow->startUp();
+
+    EXPECT_EQ(listEntries(), c.list);
+    EXPECT_EQ(flow->state().currentLevel, c.opened);
+    EXPECT_EQ(form->board.rowCount, c.rowCount);
+    EXPECT_EQ(form->Combo行数->listText(), QStringLiteral(" %1 行").arg(c.rowCount));
+    EXPECT_EQ(form->Combo难度->listText(), c.difficulty);
+    EXPECT_EQ(form->Check角线->isChecked(), c.diagonal);
+    EXPECT_TRUE(form->TextS(c.rowCount * 100 + c.rowCount)->isVisibleTo(form.get()));
+    EXPECT_EQ(givensShown(), storedLevel(c.opened).数独数据.toStdString());
+  }
+}
+
+TEST_F(StartUpTest, RestartReloadsTheListedLevelAndResetsTheTime) {
+  openGame(copyDeliveredDatabase());
+  markCleared({1, 2, 3, 4, 5, 6});
+  flow->startUp();
+  form->Combo选关->setListText(QStringLiteral("0002 关"));  // listed, not yet started
+  typeBoard("1,1,1,1;1,1,1,1;1,1,1,1;1,1,1,1");
+  for (int i = 0; i < 75; ++i) flow->tick();
+
+  form->Command开始->click();
+
+  EXPECT_EQ(flow->state().currentLevel, 2);
+  EXPECT_EQ(boardShown(), storedLevel(2).数独数据.toStdString());
+  EXPECT_EQ(flow->state().elapsedSeconds, 0);
+  EXPECT_EQ(form->LabelMiaoShu->text(), QStringLiteral("1 分钟"));  // until the next tick
+  flow->tick();
+  EXPECT_EQ(form->LabelMiaoShu->text(), QStringLiteral("0 分钟"));
+  EXPECT_TRUE(flow->state().levelCleared);
+}
+
+TEST_F(StartUpTest, PickingAListEntryOpensItAtItsOwnSize) {
+  openGame(copyDeliveredDatabase());
+  markCleared({5025, 9000});
+  flow->startUp();
+  ASSERT_EQ(listEntries(), (std::vector<QString>{"9001 关", "9000 关", "5025 关"}));
+
+  form->Combo选关->selectEntry(2);
+
+  EXPECT_EQ(flow->state().currentLevel, 5025);
+  EXPECT_EQ(form->board.rowCount, 9);
+  EXPECT_FALSE(form->TextS(1010)->isVisibleTo(form.get()));
+  EXPECT_EQ(givensShown(), storedLevel(5025).数独数据.toStdString());
+}
+
+}  // namespace
+}  // namespace qubrix::game::testing
