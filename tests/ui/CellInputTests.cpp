@@ -1,0 +1,327 @@
+// Cell input on real cells of a shown window: typing, the leaving check with its colours, the
+// key-release rules, arrows without wrap-around, locks, the editor's marking, the order of
+// leave, enter and click, and the focus changes that are no leave.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include "engine/Transfer.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/VirtualKeys.h"
+
+namespace qubrix::ui::testing {
+namespace {
+
+void release(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}, quint32 scanCode = 0,
+             bool autoRepeat = false) {
+  QKeyEvent event(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, QString(), autoRepeat);
+  QApplication::sendEvent(widget, &event);
+}
+
+class CellInputTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    layout(9);
+    showActive();
+    clearBoardCells(form.board, form.cells());
+  }
+  // Types into the cell that has the focus, each key pressed and released there.
+  void type(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(keys)); }
+  void arrow(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  QColor colourOf(int r, int c) const { return cell(r, c)->palette().color(QPalette::Base); }
+};
+
+TEST_F(CellInputTest, EnteringSelectsTheTextSoThatTypingReplacesIt) {
+  cell(4, 4)->showText(std::string("7"));
+  focus(4, 4);
+  EXPECT_EQ(cell(4, 4)->selectedText(), "7");
+  EXPECT_EQ(form.currentRow, 4);
+  EXPECT_EQ(form.currentCol, 4);
+  type("3");
+  EXPECT_EQ(cell(4, 4)->text(), "3");
+}
+
+TEST_F(CellInputTest, LeavingRecordsTheNumberInCanonicalFormOrEmptiesTheCell) {
+  struct Case {
+    int rows;
+    const char* typed;
+    const char* kept;
+    int number;
+  };
+  const Case cases[] = {
+      {9, "0", "", 0}, {9, "9", "9", 9}, {9, "12", "1", 1},  // one character on a 9 board
+      {16, "17", "", 0}, {16, "16", "16", 16}, {12, "05", "5", 5}, {12, "13", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, typed " + c.typed);
+    layout(c.rows);
+    form.board.boardGrid[2][2] = 3;
+    focus(2, 2);
+    type(c.typed);
+    focus(5, 5);
+    EXPECT_EQ(cell(2, 2)->text().toStdString(), c.kept);
+    EXPECT_EQ(grid(2, 2), c.number);
+    EXPECT_EQ(colourOf(2, 2), QColor(Qt::white));
+  }
+}
+
+TEST_F(CellInputTest, PastedAndForeignTextIsMendedOnLeaving) {
+  struct Case {
+    const char* pasted;
+    const char* kept;
+    int number;
+  };
+  // A paste is cut to the entry length like typing; only ASCII digits make numbers.
+  for (const Case& c : {Case{"123456", "1", 1}, Case{"１", "", 0}, Case{" 7", "", 0}, Case{"x9", "", 0}}) {
+    SCOPED_TRACE(c.pasted);
+    focus(3, 3);
+    cell(3, 3)->insert(QString::fromUtf8(c.pasted));
+    focus(4, 4);
+    EXPECT_EQ(cell(3, 3)->text().toStdString(), c.kept);
+    EXPECT_EQ(grid(3, 3), c.number);
+  }
+  layout(16);
+  focus(3, 3);
+  cell(3, 3)->insert(QStringLiteral("16999"));
+  EXPECT_EQ(cell(3, 3)->text(), "16");
+}
+
+TEST_F(CellInputTest, ReleasingAnyKeyButDigitsAndArrowsEmptiesAnOpenCellNotALockedOne) {
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"letter", Qt::Key_A, {}},           {"space", Qt::Key_Space, {}},
+      {"keypad 5", Qt::Key_5, Qt::KeypadModifier}, {"Enter", Qt::Key_Return, {}},
+      {"Backspace", Qt::Key_Backspace, {}}, {"Delete", Qt::Key_Delete, {}},
+      {"Shift", Qt::Key_Shift, {}},
+  };
+  cell(1, 1)->showText(std::string("4"));
+  cell(1, 1)->setLocked(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cell(2, 1)->showText(std::string("4"));
+    cell(2, 1)->setBackground(conflictColor);
+    form.board.boardGrid[2][1] = 4;
+    focus(2, 1);
+    release(cell(2, 1), c.key, c.modifiers);
+    EXPECT_EQ(cell(2, 1)->text(), "");
+    EXPECT_EQ(colourOf(2, 1), QColor(Qt::white));
+    EXPECT_EQ(grid(2, 1), 0);
+
+    focus(1, 1);
+    release(cell(1, 1), c.key, c.modifiers);
+    EXPECT_EQ(cell(1, 1)->text(), "4");
+  }
+}
+
+TEST_F(CellInputTest, DigitReleasesByPhysicalKeyLeaveTheText) {
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+  };
+  const Case cases[] = {
+      {"digit 7", Qt::Key_7, {}, 0},
+      {"Shift+1 as Qt reports it", Qt::Key_Exclam, Qt::ShiftModifier, 0},
+      {"Shift+1 by its X key code", Qt::Key_Exclam, Qt::ShiftModifier, 10},
+      {"French layout's 1 key", Qt::Key_Ampersand, {}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cell(2, 2)->showText(std::string("7"));
+    focus(2, 2);
+    release(cell(2, 2), c.key, c.modifiers, c.scanCode);
+    EXPECT_EQ(cell(2, 2)->text(), "7");
+  }
+}
+
+TEST_F(CellInputTest, AutoRepeatedReleasesAreIgnored) {
+  cell(2, 2)->showText(std::string("7"));
+  focus(2, 2);
+  release(cell(2, 2), Qt::Key_A, {}, 0, true);
+  EXPECT_EQ(cell(2, 2)->text(), "7");
+  release(cell(2, 2), Qt::Key_Down, {}, 0, true);
+  EXPECT_EQ(QApplication::focusWidget(), cell(2, 2));
+}
+
+TEST(VirtualKeys, KeysAreNamedByThePhysicalKey) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+    int virtualKey;
+  };
+  const Case cases[] = {
+      {Qt::Key_Left, {}, 0, 37},          {Qt::Key_Up, {}, 0, 38},
+      {Qt::Key_Right, {}, 0, 39},         {Qt::Key_Down, {}, 0, 40},
+      {Qt::Key_Left, Qt::KeypadModifier, 0, 37},  // keypad 4 with Num Lock off
+      {Qt::Key_0, {}, 0, 48},             {Qt::Key_9, {}, 0, 57},
+      {Qt::Key_0, Qt::KeypadModifier, 0, 96}, {Qt::Key_9, Qt::KeypadModifier, 0, 105},
+      {Qt::Key_Exclam, Qt::ShiftModifier, 0, 49}, {Qt::Key_ParenRight, Qt::ShiftModifier, 0, 48},
+      {Qt::Key_Exclam, Qt::ShiftModifier, 10, 49}, {Qt::Key_ParenRight, Qt::ShiftModifier, 19, 48},
+      {Qt::Key_Eacute, {}, 11, 50},       // AZERTY's 2 key
+      {Qt::Key_Exclam, {}, 0, kVkNone},   // a "!" key of its own is no digit
+      {Qt::Key_A, {}, 0, 65},             {Qt::Key_Z, Qt::ShiftModifier, 0, 90},
+      {Qt::Key_Return, {}, 0, 13},        {Qt::Key_Backspace, {}, 0, 8},
+      {Qt::Key_Delete, {}, 0, 46},        {Qt::Key_Space, {}, 0, 32},
+      {Qt::Key_Shift, Qt::ShiftModifier, 0, 16}, {Qt::Key_Alt, {}, 0, 18},
+      {Qt::Key_Plus, Qt::KeypadModifier, 0, 107},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent event(QEvent::KeyRelease, c.key, c.modifiers, c.scanCode, 0, 0);
+    EXPECT_EQ(virtualKeyOf(event), c.virtualKey) << std::hex << c.key << " scan " << std::dec << c.scanCode;
+  }
+}
+
+TEST_F(CellInputTest, LeavingColoursByTheConflictCheckOfTheLeftCellOnly) {
+  // Two 5s in row 1, entered as the player would.
+  focus(1, 2);
+  type("5");
+  focus(1, 3);
+  type("5");
+  focus(1, 7);  // leaves (1, 3): its row repeats
+  EXPECT_EQ(colourOf(1, 2), QColor(Qt::white));
+  EXPECT_EQ(colourOf(1, 3), QColor(0, 255, 255));
+  type("9");
+  focus(4, 4);
+  EXPECT_EQ(colourOf(1, 7), QColor(0, 255, 255));  // the repeat is elsewhere in its row
+  type("9");
+  focus(4, 3);
+  EXPECT_EQ(colourOf(4, 4), QColor(Qt::white));
+  type("5");
+  focus(9, 9);
+  EXPECT_EQ(colourOf(4, 3), QColor(0, 255, 255));  // column 3 now holds two 5s
+  EXPECT_EQ(colourOf(1, 2), QColor(Qt::white));    // untouched until left again
+  EXPECT_EQ(grid(4, 3), 5);
+}
+
+TEST_F(CellInputTest, AGivenIsNeverRecolouredByLeavingButLosesItsMarkWhenLeftEmpty) {
+  form.board.puzzleGrid[1][1] = 5;
+  form.board.puzzleGrid[1][2] = 5;
+  showPuzzleLocked(form.board, form.cells());
+  focus(1, 1);
+  focus(1, 2);
+  EXPECT_EQ(colourOf(1, 1), QColor(0, 255, 0));
+  // An unlocked green cell, as the editor makes them, emptied and left.
+  cell(1, 2)->setLocked(false);
+  cell(1, 2)->showText(std::string("x"));
+  focus(1, 3);
+  EXPECT_EQ(colourOf(1, 2), QColor(Qt::white));
+  EXPECT_EQ(grid(1, 2), 0);
+}
+
+TEST_F(CellInputTest, ArrowsMoveWithinTheBoardWithoutWrappingAround) {
+  struct Case {
+    int r, c;
+    Qt::Key key;
+    int toR, toC;
+  };
+  const Case cases[] = {
+      {1, 5, Qt::Key_Up, 1, 5},   {9, 5, Qt::Key_Down, 9, 5}, {5, 1, Qt::Key_Left, 5, 1},
+      {5, 9, Qt::Key_Right, 5, 9}, {5, 5, Qt::Key_Up, 4, 5},  {5, 5, Qt::Key_Down, 6, 5},
+      {5, 5, Qt::Key_Left, 5, 4}, {5, 5, Qt::Key_Right, 5, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.r) + "," + std::to_string(c.c));
+    focus(c.r, c.c);
+    arrow(c.key);
+    EXPECT_EQ(QApplication::focusWidget(), cell(c.toR, c.toC));
+    EXPECT_EQ(form.currentRow, c.toR);
+    EXPECT_EQ(form.currentCol, c.toC);
+  }
+}
+
+TEST_F(CellInputTest, ArrowingAwayRecordsAndColoursTheCellLeft) {
+  focus(2, 3);
+  type("6");
+  arrow(Qt::Key_Up);
+  EXPECT_EQ(grid(2, 3), 6);
+  EXPECT_EQ(colourOf(2, 3), QColor(Qt::white));
+  EXPECT_EQ(form.currentRow, 1);
+  EXPECT_EQ(form.currentCol, 3);
+  EXPECT_EQ(cell(1, 3)->selectedText(), cell(1, 3)->text());
+}
+
+TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
+  form.board.puzzleGrid[1][2] = 3;
+  showPuzzleLocked(form.board, form.cells());
+  focus(1, 1);
+  arrow(Qt::Key_Right);
+  ASSERT_EQ(QApplication::focusWidget(), cell(1, 2));
+  QTest::keyPress(cell(1, 2), Qt::Key_7, {}, -1);
+  EXPECT_EQ(cell(1, 2)->text(), "3");
+  arrow(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), cell(1, 3));
+  EXPECT_EQ(colourOf(1, 2), QColor(0, 255, 0));
+}
+
+TEST_F(CellInputTest, ClickingAnotherCellLeavesEntersAndClicksInThatOrder) {
+  std::vector<std::string> events;
+  for (CellBox* box : {cell(1, 1), cell(2, 2)}) {
+    QObject::connect(box, &CellBox::left, [&](int i) { events.push_back("leave " + std::to_string(i)); });
+    QObject::connect(box, &CellBox::entered, [&](int i) { events.push_back("enter " + std::to_string(i)); });
+    QObject::connect(box, &CellBox::clicked, [&](int i) { events.push_back("click " + std::to_string(i)); });
+  }
+  cell(2, 2)->showText(std::string("8"));
+  focus(1, 1);
+  events.clear();
+  QTest::mouseClick(cell(2, 2), Qt::LeftButton);
+  EXPECT_EQ(events, (std::vector<std::string>{"leave 101", "enter 202", "click 202"}));
+  // Qt's press cleared the selection; the click selected again, so a digit replaces the 8.
+  EXPECT_EQ(cell(2, 2)->selectedText(), "8");
+  type("4");
+  EXPECT_EQ(cell(2, 2)->text(), "4");
+  // A second click on the focused cell selects again too.
+  QTest::mouseClick(cell(2, 2), Qt::LeftButton);
+  EXPECT_EQ(cell(2, 2)->selectedText(), "4");
+}
+
+TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
+  cell(2, 2)->showText(std::string("05"));
+  focus(2, 2);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(cell(2, 2)->text(), "05");  // a leave would have made it "5"
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(QApplication::focusWidget(), cell(2, 2));
+  form.currentRow = 0;  // an enter would set it again
+  QFocusEvent popupOut(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(cell(2, 2), &popupOut);
+  QFocusEvent popupBack(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(cell(2, 2), &popupBack);
+  EXPECT_EQ(cell(2, 2)->text(), "05");
+  EXPECT_EQ(form.currentRow, 0);
+  focus(3, 3);
+  EXPECT_EQ(cell(2, 2)->text(), "5");
+}
+
+TEST_F(CellInputTest, EditorClicksToggleTheGreenMarkWhileCheckEditIsTicked) {
+  QTest::mouseClick(cell(3, 3), Qt::LeftButton);
+  EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // play mode: only the selection
+  form.CheckEdit->show();
+  QTest::mouseClick(cell(3, 3), Qt::LeftButton);
+  EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // editor mode, unticked
+  form.CheckEdit->setChecked(true);
+  QTest::mouseClick(cell(3, 3), Qt::LeftButton);
+  EXPECT_EQ(colourOf(3, 3), QColor(0, 255, 0));
+  QTest::mouseClick(cell(3, 3), Qt::LeftButton);
+  EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));
+  cell(3, 4)->setBackground(conflictColor);
+  QTest::mouseClick(cell(3, 4), Qt::LeftButton);
+  EXPECT_EQ(colourOf(3, 4), QColor(0, 255, 0));
+  // A double-click, as the platform delivers it, marks once: one click and one double-click.
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, cell(3, 5)->mapTo(&form, QPoint(5, 5)));
+  EXPECT_EQ(colourOf(3, 5), QColor(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace qubrix::ui::testing

@@ -1,0 +1,238 @@
+// The window's controls at creation: states, texts, colours, fonts, stacking, tab order, the
+// hand pointer, access keys; and the parts of Qt that speak Chinese.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "tests/ui/WindowFixture.h"
+#include "ui/Colours.h"
+
+namespace qubrix::ui::testing {
+namespace {
+
+TEST(Colours, BgrValuesBecomeTheComponentsTheDesignNames) {
+  struct Case {
+    Colour bgr;
+    QColor rgb;
+  };
+  const Case cases[] = {
+      {kVersionBlue, QColor(0, 0, 192)},   {kTimeGreen, QColor(0, 192, 0)},     {kHelpNavy, QColor(0, 0, 128)},
+      {kWebButtonFace, QColor(255, 224, 192)}, {kSeparatorRed, QColor(192, 64, 0)}, {plainColor, QColor(255, 255, 255)},
+      {givenColor, QColor(0, 255, 0)},     {conflictColor, QColor(0, 255, 255)}, {kTitleBlack, QColor(0, 0, 0)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toQColor(c.bgr), c.rgb) << std::hex << c.bgr;
+}
+
+TEST_F(WindowTest, ControlStatesAtCreation) {
+  struct State {
+    QWidget* control;
+    bool hidden;
+    bool enabled;
+  };
+  const State states[] = {
+      {form.Check角线, false, false},  {form.Combo难度, false, false},   {form.Combo行数, false, true},
+      {form.Combo选关, false, true},   {form.Command开始, false, true},  {form.Command结束, false, true},
+      {form.Command查看, false, true}, {form.Text关数, true, true},      {form.CheckEdit, true, true},
+      {form.Command上一步, true, false}, {form.Command下一步, true, false}, {form.LabelHelp, false, true},
+  };
+  for (const State& s : states) {
+    SCOPED_TRACE(s.control->objectName().toStdString());
+    EXPECT_EQ(s.control->isHidden(), s.hidden);
+    EXPECT_EQ(s.control->isEnabled(), s.enabled);
+  }
+  EXPECT_TRUE(form.Combo行数->isLocked());
+  EXPECT_FALSE(form.CheckEdit->isChecked());
+  EXPECT_FALSE(form.editorMode());
+  EXPECT_TRUE(form.TimerSD->isActive());
+  EXPECT_EQ(form.TimerSD->interval(), 1000);
+  EXPECT_EQ(form.currentRow, 0);
+  EXPECT_EQ(form.currentCol, 0);
+}
+
+TEST_F(WindowTest, EveryControlIsFoundUnderItsDesignName) {
+  for (const char* name : {"Label程序", "Label版本", "LabelMiaoShu", "Command1", "Command2", "Command3", "Command4",
+                           "Frame1", "Frame2", "LabelHelp", "Check角线", "Label3", "Combo选关", "Label2", "Combo难度",
+                           "Label1", "Combo行数", "Command开始", "Command结束", "Command查看", "Text关数", "CheckEdit",
+                           "Command上一步", "Command下一步", "LineH1", "LineH4", "LineS1", "LineS4"}) {
+    EXPECT_NE(form.findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+  }
+  EXPECT_EQ(form.findChild<QTimer*>(QStringLiteral("TimerSD")), form.TimerSD);
+  EXPECT_EQ(form.TextS(100), nullptr);
+  EXPECT_EQ(form.TextS(117), nullptr);
+  EXPECT_EQ(form.TextS(1700), nullptr);
+  EXPECT_EQ(form.TextS(-101), nullptr);
+  EXPECT_EQ(form.TextS(1616)->cellIndex(), 1616);
+}
+
+TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
+  EXPECT_EQ(form.windowTitle(),
+            QString::fromUtf8(" Qubrix数独 3.00 版       总共有4-16行，难度逐步加大，开发智力、挑战自我！"));
+  EXPECT_EQ(form.Command结束->text(), QString::fromUtf8("提交本关 (&W)"));
+  EXPECT_EQ(form.LabelMiaoShu->text(), QString::fromUtf8("0 分钟"));
+  EXPECT_EQ(form.LabelMiaoShu->toolTip(), QString::fromUtf8("游戏用时"));
+  EXPECT_EQ(form.Label1->toolTip(), QString::fromUtf8("完成一关后，新关才能出现，最多16行"));
+  EXPECT_TRUE(form.LabelHelp->text().startsWith(QString::fromUtf8("  每行、每列")));
+  EXPECT_TRUE(form.LabelHelp->wordWrap());
+  EXPECT_EQ(form.Combo行数->count(), 7);
+  EXPECT_EQ(form.Combo行数->itemText(4), QString::fromUtf8(" 12 行"));
+  EXPECT_EQ(form.Combo难度->count(), 9);
+  EXPECT_EQ(form.Combo选关->count(), 20);
+  EXPECT_EQ(form.Combo选关->itemText(0), QString::fromUtf8(" 001 关"));
+  EXPECT_EQ(form.Combo选关->itemText(19), QString::fromUtf8("5010 关"));
+  for (PickList* list : {form.Combo行数, form.Combo难度, form.Combo选关}) EXPECT_EQ(list->currentIndex(), -1);
+  // The row number in column 1, the column number elsewhere.
+  EXPECT_EQ(cell(3, 1)->text(), "3");
+  EXPECT_EQ(cell(3, 5)->text(), "5");
+  EXPECT_EQ(cell(16, 16)->text(), "16");
+  EXPECT_EQ(cell(3, 5)->accessibleName(), QString::fromUtf8("第 3 行第 5 列"));
+  EXPECT_EQ(cell(3, 5)->alignment(), Qt::AlignCenter);
+  EXPECT_FALSE(cell(3, 5)->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_FALSE(form.Text关数->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(WindowTest, ColoursOfTheLabelsAndTheWebButtonFace) {
+  EXPECT_EQ(form.Label版本->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+  EXPECT_EQ(form.LabelMiaoShu->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+  EXPECT_EQ(form.LabelHelp->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  for (QPushButton* web : {form.Command1, form.Command2, form.Command3, form.Command4}) {
+    const QImage face = web->grab().toImage();
+    // Above the text, inside the border.
+    EXPECT_EQ(QColor(face.pixel(face.width() / 2, 2)), QColor(255, 224, 192)) << web->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
+  struct Case {
+    QWidget* control;
+    const char* family;
+    double points;
+    bool bold;
+  };
+  const Case cases[] = {
+      {form.Label程序, "AR PL UKai CN", 21.75, false},   {form.Label版本, "Noto Serif CJK SC", 21.75, true},
+      {form.LabelMiaoShu, "Noto Serif CJK SC", 15.75, true}, {form.Combo行数, "Noto Serif CJK SC", 14.25, false},
+      {form.Check角线, "Noto Serif CJK SC", 12, true},   {form.TextS(101), "Noto Serif CJK SC", 18, true},
+      {form.Command1, "Noto Serif CJK SC", 9, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    const QFontInfo info(c.control->font());
+    EXPECT_EQ(info.family(), QString::fromUtf8(c.family));
+    EXPECT_DOUBLE_EQ(c.control->font().pointSizeF(), c.points);
+    EXPECT_EQ(c.control->font().bold(), c.bold);
+    EXPECT_TRUE(QFontMetrics(c.control->font()).inFont(QChar(0x6570)));  // 数
+  }
+}
+
+TEST(QtTranslation, DialogButtonsSpeakChinese) {
+  QMessageBox notice(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok);
+  EXPECT_EQ(notice.button(QMessageBox::Ok)->text(), QString::fromUtf8("确定"));
+  QMessageBox question(QMessageBox::NoIcon, "t", "x", QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(question.button(QMessageBox::Yes)->text().remove('&'), QString::fromUtf8("是(Y)"));
+  EXPECT_EQ(question.button(QMessageBox::No)->text().remove('&'), QString::fromUtf8("否(N)"));
+}
+
+TEST_F(WindowTest, EveryPushButtonShowsTheHand) {
+  const auto buttons = form.findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 9);
+  for (QPushButton* button : buttons) {
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << button->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, BoardFrameCoversTheHelpFromEightRowsOn) {
+  showActive();
+  const QRect help = form.LabelHelp->geometry();
+  // Low in the label: a 6-row board covers its upper part only.
+  const QPoint middle(help.center().x(), help.bottom() - 3);
+  struct Case {
+    int rows;
+    bool helpShows;
+  };
+  for (const Case c : {Case{4, true}, Case{6, true}, Case{8, false}, Case{9, false}, Case{16, false}}) {
+    layout(c.rows);
+    QWidget* top = form.childAt(middle);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top == form.LabelHelp, c.helpShows) << c.rows << " rows: " << top->objectName().toStdString();
+    if (!c.helpShows) {
+      EXPECT_TRUE(top == form.Frame2 || form.Frame2->isAncestorOf(top));
+    }
+  }
+  EXPECT_TRUE(form.Frame2->autoFillBackground());
+}
+
+TEST_F(WindowTest, TabVisitsThePanelInDesignOrderSkippingHiddenAndDisabledThenTheCells) {
+  layout(4);
+  showActive();
+  form.Combo行数->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> expected{form.Combo选关, form.Command开始, form.Command结束, form.Command查看,
+                                       form.Command1,  form.Command2,    form.Command3,    form.Command4,
+                                       cell(1, 1),     cell(1, 2)};
+  for (QWidget* next : expected) {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+  // Shown and enabled, the editor's controls take their places after Command查看.
+  form.Check角线->setEnabled(true);
+  form.Text关数->show();
+  form.CheckEdit->show();
+  form.Check角线->setFocus(Qt::TabFocusReason);
+  for (QWidget* next : std::vector<QWidget*>{form.Combo行数, form.Combo选关, form.Command开始, form.Command结束,
+                                             form.Command查看, form.Text关数, form.CheckEdit, form.Command1}) {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+}
+
+// Alt and the access key move the focus to the button and press it at once; the key's
+// release then reaches the button, not the cell that had the focus.
+TEST_F(WindowTest, AccessKeysFocusAndPressTheirButtonAtOnce) {
+  layout(9);
+  showActive();
+  struct Case {
+    Qt::Key key;
+    QPushButton* button;
+  };
+  for (const Case c : {Case{Qt::Key_S, form.Command开始}, Case{Qt::Key_W, form.Command结束},
+                       Case{Qt::Key_G, form.Command查看}}) {
+    SCOPED_TRACE(c.button->objectName().toStdString());
+    QSignalSpy clicks(c.button, &QPushButton::clicked);
+    cell(2, 2)->showText(std::string("5"));
+    focus(2, 2);
+    QTest::keyPress(cell(2, 2), c.key, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), c.button);
+    QTest::keyRelease(QApplication::focusWidget(), c.key, Qt::AltModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_EQ(cell(2, 2)->text(), "5");
+    // Leaving the cell for the button recorded its number.
+    EXPECT_EQ(grid(2, 2), 5);
+    QTest::qWait(150);  // nothing more comes later
+    EXPECT_EQ(clicks.count(), 1);
+  }
+}
+
+TEST_F(WindowTest, OpeningAWebAddressHandsTheEncodedAddressToTheOpener) {
+  form.Gts打开网站(QStringLiteral("https://www.example.com/s?wd=%CA%FD%B6%C0"));
+  ASSERT_EQ(browser.opened.size(), 1u);
+  EXPECT_EQ(browser.opened[0].toEncoded(), QByteArray("https://www.example.com/s?wd=%CA%FD%B6%C0"));
+}
+
+TEST_F(WindowTest, TheDiagonalRuleIsAskedOfTheCheckBoxEveryTime) {
+  EXPECT_FALSE(form.rules.diagonalRuleOn());
+  form.Check角线->setChecked(true);
+  EXPECT_TRUE(form.rules.diagonalRuleOn());
+  form.Check角线->setTristate(true);
+  form.Check角线->setCheckState(Qt::PartiallyChecked);
+  EXPECT_TRUE(form.rules.diagonalRuleOn());
+  form.Check角线->setChecked(false);
+  EXPECT_FALSE(form.rules.diagonalRuleOn());
+}
+
+}  // namespace
+}  // namespace qubrix::ui::testing

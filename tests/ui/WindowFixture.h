@@ -1,0 +1,64 @@
+// A game window with recorded notices and a recording browser, laid out as the start-up leaves
+// it (Frame2 beside the panel), with helpers to pick a size and to make the window active.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QUrl>
+#include <vector>
+
+#include "tests/support/RecordingNotices.h"
+#include "ui/BrowserOpener.h"
+#include "ui/FormSD.h"
+
+namespace qubrix::ui::testing {
+
+class RecordingBrowser final : public BrowserOpener {
+ public:
+  void open(const QUrl& url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+inline int sizeEntryOf(int rows) {
+  constexpr int sizes[] = {4, 6, 8, 9, 12, 15, 16};
+  for (int i = 0; i < 7; ++i) {
+    if (sizes[i] == rows) return i;
+  }
+  return -1;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    // What the start-up does before the first layout: Frame2 beside Frame1.
+    TwipsRect frame2 = form.twipsGeometryOf(form.Frame2);
+    frame2.left = 2875;
+    form.setTwipsGeometryOf(form.Frame2, frame2);
+  }
+
+  void layout(int rows) { form.Combo行数->selectEntry(sizeEntryOf(rows)); }
+
+  // Focus and shortcuts need an active window.
+  void showActive() {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  CellBox* cell(int r, int c) const { return form.TextS(r * 100 + c); }
+  std::int16_t grid(int r, int c) const { return form.board.boardGrid[r][c]; }
+
+  // Gives the cell the focus from inside the window, as a click or an arrow does.
+  void focus(int r, int c) {
+    cell(r, c)->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), cell(r, c));
+  }
+
+  qubrix::testing::RecordingNotices notices;
+  RecordingBrowser browser;
+  FormSD form{notices, browser};
+};
+
+}  // namespace qubrix::ui::testing

@@ -1,0 +1,14 @@
+// The widget tests' main: a QApplication on the offscreen platform, prepared as the game's is.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/AppSetup.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  qubrix::ui::prepareApplication(app);
+  return RUN_ALL_TESTS();
+}
