@@ -63,15 +63,16 @@ bool exampleLevel(Level& level, std::string& error) {
   return true;
 }
 
-// The levels of one series, easiest first.
-std::vector<Level> makeSeries(MakerRandom& random, const Series& series, int count) {
+// The levels of one series, easiest first; nothing when no solution could be made.
+std::optional<std::vector<Level>> makeSeries(MakerRandom& random, const Series& series, int count) {
   std::vector<Level> made;
   for (int i = 0; i < count; ++i) {
     const int spread = series.mostGivens - series.fewestGivens;
     const int target = series.mostGivens - (count > 1 ? spread * i / (count - 1) : 0);
-    const Grid solution = makeSolution(random, series.rowCount, series.diagonal);
-    const Grid givens = carveGivens(random, solution, series.rowCount, series.diagonal, target);
-    made.push_back(levelFrom(0, series.rowCount, series.diagonal, solution, givens));
+    const auto solution = makeSolution(random, series.rowCount, series.diagonal);
+    if (!solution) return std::nullopt;
+    const Grid givens = carveGivens(random, *solution, series.rowCount, series.diagonal, target);
+    made.push_back(levelFrom(0, series.rowCount, series.diagonal, *solution, givens));
   }
   std::stable_sort(made.begin(), made.end(),
                    [](const Level& a, const Level& b) { return a.grade.score() < b.grade.score(); });
@@ -80,8 +81,8 @@ std::vector<Level> makeSeries(MakerRandom& random, const Series& series, int cou
 
 }  // namespace
 
-Grid makeSolution(MakerRandom& random, int rowCount, bool diagonal) {
-  for (;;) {
+std::optional<Grid> makeSolution(MakerRandom& random, int rowCount, bool diagonal) {
+  for (int attempt = 0; attempt < kSolutionAttempts; ++attempt) {
     Grid board{};
     std::vector<int> numbers;
     for (int v = 1; v <= rowCount; ++v) numbers.push_back(v);
@@ -100,6 +101,7 @@ Grid makeSolution(MakerRandom& random, int rowCount, bool diagonal) {
     Grid solution{};
     if (countSolutions(board, rowCount, diagonal, 1, &solution) == 1) return solution;
   }
+  return std::nullopt;
 }
 
 Grid carveGivens(MakerRandom& random, const Grid& solution, int rowCount, bool diagonal, int targetGivens) {
@@ -133,7 +135,12 @@ MadeLevels makeDeliveredLevels(std::uint64_t seed) {
   for (const Series& series : kDeliveredSeries) {
     const bool withExample = series.firstLevel == 1;
     const int count = series.lastLevel - series.firstLevel + 1 - (withExample ? 1 : 0);
-    std::vector<Level> made = makeSeries(random, series, count);
+    auto madeSeries = makeSeries(random, series, count);
+    if (!madeSeries) {
+      result.error = "no solution of " + std::to_string(series.rowCount) + " rows could be made";
+      return result;
+    }
+    std::vector<Level>& made = *madeSeries;
     if (withExample) {
       Level example;
       if (!exampleLevel(example, result.error)) return result;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,10 @@ struct Level {
 };
 
 // A complete solution: a random first row, a few more random numbers elsewhere, each kept
-// only while the board stays solvable, then the solver's first solution.
-Grid makeSolution(MakerRandom& random, int rowCount, bool diagonal);
+// only while the board stays solvable, then the solver's first solution. A sound solver
+// always succeeds at the first attempt; the bound only stops a broken one from spinning.
+inline constexpr int kSolutionAttempts = 100;
+std::optional<Grid> makeSolution(MakerRandom& random, int rowCount, bool diagonal);
 
 // Takes givens away from the solution in random order, keeping each removal only while the
 // solution stays unique, until targetGivens are left or no more can go.
