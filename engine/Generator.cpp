@@ -24,11 +24,13 @@ inline constexpr std::array<AttemptLimitRow, 7> kAttemptLimits{{
 }};
 inline constexpr std::int32_t kDefaultAttemptLimit = 10000;
 
-using Flags = std::array<bool, kGridSide>;
+// One flag for each value 0..16, and a spare one that every other value lands on: grid
+// values stay in 0..16, but nothing outside the table is ever written. An empty cell (0) sets
+// flag 0, which is never a candidate.
+using Flags = std::array<std::uint8_t, kGridSide + 1>;
 
-// Grid values stay in 0..16; an empty cell (0) sets no flag.
-void flagValue(Flags& flags, int v) {
-  if (v > 0 && v < kGridSide) flags[static_cast<std::size_t>(v)] = true;
+inline void flagValue(Flags& flags, int v) {
+  flags[std::min(static_cast<unsigned>(v), static_cast<unsigned>(kGridSide))] = 1;
 }
 
 std::string attemptsFault(std::int32_t limit, std::string_view phaseText) {
@@ -63,24 +65,26 @@ std::int16_t Generator::collectCandidates(std::int16_t r, std::int16_t c) {
   if (onBoard) {
     for (int i = 1; i <= n; ++i) flagValue(flags, grid[r][i]);
     for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][c]);
-    if (rules_.diagonalRuleOn() && r == c) {
+    if (r == c && rules_.diagonalRuleOn()) {
       for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][i]);
     }
-    if (rules_.diagonalRuleOn() && r + c == n + 1) {
+    if (r + c == n + 1 && rules_.diagonalRuleOn()) {
       for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][n + 1 - i]);
     }
   }
   rules_.extractBlockOfCell(r, c);
   for (int i = 1; i <= n; ++i) flagValue(flags, board_.lineBuffer[i]);
 
-  std::int16_t count = 0;
+  int count = 0;
   if (onBoard) {
     for (int v = 1; v <= n; ++v) {
-      if (!flags[static_cast<std::size_t>(v)]) board_.candidatePool[++count] = static_cast<std::int16_t>(v);
+      // Written always, kept only when v is free: no branch on the flags.
+      board_.candidatePool[count + 1] = static_cast<std::int16_t>(v);
+      count += flags[static_cast<std::size_t>(v)] ^ 1;
     }
   }
-  board_.candidateCount = count;
-  return count;
+  board_.candidateCount = static_cast<std::int16_t>(count);
+  return board_.candidateCount;
 }
 
 std::int16_t Generator::drawCandidate() {
@@ -96,6 +100,7 @@ std::int16_t Generator::drawCandidate() {
 }
 
 bool Generator::generateSolution() {
+  attempts_ = 0;
   readPuzzleFromCells(board_, cells_);
   showPuzzle(board_, cells_);
   if (!rules_.validateBoard()) {
@@ -128,6 +133,7 @@ bool Generator::generateSolution() {
 bool Generator::fillLine(const LineCells& line, std::string_view phaseText) {
   const std::int32_t limit = attemptLimitFor(board_.rowCount);
   for (std::int32_t attempt = 1; attempt <= limit; ++attempt) {
+    ++attempts_;
     if (attemptLine(line)) {
       commitLine(line);
       return true;

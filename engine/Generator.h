@@ -28,6 +28,9 @@ class Generator {
   std::int16_t drawCandidate();
   bool generateSolution();
 
+  // The line attempts of the last generateSolution, failed ones included; for measurements.
+  std::int64_t attempts() const { return attempts_; }
+
  private:
   struct LineCells {
     std::array<std::int16_t, kGridSide> rows{};
@@ -45,6 +48,7 @@ class Generator {
   Board& board_;
   Cells& cells_;
   RandomSource& random_;
+  std::int64_t attempts_ = 0;
 };
 
 }  // namespace qubrix

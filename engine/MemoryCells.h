@@ -17,9 +17,10 @@ class MemoryCells final : public Cells {
   };
 
   std::string text(int r, int c) const override { return at(r, c).text; }
+  // An equal text is left alone, and quickly: the generator re-shows the board at every attempt.
   void setText(int r, int c, const std::string& text) override {
-    Cell& cell = at(r, c);
-    if (cell.text != text) cell.text = text;
+    std::string& held = at(r, c).text;
+    if (held.size() != text.size() || held.compare(text) != 0) replaceText(held, text);
   }
   Colour background(int r, int c) const override { return at(r, c).background; }
   void setBackground(int r, int c, Colour colour) override { at(r, c).background = colour; }
@@ -30,6 +31,8 @@ class MemoryCells final : public Cells {
   const Cell& at(int r, int c) const { return cells_[index(r, c)]; }
 
  private:
+  // Kept out of setText, so that the common case of an equal text stays a short call.
+  [[gnu::noinline]] static void replaceText(std::string& held, const std::string& text) { held = text; }
   // Anything outside 1..16 lands on a spare cell instead of outside the array.
   static std::size_t index(int r, int c) {
     if (r < 1 || r > 16 || c < 1 || c > 16) return 256;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,18 @@ namespace qubrix {
 namespace {
 
 bool onGrid(int index) { return index >= 0 && index < kGridSide; }
+
+// The block shape by size, for sizes 0..16; a height of 0 marks a size without blocks.
+constexpr std::array<BlockShape, kGridSide> kShapeBySize = [] {
+  std::array<BlockShape, kGridSide> table{};
+  for (const auto& row : kBlockShapes) table[static_cast<std::size_t>(row.size)] = row.shape;
+  return table;
+}();
+
+std::optional<BlockShape> shapeOf(int rowCount) {
+  if (!onGrid(rowCount) || kShapeBySize[static_cast<std::size_t>(rowCount)].height == 0) return std::nullopt;
+  return kShapeBySize[static_cast<std::size_t>(rowCount)];
+}
 
 // A grid entry, or 0 (an empty cell) for a position outside the grid.
 std::int16_t entryAt(const Grid& grid, int r, int c) { return onGrid(r) && onGrid(c) ? grid[r][c] : 0; }
@@ -87,18 +100,23 @@ std::int16_t Rules::My得到方块FSS数组(std::int16_t firstColumn, std::int16
     notices_.notify(blockCallFault(firstRow, lastRow, firstColumn, lastColumn));
     return toCount(count);
   }
-  int k = 0;
-  for (int row = firstRow; row <= lastRow; ++row) {
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-      board_.lineBuffer[++k] = entryAt(board_.boardGrid, row, column);
+  std::int16_t* out = &board_.lineBuffer[1];
+  if (onGrid(firstRow) && onGrid(lastRow) && onGrid(firstColumn) && onGrid(lastColumn)) {
+    const int width = lastColumn - firstColumn + 1;
+    for (int row = firstRow; row <= lastRow; ++row, out += width) {
+      std::copy_n(&board_.boardGrid[row][firstColumn], width, out);
+    }
+  } else {
+    for (int row = firstRow; row <= lastRow; ++row) {
+      for (int column = firstColumn; column <= lastColumn; ++column) *out++ = entryAt(board_.boardGrid, row, column);
     }
   }
-  return toCount(k);
+  return toCount(count);
 }
 
 std::int16_t Rules::extractBlockOfCell(std::int16_t r, std::int16_t c) {
   const int n = boundedSize(board_.rowCount);
-  const auto shape = blockShapeOf(board_.rowCount);
+  const auto shape = shapeOf(board_.rowCount);
   if (r < 1 || r > n || c < 1 || c > n || !shape) {
     clearLine(board_.lineBuffer);
     return -1;
@@ -159,7 +177,7 @@ bool Rules::validateBoard() {
     extractSecondDiagonal();
     if (!lineHasNoRepeat()) return fault(std::string{messages::kSecondDiagonalFault});
   }
-  const auto shape = blockShapeOf(board_.rowCount);
+  const auto shape = shapeOf(board_.rowCount);
   if (!shape) return true;
   for (int band = 1; band * shape->height <= n; ++band) {
     for (int stack = 1; stack * shape->width <= n; ++stack) {

@@ -27,12 +27,13 @@ bool holdsNumber(int v, int rowCount) { return v >= 1 && v <= boundedSize(rowCou
 template <typename OnCell>
 void showGrid(Board& board, Grid& source, Cells& cells, OnCell onCell) {
   const int n = boundedSize(board.rowCount);
+  const auto& texts = cellTexts();
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) {
       std::int16_t& v = source[r][c];
-      if (!holdsNumber(v, n)) v = 0;
+      if (v < 1 || v > n) v = 0;
       board.boardGrid[r][c] = v;
-      cells.setText(r, c, cellText(v, n));
+      cells.setText(r, c, texts[static_cast<std::size_t>(v)]);
       onCell(r, c, v != 0);
     }
   }

@@ -1,0 +1,156 @@
+// Benchmarks of generateSolution through the in-memory cells.
+// Words: a run is one generateSolution on a fresh board; an attempt is one try at one line.
+// Counters: median_ms is the median time of one run, attempts_per_s the attempts made over
+// the time of all runs, complete the share of runs that completed the board.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/Generator.h"
+#include "engine/MemoryCells.h"
+#include "engine/Random.h"
+#include "engine/Transfer.h"
+
+namespace {
+
+using namespace qubrix;
+
+constexpr int kRuns = 200;
+
+class SilentNotices final : public Notices {
+ public:
+  void notify(const std::string&, const std::string&) override {}
+  bool confirm(const std::string&, const std::string&) override { return false; }
+};
+
+struct Given {
+  int r, c, v;
+};
+
+// A 16 board whose first column can never be completed: (16, 1) has no candidate, because row
+// 16 holds 1..15 and its block holds 16, while the twelve empty cells above always draw. Every
+// attempt draws the whole column up to its last cell and fails there.
+std::vector<Given> hopelessSixteenColumn() {
+  std::vector<Given> givens{{13, 1, 4}, {14, 1, 5}, {15, 1, 6}, {13, 2, 16}};
+  for (int c = 2; c <= 16; ++c) givens.push_back({16, c, c - 1});
+  return givens;
+}
+
+struct RunResult {
+  bool complete;
+  std::int64_t attempts;
+};
+
+template <typename Source>
+Source makeSource(std::uint64_t seed) {
+  if constexpr (std::is_same_v<Source, SeededRandom>) {
+    return SeededRandom{seed};
+  } else {
+    return Source{};
+  }
+}
+
+template <typename Source>
+RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std::uint64_t seed) {
+  Board board;
+  board.rowCount = static_cast<std::int16_t>(size);
+  SilentNotices notices;
+  Rules rules{board, notices, [diagonal] { return diagonal; }};
+  MemoryCells cells;
+  for (const auto& g : givens) cells.setText(g.r, g.c, std::to_string(g.v));
+  Source random = makeSource<Source>(seed);
+  Generator generator{rules, cells, random};
+  const bool complete = generator.generateSolution();
+  benchmark::DoNotOptimize(board.puzzleGrid);
+  return {complete, generator.attempts()};
+}
+
+template <typename Source>
+void measureRuns(benchmark::State& state, int size, bool diagonal, const std::vector<Given>& givens) {
+  std::vector<double> seconds;
+  std::int64_t attempts = 0;
+  int complete = 0;
+  std::uint64_t seed = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult result = runOnce<Source>(size, diagonal, givens, ++seed);
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    attempts += result.attempts;
+    complete += result.complete ? 1 : 0;
+  }
+  double total = 0;
+  for (double s : seconds) total += s;
+  std::sort(seconds.begin(), seconds.end());
+  const std::size_t n = seconds.size();
+  const double median = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+  state.counters["runs"] = static_cast<double>(n);
+  state.counters["median_ms"] = median * 1e3;
+  state.counters["attempts_per_s"] = total > 0 ? static_cast<double>(attempts) / total : 0;
+  state.counters["complete"] = static_cast<double>(complete) / static_cast<double>(n);
+}
+
+// Arguments: size, diagonal rule (0 or 1).
+template <typename Source>
+void BM_GenerateEmptyBoard(benchmark::State& state) {
+  measureRuns<Source>(state, static_cast<int>(state.range(0)), state.range(1) != 0, {});
+}
+
+template <typename Source>
+void BM_HopelessSixteenColumn(benchmark::State& state) {
+  measureRuns<Source>(state, 16, false, hopelessSixteenColumn());
+}
+
+template <typename Source>
+void BM_Draw(benchmark::State& state) {
+  Source random = makeSource<Source>(1);
+  for (auto _ : state) benchmark::DoNotOptimize(random.next());
+}
+
+// The two halves of one attempt on a 16 board: re-showing all 256 cells that already hold
+// their texts, and the candidates of one cell.
+void BM_ShowPuzzleUnchanged(benchmark::State& state) {
+  Board board;
+  board.rowCount = 16;
+  for (int r = 1; r <= 16; ++r) {
+    for (int c = 1; c <= 16; ++c) board.puzzleGrid[r][c] = static_cast<std::int16_t>((r * 4 + r / 4 + c) % 16 + 1);
+  }
+  MemoryCells cells;
+  showPuzzle(board, cells);
+  for (auto _ : state) {
+    showPuzzle(board, cells);
+    benchmark::DoNotOptimize(board.boardGrid);
+  }
+}
+
+void BM_CollectCandidates(benchmark::State& state) {
+  Board board;
+  board.rowCount = 16;
+  SilentNotices notices;
+  Rules rules{board, notices, [] { return false; }};
+  MemoryCells cells;
+  SeededRandom random{1};
+  Generator generator{rules, cells, random};
+  for (const auto& g : hopelessSixteenColumn()) board.boardGrid[g.r][g.c] = static_cast<std::int16_t>(g.v);
+  for (auto _ : state) benchmark::DoNotOptimize(generator.collectCandidates(14, 1));
+}
+
+void emptyBoardCases(benchmark::internal::Benchmark* b) {
+  for (int size : kBoardSizes) b->Args({size, 0});
+  for (int size : {4, 6, 8, 9}) b->Args({size, 1});
+}
+
+BENCHMARK(BM_GenerateEmptyBoard<SeededRandom>)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateEmptyBoard<ClockRandom>)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HopelessSixteenColumn<SeededRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HopelessSixteenColumn<ClockRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowPuzzleUnchanged);
+BENCHMARK(BM_CollectCandidates);
+BENCHMARK(BM_Draw<SeededRandom>);
+BENCHMARK(BM_Draw<ClockRandom>);
+
+}  // namespace
+
+BENCHMARK_MAIN();
