@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -89,7 +90,10 @@ TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
   EXPECT_EQ(cell(3, 1)->text(), "3");
   EXPECT_EQ(cell(3, 5)->text(), "5");
   EXPECT_EQ(cell(16, 16)->text(), "16");
-  EXPECT_EQ(cell(3, 5)->accessibleName(), QString::fromUtf8("第 3 行第 5 列"));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cell(3, 5));
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8("第 3 行第 5 列"));
+  EXPECT_EQ(reader->text(QAccessible::Value), "5");
   EXPECT_EQ(cell(3, 5)->alignment(), Qt::AlignCenter);
   EXPECT_FALSE(cell(3, 5)->testAttribute(Qt::WA_InputMethodEnabled));
   EXPECT_FALSE(form.Text关数->testAttribute(Qt::WA_InputMethodEnabled));
