@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
   const store::LevelStore store(game::qtText(game::settings::kDatabaseFile));
 
   ui::FormSD form(notices, browser);
+  notices.setOwner(&form);  // the boxes stand over the window
   game::GameFlow flow(form, store, random);
   flow.startUp();
   form.show();
