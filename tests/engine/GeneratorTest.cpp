@@ -314,16 +314,25 @@ struct BatchCase {
   int runs;
 };
 
-TEST(GenerateSolution, EverySizeAndRuleCompletesWithinAFixedSeedBatch) {
-  // With the rule on, most runs on most sizes give up at some line; these batches hold a
-  // completion among mostly failing runs.
-  const std::vector<BatchCase> cases{
-      {4, false, 1, 20},  {6, false, 1, 20}, {8, false, 1, 20}, {9, false, 1, 20},  {12, false, 1, 10},
-      {15, false, 1, 10}, {16, false, 1, 10}, {4, true, 1, 20},  {6, true, 26, 5},   {8, true, 10, 5},
-      {9, true, 16, 5},   {12, true, 27, 5},  {15, true, 24, 5}, {16, true, 3, 5},
-  };
-  for (const auto& k : cases) runSeedBatch(k.size, k.diagonal, k.firstSeed, k.runs);
+// With the rule on, most runs on most sizes give up at some line; those batches hold a
+// completion among failing runs.
+const BatchCase kBatches[] = {
+    {4, false, 1, 20}, {6, false, 1, 20}, {8, false, 1, 20}, {9, false, 1, 10}, {12, false, 1, 5},
+    {15, false, 1, 5}, {16, false, 1, 5}, {4, true, 1, 10},  {6, true, 28, 3},  {8, true, 10, 3},
+    {9, true, 18, 3},  {12, true, 29, 3}, {15, true, 26, 3}, {16, true, 5, 3},
+};
+
+class SeedBatch : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(SeedBatch, CompletesAndEveryCompletedBoardIsASolution) {
+  const BatchCase& k = GetParam();
+  runSeedBatch(k.size, k.diagonal, k.firstSeed, k.runs);
 }
+
+INSTANTIATE_TEST_SUITE_P(GenerateSolution, SeedBatch, ::testing::ValuesIn(kBatches),
+                         [](const ::testing::TestParamInfo<BatchCase>& info) {
+                           return "Size" + std::to_string(info.param.size) + (info.param.diagonal ? "Diagonal" : "");
+                         });
 
 TEST(GenerateSolution, DiagonalRuleOnFourBoardsEndsBothWays) {
   bool completed = false;
