@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace qubrix {
 namespace {
@@ -12,9 +13,11 @@ constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;  // splitmix64's increm
 
 std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-std::uint64_t clockNanoseconds() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+std::uint64_t nanosecondsNow() {
+  const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+  const auto system = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count()) ^
+         static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(system).count());
 }
 
 }  // namespace
@@ -27,11 +30,13 @@ std::uint64_t mix64(std::uint64_t x) {
 
 double unitFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
+ClockRandom::ClockRandom() : start_(mix64(nanosecondsNow())) {}
+
 // The seed of each draw is the clock mixed with the count of draws so far: two draws within
 // one tick of the clock still start from different seeds.
 double ClockRandom::next() {
   ++counter_;
-  const std::uint64_t seed = mix64(clockNanoseconds()) + counter_ * kGolden;
+  const std::uint64_t seed = mix64(start_ ^ static_cast<std::uint64_t>(std::time(nullptr))) + counter_ * kGolden;
   return unitFromBits(mix64(seed));
 }
 

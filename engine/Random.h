@@ -13,11 +13,16 @@ class RandomSource {
   virtual double next() = 0;  // uniform in [0, 1)
 };
 
+// Every draw reads the calendar clock (seconds; a cheap read, unlike the nanosecond clocks)
+// and seeds from it, the draw counter and a nanosecond reading taken when the source was
+// made, so that two sources made within the same second differ too.
 class ClockRandom final : public RandomSource {
  public:
+  ClockRandom();
   double next() override;
 
  private:
+  std::uint64_t start_;
   std::uint64_t counter_ = 0;
 };
 

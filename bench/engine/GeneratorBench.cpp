@@ -137,6 +137,33 @@ void BM_CollectCandidates(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(generator.collectCandidates(14, 1));
 }
 
+// The price of reseeding before every draw: the same work with the game's clock source and
+// with a seeded one, interleaved run by run so that both meet the same machine load.
+// Arguments: size, diagonal rule, 1 for the hopeless 16-row column instead of an empty board.
+// Counters: added_percent is the extra time per attempt of the clock source.
+void BM_ReseedCost(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const bool diagonal = state.range(1) != 0;
+  const auto givens = state.range(2) != 0 ? hopelessSixteenColumn() : std::vector<Given>{};
+  double seededSeconds = 0, clockSeconds = 0;
+  std::int64_t seededAttempts = 0, clockAttempts = 0;
+  std::uint64_t seed = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    seededAttempts += runOnce<SeededRandom>(size, diagonal, givens, ++seed).attempts;
+    auto middle = std::chrono::steady_clock::now();
+    clockAttempts += runOnce<ClockRandom>(size, diagonal, givens, seed).attempts;
+    auto end = std::chrono::steady_clock::now();
+    seededSeconds += std::chrono::duration<double>(middle - start).count();
+    clockSeconds += std::chrono::duration<double>(end - middle).count();
+  }
+  const double seededPerAttempt = seededSeconds / static_cast<double>(std::max<std::int64_t>(seededAttempts, 1));
+  const double clockPerAttempt = clockSeconds / static_cast<double>(std::max<std::int64_t>(clockAttempts, 1));
+  state.counters["seeded_us_per_attempt"] = seededPerAttempt * 1e6;
+  state.counters["clock_us_per_attempt"] = clockPerAttempt * 1e6;
+  state.counters["added_percent"] = (clockPerAttempt / seededPerAttempt - 1) * 100;
+}
+
 void emptyBoardCases(benchmark::internal::Benchmark* b) {
   for (int size : kBoardSizes) b->Args({size, 0});
   for (int size : {4, 6, 8, 9}) b->Args({size, 1});
@@ -146,6 +173,7 @@ BENCHMARK(BM_GenerateEmptyBoard<SeededRandom>)->Apply(emptyBoardCases)->Iteratio
 BENCHMARK(BM_GenerateEmptyBoard<ClockRandom>)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HopelessSixteenColumn<SeededRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HopelessSixteenColumn<ClockRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReseedCost)->Args({16, 0, 1})->Args({16, 0, 0})->Args({9, 1, 0})->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowPuzzleUnchanged);
 BENCHMARK(BM_CollectCandidates);
 BENCHMARK(BM_Draw<SeededRandom>);

@@ -42,7 +42,13 @@ TEST(Random, ClockDrawsWithinOneTickDoNotRepeat) {
     seen.insert(x);
   }
   EXPECT_EQ(seen.size(), 10000u);
-  EXPECT_NE(mix64(1), mix64(2));
+}
+
+TEST(Random, ClockSourcesMadeTogetherDrawDifferently) {
+  ClockRandom first, second;
+  bool differs = false;
+  for (int i = 0; i < 8; ++i) differs = differs || first.next() != second.next();
+  EXPECT_TRUE(differs);
 }
 
 }  // namespace
