@@ -138,7 +138,9 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
       << "level 1's givens are not on the screen";
   EXPECT_EQ(greenPattern(display, *board), patternOf(kLevel1Givens));
 
-  // The solution into the open cells, a click and a key each.
+  // More than a second on the level, then the solution into the open cells, a click and a
+  // key each, and submit with the access key.
+  std::this_thread::sleep_until(started + 1500ms);
   Grid solution{};
   ASSERT_TRUE(parseBoardText(kLevel1Solution, solution, kRows));
   const std::string givens = patternOf(kLevel1Givens);
@@ -150,9 +152,6 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
       xdotool({"key", QString::number(solution[r][c])});
     }
   }
-
-  // More than a second on the level, then submit with the access key.
-  std::this_thread::sleep_until(started + 2500ms);
   xdotool({"key", "alt+w"});
 
   const QString title = QStringLiteral("^%1$").arg(game::qtText(game::settings::kApplicationTitle));

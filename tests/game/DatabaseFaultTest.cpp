@@ -13,27 +13,46 @@ namespace {
 
 using DatabaseFaultTest = GameFixture;
 
-TEST_F(DatabaseFaultTest, MissingDatabaseOpensTheDesignBoardSilently) {
-  openGame(folder.filePath(QStringLiteral("Tamrix82.db")));
-  flow->startUp();
+TEST_F(DatabaseFaultTest, MissingOrUnreadableDatabaseOpensTheDesignBoardSilently) {
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "not a database" : "missing");
+    const QString path = folder.filePath(QStringLiteral("Tamrix82.db"));
+    QFile::remove(path);
+    if (present) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(4096, 'x'));
+    }
+    const QByteArray before = [&] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    openGame(path);
+    flow->startUp();
 
-  EXPECT_TRUE(notices.notices.empty());
-  EXPECT_EQ(form->Combo选关->count(), 20);  // the design entries stay
-  EXPECT_EQ(form->Combo选关->currentIndex(), 0);
-  EXPECT_EQ(flow->state().currentLevel, 1);
-  EXPECT_EQ(form->board.rowCount, 4);
-  EXPECT_EQ(form->Combo行数->listText(), QStringLiteral(" 4 行"));
-  EXPECT_EQ(form->cells().text(3, 1), "3");  // the placeholder texts
-  EXPECT_EQ(form->cells().text(3, 4), "4");
-  EXPECT_FALSE(form->cells().locked(1, 1));
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_EQ(form->Combo选关->count(), 20);  // the design entries stay
+    EXPECT_EQ(form->Combo选关->currentIndex(), 0);
+    EXPECT_EQ(flow->state().currentLevel, 1);
+    EXPECT_EQ(form->board.rowCount, 4);
+    EXPECT_EQ(form->Combo行数->listText(), QStringLiteral(" 4 行"));
+    EXPECT_EQ(form->cells().text(3, 1), "3");  // the placeholder texts
+    EXPECT_EQ(form->cells().text(3, 4), "4");
+    EXPECT_FALSE(form->cells().locked(1, 1));
 
-  // The player can still type and submit; nothing is claimed.
-  typeBoard(kLevel1Solution);
-  form->Command结束->click();
-  form->Command查看->click();
-  EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
-  EXPECT_EQ(flow->state().currentLevel, 1);
-  EXPECT_FALSE(QFile::exists(databasePath));
+    // The player can still type and submit; nothing is claimed and nothing written.
+    typeBoard(kLevel1Solution);
+    form->Command结束->click();
+    form->Command查看->click();
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
+    EXPECT_EQ(flow->state().currentLevel, 1);
+    EXPECT_EQ(QFile::exists(path), present);
+    QFile file(path);
+    if (present && file.open(QIODevice::ReadOnly)) {
+      EXPECT_EQ(file.readAll(), before);
+    }
+    notices.notices.clear();
+  }
 }
 
 // The checks on a read-only copy at this path; run by the test itself or, as root, by an
