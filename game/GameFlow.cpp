@@ -31,7 +31,6 @@ std::int32_t roundedMinutes(std::int32_t seconds) {
   const std::int32_t whole = seconds / 60;
   const std::int32_t rest = seconds % 60;
   if (rest > 30 || (rest == 30 && whole % 2 != 0)) return whole + 1;
-  if (rest < -30 || (rest == -30 && whole % 2 != 0)) return whole - 1;
   return whole;
 }
 
@@ -142,16 +141,10 @@ void GameFlow::submitLevel() {
     editor_.generate();
     return;
   }
-  Board& board = form_.board;
   // 1. Every cell in canonical text, its number in boardGrid.
-  readBoardFromCells(board, form_.cells());
-  // 2. A complete board,
-  if (!readFilledBoard(board, form_.cells())) {
-    form_.notices().notify(std::string(texts::kBoardIncomplete));
-  // 3. that breaks no rule (the validation names the first fault),
-  } else if (!form_.rules.validateBoard()) {
-    form_.notices().notify(std::string(texts::kBoardWrong));
-  } else {
+  readBoardFromCells(form_.board, form_.cells());
+  // 2. and 3. A complete board that breaks no rule
+  if (boardIsSolved()) {
     // 4. is recorded as cleared,
     const QDateTime now = QDateTime::currentDateTime();
     store_.recordClear(state_.currentLevel, state_.elapsedSeconds, store::clearNoteText(now), now);
@@ -160,6 +153,19 @@ void GameFlow::submitLevel() {
   }
   // 7. Every fifth level, whatever came before, the first product's search.
   if (state_.currentLevel % 5 == 0) codes_.pressWebButton(1);
+}
+
+bool GameFlow::boardIsSolved() {
+  if (!readFilledBoard(form_.board, form_.cells())) {
+    form_.notices().notify(std::string(texts::kBoardIncomplete));
+    return false;
+  }
+  // The validation has named the first faulty line or block.
+  if (!form_.rules.validateBoard()) {
+    form_.notices().notify(std::string(texts::kBoardWrong));
+    return false;
+  }
+  return true;
 }
 
 void GameFlow::openNextLevel() {

@@ -43,6 +43,8 @@ class GameFlow final : public QObject {
   void selectFirstLevelEntry();
   void startLevelInPlay();
   void startLevelInEditor();
+  // Steps 2 and 3 of a submit: complete and valid, or refused with its notices.
+  bool boardIsSolved();
   void openNextLevel();
   void selectLevelEntry(std::int16_t levelNumber);
 
@@ -53,7 +55,7 @@ class GameFlow final : public QObject {
   ClickCodes codes_;
 };
 
-// elapsedSeconds / 60 rounded to the nearest integer, ties to even.
+// A count of seconds (0 or more) / 60, rounded to the nearest integer, ties to even.
 std::int32_t roundedMinutes(std::int32_t seconds);
 
 }  // namespace qubrix::game
