@@ -134,6 +134,11 @@ bool Generator::fillLine(const LineCells& line, std::string_view phaseText) {
   const std::int32_t limit = attemptLimitFor(board_.rowCount);
   for (std::int32_t attempt = 1; attempt <= limit; ++attempt) {
     ++attempts_;
+    if (attempt == 1) {
+      showPuzzle(board_, cells_);
+    } else {
+      restartFromPuzzle();
+    }
     if (attemptLine(line)) {
       commitLine(line);
       return true;
@@ -143,9 +148,17 @@ bool Generator::fillLine(const LineCells& line, std::string_view phaseText) {
   return false;
 }
 
+// Every attempt starts again from the committed state. The first attempt of a line shows
+// puzzleGrid in the cells; until the line is committed neither puzzleGrid nor the cells change,
+// so a later re-show would write every cell's own text again and only boardGrid needs copying.
+void Generator::restartFromPuzzle() {
+  const int n = boundedSize(board_.rowCount);
+  for (int r = 1; r <= n; ++r) {
+    std::copy(board_.puzzleGrid[r].begin() + 1, board_.puzzleGrid[r].begin() + n + 1, board_.boardGrid[r].begin() + 1);
+  }
+}
+
 bool Generator::attemptLine(const LineCells& line) {
-  // boardGrid starts again from the committed state; the cells' texts stay as they are.
-  showPuzzle(board_, cells_);
   for (int i = 1; i <= line.length; ++i) {
     const std::int16_t r = line.rows[i];
     const std::int16_t c = line.cols[i];

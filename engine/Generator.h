@@ -41,6 +41,7 @@ class Generator {
   // Attempts the line up to the size's limit; commits it, or shows the failure notice with
   // the line's phase text and answers false.
   bool fillLine(const LineCells& line, std::string_view phaseText);
+  void restartFromPuzzle();
   bool attemptLine(const LineCells& line);
   void commitLine(const LineCells& line);
 

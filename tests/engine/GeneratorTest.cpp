@@ -232,7 +232,7 @@ TEST_F(GeneratorTest, FailuresShowTheirNoticesToTheCharacter) {
   }
 }
 
-TEST_F(GeneratorTest, AFailedColumnLeavesTheCommittedColumnsShownAfterEveryAttempt) {
+TEST_F(GeneratorTest, AFailedColumnLeavesTheCommittedColumnsShownAndWritesEachLineOnce) {
   CountingCells counting;
   Generator countingGenerator{rules, counting, seeded};
   useSize(4);
@@ -251,8 +251,9 @@ TEST_F(GeneratorTest, AFailedColumnLeavesTheCommittedColumnsShownAfterEveryAttem
   EXPECT_EQ(counting.text(1, 3), "3");
   EXPECT_EQ(counting.text(2, 2), "2");
   EXPECT_EQ(counting.text(4, 4), "");
-  // (4, 4) is written by the read, the first show, column 1's one attempt and 800 more.
-  EXPECT_EQ(counting.writes[4][4], 1 + 1 + 1 + 800);
+  // (4, 4) is written by the read, the first show, and the first attempt of columns 1 and 2:
+  // the other 799 attempts at column 2 would only write the texts the cells already hold.
+  EXPECT_EQ(counting.writes[4][4], 1 + 1 + 1 + 1);
 }
 
 TEST_F(GeneratorTest, NumbersOutsideTheBoardAreEmptiedAndFilledLikeAnyOther) {
