@@ -49,9 +49,8 @@ CellBox::CellBox(int cellIndex, QWidget* parent)
   setValidator(validator_);
   setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_InputMethodEnabled, false);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Base, toQColor(plainColor));
-  setPalette(palette);
+  // The white of a plain cell comes from the board frame's palette, which every cell inherits
+  // until it is coloured: 256 palettes of their own would cost start-up time and memory.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
     utf8_ = text.toStdString();
     lengthBeforeEdit_ = static_cast<int>(text.size());

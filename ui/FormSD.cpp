@@ -143,6 +143,9 @@ void FormSD::createControls() {
 
 void FormSD::createCells() {
   Frame2->setFont(toQFont(kCellFont));
+  QPalette plain = Frame2->palette();
+  plain.setColor(QPalette::Base, toQColor(plainColor));
+  Frame2->setPalette(plain);
   const QString accessibleName = QString::fromUtf8(texts::kCellAccessibleName);
   for (int r = 1; r <= kMaxSize; ++r) {
     for (int c = 1; c <= kMaxSize; ++c) {
