@@ -18,7 +18,7 @@ struct ControlRow {
   const char* name;
   const char* text;      // nullptr: no text
   TwipsRect place;
-  const FontSpec* font;  // nullptr: the application's font
+  const DesignFont* font;  // nullptr: the application's font
   Colour textColour;     // kDefaultColour: the toolkit's
   Qt::Alignment alignment;  // {}: the kind's own
   const char* tooltip;   // nullptr: none

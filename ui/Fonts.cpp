@@ -3,10 +3,10 @@
 
 namespace qubrix::ui {
 
-QFont toQFont(const FontSpec& spec) {
-  QFont font(QString::fromUtf8(spec.family));
-  font.setPointSizeF(spec.pointSize);
-  font.setBold(spec.bold);
+QFont toQFont(const DesignFont& design) {
+  QFont font(QString::fromUtf8(design.family));
+  font.setPointSizeF(design.pointSize);
+  font.setBold(design.bold);
   return font;
 }
 

@@ -6,7 +6,7 @@
 
 namespace qubrix::ui {
 
-struct FontSpec {
+struct DesignFont {
   const char* family;
   double pointSize;
   bool bold;
@@ -15,17 +15,17 @@ struct FontSpec {
 inline constexpr char kSongTi[] = "宋体";
 inline constexpr char kLiShu[] = "隶书";
 
-inline constexpr FontSpec kTitleFont{kLiShu, 21.75, false};
-inline constexpr FontSpec kVersionFont{kSongTi, 21.75, true};
-inline constexpr FontSpec kTimeFont{kSongTi, 15.75, true};
-inline constexpr FontSpec kHelpFont{kSongTi, 12, false};
-inline constexpr FontSpec kCheckFont{kSongTi, 12, true};
-inline constexpr FontSpec kPanelFont{kSongTi, 14.25, false};
-inline constexpr FontSpec kButtonFont{kSongTi, 12, false};
-inline constexpr FontSpec kCellFont{kSongTi, 18, true};
+inline constexpr DesignFont kTitleFont{kLiShu, 21.75, false};
+inline constexpr DesignFont kVersionFont{kSongTi, 21.75, true};
+inline constexpr DesignFont kTimeFont{kSongTi, 15.75, true};
+inline constexpr DesignFont kHelpFont{kSongTi, 12, false};
+inline constexpr DesignFont kCheckFont{kSongTi, 12, true};
+inline constexpr DesignFont kPanelFont{kSongTi, 14.25, false};
+inline constexpr DesignFont kButtonFont{kSongTi, 12, false};
+inline constexpr DesignFont kCellFont{kSongTi, 18, true};
 // The application's font where the design names none (the web buttons): SimSun 9 pt.
-inline constexpr FontSpec kApplicationFont{kSongTi, 9, false};
+inline constexpr DesignFont kApplicationFont{kSongTi, 9, false};
 
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const DesignFont& design);
 
 }  // namespace qubrix::ui
