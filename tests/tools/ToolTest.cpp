@@ -1,10 +1,11 @@
-// qubrix-levels validate and generate, run as a separate process: what they print on standard
-// output and standard error, and how they exit.
+// qubrix-levels validate, generate and count, run as a separate process: what they print on
+// standard output and standard error, and how they exit.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -32,14 +33,20 @@ std::string readWhole(const std::string& path) {
   return s.str();
 }
 
-// Runs the tool with these arguments, its output and errors going to temporary files.
-ToolRun runTool(const std::vector<std::string>& args) {
+// Runs the tool with these arguments and this standard input, its output and errors going to
+// temporary files.
+ToolRun runTool(const std::vector<std::string>& args, const std::string& input = {}) {
+  char inPath[] = "/tmp/qubrix-tool-in-XXXXXX";
   char outPath[] = "/tmp/qubrix-tool-out-XXXXXX";
   char errPath[] = "/tmp/qubrix-tool-err-XXXXXX";
+  const int inFd = mkstemp(inPath);
   const int outFd = mkstemp(outPath);
   const int errFd = mkstemp(errPath);
+  if (write(inFd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) return {};
+  lseek(inFd, 0, SEEK_SET);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, inFd, 0);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
 
@@ -57,10 +64,12 @@ ToolRun runTool(const std::vector<std::string>& args) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
+  close(inFd);
   close(outFd);
   close(errFd);
   run.out = readWhole(outPath);
   run.err = readWhole(errPath);
+  unlink(inPath);
   unlink(outPath);
   unlink(errPath);
   return run;
@@ -202,6 +211,54 @@ TEST(Tool, UnusableInputIsRefusedOnOneLineWithExitTwo) {
     ASSERT_FALSE(run.err.empty()) << shown;
     EXPECT_EQ(run.err.rfind("qubrix-levels: ", 0), 0u) << shown << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << run.err;
+  }
+}
+
+struct CountCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  int exitCode;
+  std::string out;
+  int errorLines;  // lines on standard error, one per unreadable line
+};
+
+TEST(Tool, CountPrintsEachLinesSolutionsInInputOrder) {
+  const std::string level = "1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3";        // one solution
+  const std::string empty = emptyBoardText(4);                        // many
+  const std::string repeat = "1,0,1,0;0,0,0,0;0,0,0,0;0,0,0,0";       // none
+  const std::string diagonalOnly = "0,0,0,4;0,0,0,0;0,0,2,1;0,0,0,0";  // one only under the rule
+  const std::vector<std::string> four{"count", "--size", "4"};
+  const std::vector<std::string> fourDiagonal{"count", "--size", "4", "--diagonal"};
+  const std::vector<CountCase> cases{
+      {"one of each", four, level + "\n" + empty + "\n" + repeat + "\n", 0, "1\n2\n0\n", 0},
+      {"carriage returns and no final line break", four, level + "\r\n" + repeat, 0, "1\n0\n", 0},
+      {"the diagonal rule", fourDiagonal, diagonalOnly + "\n" + level + "\n", 0, "1\n0\n", 0},
+      {"without it", four, diagonalOnly + "\n", 0, "2\n", 0},
+      {"fields read as 0 and extra pieces", four, "1,x,3,,9;0,2,0,1;0,3,0,0;4,0,2,3;7\n", 0, "1\n", 0},
+      {"no input", four, "", 0, "", 0},
+      {"empty and unreadable lines keep their places", four,
+       level + "\n\n1,2;3,4\n\r\n1,32768,0,0;0,0,0,0;0,0,0,0;0,0,0,0\n" + repeat + "\n", 2, "1\n-1\n-1\n-1\n-1\n0\n", 4},
+      {"a 4-row text at size 9", {"count", "--size", "9"}, level + "\n", 2, "-1\n", 1},
+  };
+  for (const auto& k : cases) {
+    const ToolRun run = runTool(k.args, k.input);
+    EXPECT_EQ(run.exitCode, k.exitCode) << k.name;
+    EXPECT_EQ(run.out, k.out) << k.name;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), k.errorLines) << k.name << run.err;
+    if (k.errorLines > 0) {
+      EXPECT_EQ(run.err.rfind("qubrix-levels: ", 0), 0u) << k.name << run.err;
+    }
+  }
+}
+
+TEST(Tool, CountRefusesUnusableOptionsBeforeReadingAnyLine) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"count"}, {"count", "--size", "5"}, {"count", "--size", "4", "extra"}, {"count", "--size", "4", "--fast"}}) {
+    const ToolRun run = runTool(args, emptyBoardText(4) + "\n");
+    EXPECT_EQ(run.exitCode, 2) << args.back();
+    EXPECT_EQ(run.out, "") << args.back();
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args.back() << run.err;
   }
 }
 
