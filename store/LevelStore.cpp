@@ -36,6 +36,10 @@ bool nextRow(QSqlQuery& query, bool& failed) {
 
 QVariant yesNo(bool value) { return value ? kYes : kNo; }
 
+// Qt SQL binds a null QString as Null, and no column is ever written Null: an absent text is
+// stored as the empty text.
+QVariant textValue(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+
 QString dateText(const QDateTime& when) { return when.toLocalTime().toString(QString::fromLatin1(kDateFormat)); }
 
 bool isBetterTime(const QVariant& storedSeconds, std::int32_t elapsedSeconds, bool& unreadable) {
@@ -77,9 +81,10 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
       if (failed) return false;
     }
     const std::initializer_list<Binding> levelValues{
-        {":levelNumber", levelNumber}, {":rowCount", rowCount},  {":difficulty", difficulty},
-        {":diagonal", yesNo(diagonal)}, {":solution", solutionText}, {":givens", givensText},
-        {":game", gameText},           {":note", note}};
+        {":levelNumber", levelNumber},       {":rowCount", rowCount},
+        {":difficulty", textValue(difficulty)}, {":diagonal", yesNo(diagonal)},
+        {":solution", textValue(solutionText)}, {":givens", textValue(givensText)},
+        {":game", textValue(gameText)},         {":note", textValue(note)}};
     QSqlQuery write(db);
     if (exists) {
       if (!notices.confirm(kOverwriteQuestion)) return false;
@@ -161,7 +166,7 @@ void LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSecon
       if (unreadable) return false;
       QSqlQuery write(db);
       return run(write, kUpdateProgress,
-                 {{":cleared", yesNo(true)}, {":seconds", seconds}, {":date", date}, {":note", note},
+                 {{":cleared", yesNo(true)}, {":seconds", seconds}, {":date", date}, {":note", textValue(note)},
                   {":levelNumber", levelNumber}}) &&
              write.numRowsAffected() == 1;
     });
@@ -180,7 +185,7 @@ void LevelStore::resetProgress() const {
                  {{":cleared", yesNo(false)},
                   {":seconds", 0},
                   {":date", QString::fromLatin1(kNoClearDate)},
-                  {":note", QString()}});
+                  {":note", textValue(QString())}});
     });
   });
 }

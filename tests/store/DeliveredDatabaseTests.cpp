@@ -8,6 +8,7 @@
 #include <set>
 
 #include "store/LevelStore.h"
+#include "tests/store/TestDatabase.h"
 
 namespace qubrix::store {
 namespace {
@@ -58,6 +59,12 @@ TEST_F(DeliveredDatabase, HoldsTheLevelsOfEveryBandWithoutProgress) {
     }
   }
   ASSERT_EQ(expected.size(), kDeliveredLevels);
+  // The store reads a Null note or game text as empty; the file itself holds no Null anywhere.
+  const auto nulls = testing::selectRows(
+      path, QStringLiteral("SELECT 关卡号 FROM 关卡表 WHERE 通关否 IS NULL OR 通关秒数 IS NULL OR 通关日期 IS NULL"
+                           " OR 行数 IS NULL OR 难度 IS NULL OR 对角线 IS NULL OR 正确数据 IS NULL OR 数独数据 IS NULL"
+                           " OR 游戏数据 IS NULL OR 说明 IS NULL"));
+  EXPECT_TRUE(nulls.empty()) << nulls.size() << " rows hold a Null, the first level " << nulls.front().front().toInt();
   // Walking the numbers finds exactly the band numbers: nothing stored between or beyond them.
   std::set<int> stored;
   for (std::int16_t n = store.nextLevelNumber(-32768); n > 0; n = store.nextLevelNumber(n)) stored.insert(n);

@@ -69,6 +69,12 @@ TEST_F(ProgressTest, AClearOfANumberNoLevelHasStoresNothing) {
   EXPECT_EQ(selectRows(path, all), before);
 }
 
+TEST_F(ProgressTest, ANullNoteIsStoredAsTheEmptyText) {
+  store.recordClear(1, 10, QString(), kMonday);
+  EXPECT_EQ(selectRows(path, QStringLiteral("SELECT typeof(说明), 说明 FROM 关卡表 WHERE 关卡号 = 1")),
+            (std::vector<QVariantList>{{QStringLiteral("text"), QString()}}));
+}
+
 TEST(ClearNote, IsTheDateAndTimeWithoutLeadingZeros) {
   EXPECT_EQ(clearNoteText(QDateTime(QDate(2012, 6, 10), QTime(10, 57, 12))), QStringLiteral("2012-6-10 10:57:12"));
   EXPECT_EQ(clearNoteText(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))), QStringLiteral("2024-1-2 3:04:05"));
@@ -79,8 +85,11 @@ TEST_F(ProgressTest, ResetProgressClearsEveryRowAndLeavesTheBoards) {
   const auto boardsBefore = selectRows(path, boards);
   store.resetProgress();
   EXPECT_EQ(selectRows(path, boards), boardsBefore);
-  const auto progress = selectRows(path, QStringLiteral("SELECT DISTINCT 通关否, 通关秒数, 通关日期, 说明 FROM 关卡表"));
-  EXPECT_EQ(progress, (std::vector<QVariantList>{{0, 0, QStringLiteral("2000-01-01 00:00:00"), QString()}}));
+  const auto progress =
+      selectRows(path, QStringLiteral("SELECT DISTINCT 通关否, 通关秒数, 通关日期, 说明, typeof(说明) FROM 关卡表"));
+  EXPECT_EQ(progress,
+            (std::vector<QVariantList>{{0, 0, QStringLiteral("2000-01-01 00:00:00"), QString(), QStringLiteral("text")}}))
+      << "the note is the empty text, not Null";
 }
 
 TEST_F(ProgressTest, ResetProgressChangesNoRowWhenOneRowRefuses) {

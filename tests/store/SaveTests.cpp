@@ -74,6 +74,18 @@ TEST_F(SaveTest, DiagonalOffIsStoredAsZero) {
   EXPECT_FALSE(store.loadLevel(12)->对角线);
 }
 
+TEST_F(SaveTest, NullTextsAreStoredAsEmptyTextsNeverAsNull) {
+  const QString types = QStringLiteral(
+      "SELECT typeof(难度), typeof(正确数据), typeof(数独数据), typeof(游戏数据), typeof(说明) FROM 关卡表"
+      " WHERE 关卡号 = :n");
+  const QVariantList allText{"text", "text", "text", "text", "text"};
+  notices.defaultAnswer = true;
+  for (const std::int16_t n : {11, 1}) {  // inserted, then overwritten
+    ASSERT_TRUE(store.saveLevelRecord(n, 4, QString(), false, QString(), QString(), QString(), QString(), notices)) << n;
+    EXPECT_EQ(selectRows(path, types, {{":n", n}}), std::vector<QVariantList>{allText}) << "level " << n;
+  }
+}
+
 TEST_F(SaveTest, TextsLongerThanTheirColumnsAreNotStored) {
   const struct {
     const char* what;
