@@ -52,6 +52,8 @@ TEST_F(EditorTest, LevelStartReadsTextBoxAndCountsOutOfRangeAsNoNumber) {
       {"abc", "0000 关", "未输入关数,无法进行存储！"},
       {"", "0000 关", "未输入关数,无法进行存储！"},
       {"99999", "0000 关", "未输入关数,无法进行存储！"},
+      {"65537", "0000 关", "未输入关数,无法进行存储！"},  // wrapped to 16 bits it would be level 1
+      {"32768", "0000 关", "未输入关数,无法进行存储！"},
       {"-7", "-0007 关", "未输入关数,无法进行存储！"},
       {"12", "0012 关", "关卡号错误，没有当前关卡,无法进行读取！"},
       {"2000", "2000 关", ""},
@@ -83,6 +85,17 @@ TEST_F(EditorTest, LevelStartReadsTextBoxAndCountsOutOfRangeAsNoNumber) {
     }
     notices.notices.clear();
   }
+}
+
+TEST_F(EditorTest, LevelStartListsALevelAgainWhenItIsListedAlready) {
+  startEditor();
+  form->Text关数->setText(QStringLiteral("1"));
+
+  form->Command开始->click();
+
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(listEntries(), (std::vector<QString>{"0001 关", "0001 关"}));
+  EXPECT_EQ(form->Combo选关->currentIndex(), 0);
 }
 
 TEST_F(EditorTest, PickingAListEntryOpensNothing) {
@@ -226,6 +239,7 @@ TEST_F(EditorTest, SaveRefusedOrDeclinedStoresNothing) {
   };
   const Case cases[] = {
       {"99999", {true}, "0关", {"未输入关数！无法保存！"}},
+      {"65537", {true}, "0关", {"未输入关数！无法保存！"}},  // not level 1
       {"abc", {true}, "0关", {"未输入关数！无法保存！"}},
       {"-3", {true}, "-3关", {"未输入关数！无法保存！"}},
       {"1", {true, false}, "1关", {"没有存储该关卡数据！"}},
