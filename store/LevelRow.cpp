@@ -73,8 +73,13 @@ std::int16_t readSize(const RowReader& reader) {
 QDateTime readDate(const RowReader& reader) {
   const QString text = reader.text(Column::通关日期);
   const QDateTime date = QDateTime::fromString(text, QString::fromLatin1(kDateFormat));
-  if (!date.isValid()) reader.fail(Column::通关日期, "\"" + text.toStdString() + "\" is not a date");
-  return date;
+  if (date.isValid()) return date;
+  // A sound date whose local time the present time zone skips (clocks put forward, after the
+  // player changed zones) is no damage: it keeps its reading, as a time without a zone.
+  const QString format = QString::fromLatin1(kDateFormat) + QStringLiteral(" t");
+  const QDateTime reading = QDateTime::fromString(text + QStringLiteral(" Z"), format);
+  if (!reading.isValid()) reader.fail(Column::通关日期, "\"" + text.toStdString() + "\" is not a date");
+  return reading;
 }
 
 Grid readBoard(const RowReader& reader, Column column, const QString& text, int rowCount) {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <ctime>
 
 #include "store/LevelStore.h"
 #include "tests/store/TestDatabase.h"
@@ -120,6 +121,7 @@ TEST(DamagedRow, LoadLevelReturnsNothingForADamagedRow) {
       {"通关日期", QVariant()},
       {"通关日期", QStringLiteral("2000/1/1")},
       {"通关日期", QStringLiteral("yesterday")},
+      {"通关日期", QStringLiteral("2024-02-30 10:00:00")},
       {"行数", QVariant()},
       {"行数", 5},
       {"行数", 0},
@@ -168,6 +170,45 @@ TEST(DamagedRow, TheUncheckedColumnsMayHoldAnything) {
     ASSERT_TRUE(level.has_value()) << c.column;
     EXPECT_EQ(level->对角线, c.diagonal) << c.column;
   }
+}
+
+// Sets the process's time zone for one test and puts the old one back.
+class TimeZoneScope {
+ public:
+  explicit TimeZoneScope(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~TimeZoneScope() {
+    if (had_) {
+      qputenv("TZ", old_);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+  }
+  TimeZoneScope(const TimeZoneScope&) = delete;
+  TimeZoneScope& operator=(const TimeZoneScope&) = delete;
+
+ private:
+  bool had_;
+  QByteArray old_;
+};
+
+// A level cleared at 2:30 on 31 March 2024 somewhere without summer time, then loaded in
+// Berlin, where that hour was skipped: the row is sound and must still load.
+TEST(DamagedRow, ADateTheTimeZoneSkipsIsNoDamage) {
+  const TimeZoneScope berlin("Europe/Berlin");
+  const QString skipped = QStringLiteral("2024-03-31 02:30:00");
+  if (QDateTime::fromString(skipped, QString::fromLatin1(kDateFormat)).isValid()) {
+    GTEST_SKIP() << "no zone data for Europe/Berlin: the hour is not skipped here";
+  }
+  QTemporaryDir dir;
+  const QString path = testing::makeFixtureDatabase(dir);
+  execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关日期 = :d WHERE 关卡号 = 1"), {{":d", skipped}});
+  const auto level = LevelStore(path).loadLevel(1);
+  ASSERT_TRUE(level.has_value());
+  EXPECT_EQ(level->通关日期.toString(QString::fromLatin1(kDateFormat)), skipped);
 }
 
 // Run as an unprivileged user by ReadOnlyDatabase.ReadsWorkAndWritesFail, with the path of a
