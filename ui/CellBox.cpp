@@ -1,7 +1,8 @@
 // One cell text box. Qt's maxLength would cut the program's texts as well ("12" in a cell that
 // accepts one character), so the entry length is kept by a validator that trims only what the
-// player types or pastes, exactly as a length limit does: the characters beyond it, before the
-// cursor, are dropped. Focus changes caused by another window or a popup menu are not leaves.
+// player types or pastes, exactly as a length limit does: the selection goes, and of the new
+// characters only as many as fit beside the text kept stay. Focus changes caused by another
+// window or a popup menu are not leaves.
 #include "ui/CellBox.h"
 
 #include <QFocusEvent>
@@ -22,14 +23,16 @@ class EntryLengthValidator final : public QValidator {
 
   State validate(QString& input, int& pos) const override {
     if (box_.programWrite_) return Acceptable;
-    // A longer text the program showed may stay, but may not grow.
-    const auto limit = static_cast<qsizetype>(std::max(box_.entryLength_, box_.lengthBeforeEdit_));
-    if (input.size() <= limit) return Acceptable;
-    const qsizetype excess = input.size() - limit;
-    const qsizetype from = std::max<qsizetype>(0, pos - excess);
+    // The edit replaced the selection by what ends at the cursor. A longer text the program
+    // showed may stay, but nothing is added to it.
+    const qsizetype kept = box_.lengthBeforeEdit_ - box_.selectionBeforeEdit_;
+    const qsizetype added = input.size() - kept;
+    const qsizetype room = std::max<qsizetype>(0, box_.entryLength_ - kept);
+    if (added <= room) return Acceptable;
+    const qsizetype from = std::max<qsizetype>(0, pos - (added - room));
     input.remove(from, pos - from);
     pos = static_cast<int>(from);
-    return input.size() <= limit ? Acceptable : Invalid;
+    return Acceptable;
   }
 
  private:
@@ -55,6 +58,9 @@ CellBox::CellBox(int cellIndex, QWidget* parent)
     utf8_ = text.toStdString();
     lengthBeforeEdit_ = static_cast<int>(text.size());
   });
+  // Qt reports the new selection after the validator has seen the edit.
+  connect(this, &QLineEdit::selectionChanged, this,
+          [this] { selectionBeforeEdit_ = static_cast<int>(selectedText().size()); });
 }
 
 CellBox::~CellBox() = default;

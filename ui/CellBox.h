@@ -60,6 +60,7 @@ class CellBox : public QLineEdit {
   bool programWrite_ = false;
   bool pressed_ = false;
   int lengthBeforeEdit_ = 0;
+  int selectionBeforeEdit_ = 0;  // characters selected when an edit begins
   qubrix::Colour background_ = qubrix::plainColor;
   std::string utf8_;
   EntryLengthValidator* validator_;

@@ -88,6 +88,35 @@ TEST_F(CellInputTest, PastedAndForeignTextIsMendedOnLeaving) {
   EXPECT_EQ(cell(3, 3)->text(), "16");
 }
 
+// What the player types or pastes fits into the entry length beside what the edit keeps, as a
+// length limit does; a longer text the program showed (a 12 left from a larger board) stays
+// as long as nothing is added to it.
+TEST_F(CellInputTest, TypingAndPastingFitTheEntryLengthBesideTheTextKept) {
+  struct Case {
+    int rows;
+    const char* shown;
+    int selectFrom, selectLength;  // a length of 0 puts the cursor at selectFrom
+    const char* inserted;
+    const char* result;
+  };
+  const Case cases[] = {
+      {9, "", 0, 0, "123456", "1"},  {9, "7", 0, 1, "3", "3"},    {9, "7", 1, 0, "3", "7"},
+      {9, "12", 0, 2, "45", "4"},    {9, "12", 1, 1, "5", "1"},   {9, "12", 2, 0, "3", "12"},
+      {9, "12", 0, 2, "3", "3"},     {16, "16", 0, 2, "789", "78"}, {16, "1", 1, 0, "79", "17"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, \"" + c.shown + "\" + \"" + c.inserted + "\"");
+    layout(16);
+    cell(3, 3)->showText(std::string(c.shown));
+    layout(c.rows);
+    focus(3, 3);
+    if (c.selectLength > 0) cell(3, 3)->setSelection(c.selectFrom, c.selectLength);
+    else cell(3, 3)->setCursorPosition(c.selectFrom);
+    cell(3, 3)->insert(QString::fromUtf8(c.inserted));
+    EXPECT_EQ(cell(3, 3)->text().toStdString(), c.result);
+  }
+}
+
 TEST_F(CellInputTest, ReleasingAnyKeyButDigitsAndArrowsEmptiesAnOpenCellNotALockedOne) {
   struct Case {
     const char* name;
