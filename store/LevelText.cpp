@@ -41,9 +41,11 @@ std::optional<std::int16_t> strictNumber16(std::string_view field) {
   return value;
 }
 
+// The field must be board text exactly as the store writes it: the board reader would take
+// "13" on a 4-row board, " 5", "05" or a fifth field without a word, and store the slip.
 QString boardField(std::string_view field, int rowCount, const char* column) {
   Grid grid{};
-  if (!parseBoardText(field, grid, rowCount)) {
+  if (!parseBoardText(field, grid, rowCount) || writeBoardText(grid, rowCount) != field) {
     throw Malformed{std::string(column) + " is not board text of " + std::to_string(rowCount) + " rows"};
   }
   return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
