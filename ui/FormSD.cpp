@@ -3,6 +3,7 @@
 // and tooltips come from the control table; the figures of each size from the board layout.
 #include "ui/FormSD.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPainter>
@@ -62,6 +63,19 @@ void fillList(PickList* list, const std::array<const char*, N>& entries) {
   for (const char* entry : entries) list->appendEntry(QString::fromUtf8(entry));
 }
 
+// The title's latin name is wider than the design's box in the clerical substitute, and a
+// right-aligned label would cut its first letters: the font steps down until the name fits.
+void shrinkFontToFit(QLabel* label) {
+  constexpr qreal kStep = 0.75;
+  constexpr qreal kSmallest = 8;
+  QFont font = label->font();
+  while (QFontMetricsF(font).horizontalAdvance(label->text()) > label->contentsRect().width() &&
+         font.pointSizeF() - kStep >= kSmallest) {
+    font.setPointSizeF(font.pointSizeF() - kStep);
+  }
+  label->setFont(font);
+}
+
 QRect screenGeometry(const QWidget* widget) {
   const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->geometry() : QRect();
@@ -80,6 +94,7 @@ FormSD::FormSD(qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent
   createControls();
   createCells();
   applyControlTable(this);
+  shrinkFontToFit(Label程序);
   arrangeTabOrder();
   connectOwnHandlers();
 }

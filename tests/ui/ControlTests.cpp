@@ -118,7 +118,7 @@ TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
     bool bold;
   };
   const Case cases[] = {
-      {form.Label程序, "AR PL UKai CN", 21.75, false},   {form.Label版本, "Noto Serif CJK SC", 21.75, true},
+      {form.Label版本, "Noto Serif CJK SC", 21.75, true},
       {form.LabelMiaoShu, "Noto Serif CJK SC", 15.75, true}, {form.Combo行数, "Noto Serif CJK SC", 14.25, false},
       {form.Check角线, "Noto Serif CJK SC", 12, true},   {form.TextS(101), "Noto Serif CJK SC", 18, true},
       {form.Command1, "Noto Serif CJK SC", 9, false},
@@ -131,6 +131,21 @@ TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
     EXPECT_EQ(c.control->font().bold(), c.bold);
     EXPECT_TRUE(QFontMetrics(c.control->font()).inFont(QChar(0x6570)));  // 数
   }
+}
+
+TEST_F(WindowTest, TheTitleShowsWholeInItsBoxInTheClericalSubstitute) {
+  // Right-aligned, a name wider than the box would lose its first letters: the design's
+  // 21.75 points step down only as far as the name needs.
+  const QLabel* title = form.Label程序;
+  const QFont font = title->font();
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("AR PL UKai CN"));
+  EXPECT_FALSE(font.bold());
+  EXPECT_LE(QFontMetricsF(font).horizontalAdvance(title->text()), title->contentsRect().width());
+  EXPECT_LE(font.pointSizeF(), 21.75);
+  QFont larger = font;
+  larger.setPointSizeF(font.pointSizeF() + 0.75);
+  EXPECT_TRUE(font.pointSizeF() == 21.75 ||
+              QFontMetricsF(larger).horizontalAdvance(title->text()) > title->contentsRect().width());
 }
 
 TEST(QtTranslation, DialogButtonsSpeakChinese) {
