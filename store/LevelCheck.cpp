@@ -80,6 +80,16 @@ int countGivens(const LevelRecord& level) {
   return count;
 }
 
+// The game reads a Null in these as false or empty, but nothing the store writes holds one.
+std::vector<std::string> nullFaults(const QSqlRecord& row) {
+  std::vector<std::string> faults;
+  for (const Column column : {Column::对角线, Column::游戏数据, Column::说明}) {
+    const int index = static_cast<int>(column);
+    if (row.value(index).isNull()) faults.push_back(row.fieldName(index).toStdString() + " is Null");
+  }
+  return faults;
+}
+
 std::string solutionCountFault(int solutions) {
   if (solutions == 0) return "the givens have no solution";
   if (solutions > 1) return "the givens have more than one solution";
@@ -102,7 +112,8 @@ void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
   report.levelLines.push_back(joinFields({number, std::to_string(level.行数), level.难度.trimmed().toStdString(),
                                           level.对角线 ? "1" : "0", std::to_string(countGivens(level)),
                                           std::to_string(solutions)}));
-  std::vector<std::string> faults = solutionFaults(level);
+  std::vector<std::string> faults = nullFaults(row);
+  for (auto& fault : solutionFaults(level)) faults.push_back(std::move(fault));
   for (auto& fault : givensFaults(level)) faults.push_back(std::move(fault));
   if (auto fault = solutionCountFault(solutions); !fault.empty()) faults.push_back(std::move(fault));
   for (const auto& fault : faults) report.faultLines.push_back(number + ": " + fault);
