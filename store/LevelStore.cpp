@@ -20,10 +20,20 @@ namespace {
 
 using Binding = std::pair<const char*, QVariant>;
 
+// Qt's SQLite driver binds int, 64-bit and floating values as numbers but a 16-bit one as
+// text, which would leave the column's affinity to turn it back into a number.
+QVariant boundValue(const QVariant& value) {
+  return value.typeId() == QMetaType::Short ? QVariant(value.toInt()) : value;
+}
+
+void bindAll(QSqlQuery& query, std::initializer_list<Binding> bindings) {
+  for (const auto& [name, value] : bindings) query.bindValue(QString::fromLatin1(name), boundValue(value));
+}
+
 // Prepares the statement, binds every value by name and runs it.
 bool run(QSqlQuery& query, const char* sql, std::initializer_list<Binding> bindings) {
   if (!query.prepare(QString::fromUtf8(sql))) return false;
-  for (const auto& [name, value] : bindings) query.bindValue(QString::fromLatin1(name), value);
+  bindAll(query, bindings);
   return query.exec();
 }
 
@@ -91,7 +101,7 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
       return run(write, kOverwriteLevel, levelValues) && write.numRowsAffected() == 1;
     }
     if (!write.prepare(QString::fromUtf8(kInsertLevel))) return false;
-    for (const auto& [name, value] : levelValues) write.bindValue(QString::fromLatin1(name), value);
+    bindAll(write, levelValues);
     write.bindValue(QStringLiteral(":cleared"), yesNo(false));
     write.bindValue(QStringLiteral(":seconds"), 0);
     write.bindValue(QStringLiteral(":date"), QString::fromLatin1(kNoClearDate));
