@@ -14,8 +14,9 @@ inline constexpr std::string_view kApplicationTitle = "Qubrix数独";
 // The level database, looked up in the working directory.
 inline constexpr std::string_view kDatabaseFile = "Tamrix82.db";
 
-// Compared with the whole click sequence on a double-click of the title. Long enough and
-// mixed enough that a player clicking the labels by chance does not enter one.
+// Compared with the whole click sequence on a double-click of the title. The labels' clicks
+// show nothing, so a player has no reason to make them; the two short codes only ask a
+// question before they act, and the editor's needs six clicks in a mixed order.
 inline constexpr std::string_view kRevealCode = "32";
 inline constexpr std::string_view kResetCode = "21";
 inline constexpr std::string_view kEditorCode = "312213";

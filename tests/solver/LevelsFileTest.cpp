@@ -10,6 +10,7 @@
 
 #include "engine/Solver.h"
 #include "tests/solver/SudokuCheck.h"
+#include "tests/support/DeliveredBands.h"
 #include "tools/levelmaker/Grading.h"
 
 namespace qubrix {
@@ -18,20 +19,6 @@ namespace {
 using testing::givensAgree;
 using testing::gridOf;
 using testing::isCompleteSolution;
-
-struct ExpectedBand {
-  int first;
-  int last;
-  int size;
-  const char* difficulty;
-  bool diagonal;
-};
-
-const ExpectedBand kBands[] = {
-    {1, 5, 4, " 1 级", false},       {6, 10, 4, " 2 级", true},       {2000, 2010, 6, " 2 级", false},
-    {2600, 2605, 6, " 3 级", true},  {5000, 5025, 9, " 5 级", false}, {5026, 5035, 9, " 6 级", false},
-    {5600, 5615, 9, " 6 级", true},  {9000, 9009, 16, " 9 级", false},
-};
 
 // Runs graded as one: 5000–5035 spans two difficulty texts but one size and rule.
 const std::pair<int, int> kGradedRuns[] = {{1, 5}, {6, 10}, {2000, 2010}, {2600, 2605},
@@ -74,17 +61,17 @@ std::map<int, FileLevel> readLevels() {
 TEST(DeliveredLevels, FollowTheBands) {
   const auto levels = readLevels();
   std::size_t expectedCount = 0;
-  for (const auto& band : kBands) {
+  for (const auto& band : testing::kDeliveredBands) {
     for (int n = band.first; n <= band.last; ++n) {
       ++expectedCount;
       const auto it = levels.find(n);
       ASSERT_NE(it, levels.end()) << "level " << n << " missing";
-      EXPECT_EQ(it->second.size, band.size) << n;
+      EXPECT_EQ(it->second.size, band.rowCount) << n;
       EXPECT_EQ(it->second.difficulty, band.difficulty) << n;
       EXPECT_EQ(it->second.diagonal, band.diagonal ? "1" : "0") << n;
     }
   }
-  EXPECT_EQ(expectedCount, 89u);
+  EXPECT_EQ(expectedCount, testing::kDeliveredLevels);
   EXPECT_EQ(levels.size(), expectedCount);
 }
 

@@ -9,24 +9,13 @@
 
 #include "store/LevelStore.h"
 #include "tests/store/TestDatabase.h"
+#include "tests/support/DeliveredBands.h"
 
 namespace qubrix::store {
 namespace {
 
-struct Band {
-  int first;
-  int last;
-  int rowCount;
-  const char* difficulty;
-  bool diagonal;
-};
-
-constexpr Band kBands[] = {
-    {1, 5, 4, " 1 级", false},        {6, 10, 4, " 2 级", true},        {2000, 2010, 6, " 2 级", false},
-    {2600, 2605, 6, " 3 级", true},   {5000, 5025, 9, " 5 级", false},  {5026, 5035, 9, " 6 级", false},
-    {5600, 5615, 9, " 6 级", true},   {9000, 9009, 16, " 9 级", false},
-};
-constexpr std::size_t kDeliveredLevels = 89;
+using testing::kDeliveredBands;
+using testing::kDeliveredLevels;
 
 class DeliveredDatabase : public ::testing::Test {
  protected:
@@ -43,7 +32,7 @@ class DeliveredDatabase : public ::testing::Test {
 TEST_F(DeliveredDatabase, HoldsTheLevelsOfEveryBandWithoutProgress) {
   const LevelStore store(path);
   std::set<int> expected;
-  for (const Band& band : kBands) {
+  for (const auto& band : kDeliveredBands) {
     for (int n = band.first; n <= band.last; ++n) {
       expected.insert(n);
       const auto level = store.loadLevel(static_cast<std::int16_t>(n));
