@@ -38,28 +38,21 @@ struct BoardTexts {
   std::string givens;
 };
 
-// Walks the board row by row, putting each cell into canonical text and writing both texts.
+// Walks the board row by row, putting each cell into canonical text; every number is part of
+// the solution, the green ones are the givens too.
 BoardTexts readEditedBoard(Cells& cells, int rowCount) {
-  BoardTexts texts;
+  Grid solution{};
+  Grid givens{};
   for (int r = 1; r <= rowCount; ++r) {
     for (int c = 1; c <= rowCount; ++c) {
       const std::int16_t v = cellValue(cells, r, c);
       const bool holdsNumber = v >= 1 && v <= rowCount;
       cells.setText(r, c, cellText(holdsNumber ? v : 0, rowCount));
-      appendBoardField(texts.solution, holdsNumber ? v : 0, rowCount);
-      const bool given = holdsNumber && cells.background(r, c) == givenColor;
-      appendBoardField(texts.givens, given ? v : 0, rowCount);
-      if (c < rowCount) {
-        texts.solution += ',';
-        texts.givens += ',';
-      }
-    }
-    if (r < rowCount) {
-      texts.solution += ';';
-      texts.givens += ';';
+      solution[r][c] = holdsNumber ? v : 0;
+      givens[r][c] = holdsNumber && cells.background(r, c) == givenColor ? v : 0;
     }
   }
-  return texts;
+  return {writeBoardText(solution, rowCount), writeBoardText(givens, rowCount)};
 }
 
 }  // namespace
@@ -107,7 +100,7 @@ void Editor::saveEditedLevel() {
   const auto listedSize = leadingNumber16(form_.Combo行数->listText().toStdString());
   if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
   state_.difficultyText = form_.Combo难度->listText();
-  const bool diagonal = form_.Check角线->isChecked();
+  const bool diagonal = form_.rules.diagonalRuleOn();
   // 7. The store.
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
