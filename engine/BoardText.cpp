@@ -20,6 +20,15 @@ bool nthPiece(std::string_view text, char separator, int index, std::string_view
   return true;
 }
 
+// One field of board text: the digits of v when 1 ≤ v ≤ rowCount, otherwise "0".
+void appendBoardField(std::string& out, int v, int rowCount) {
+  if (v >= 1 && v <= rowCount) {
+    out += std::to_string(v);
+  } else {
+    out += '0';
+  }
+}
+
 }  // namespace
 
 bool parseBoardText(std::string_view text, Grid& target, int rowCount) {
@@ -43,14 +52,6 @@ bool parseBoardText(std::string_view text, Grid& target, int rowCount) {
     }
   }
   return true;
-}
-
-void appendBoardField(std::string& out, int v, int rowCount) {
-  if (v >= 1 && v <= rowCount) {
-    out += std::to_string(v);
-  } else {
-    out += '0';
-  }
 }
 
 std::string writeBoardText(const Grid& grid, int rowCount) {

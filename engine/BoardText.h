@@ -19,7 +19,4 @@ bool parseBoardText(std::string_view text, Grid& target, int rowCount);
 // is written "0".
 std::string writeBoardText(const Grid& grid, int rowCount);
 
-// Appends one field of board text: the digits of v when 1 ≤ v ≤ rowCount, otherwise "0".
-void appendBoardField(std::string& out, int v, int rowCount);
-
 }  // namespace qubrix
