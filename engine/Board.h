@@ -1,5 +1,6 @@
-// The board as every part of the game sees it: the three grids, the board size, the scratch
-// line of the checks and the scratch pool of the generator, and the block shape of each size.
+// The board as every part of the game sees it: the three grids, the board size, the diagonal
+// rule, the scratch line of the checks and the scratch pool of the generator, and the block
+// shape of each size.
 // Words: a grid is 17 × 17 entries indexed (row, column) from 0 to 16, of which rows and columns
 // 1..rowCount are used; 0 is an empty cell. A band is a row of blocks, a stack a column of blocks.
 #pragma once
@@ -63,6 +64,8 @@ struct Board {
   Grid puzzleGrid{};
   Grid boardGrid{};
   std::int16_t rowCount = 4;
+  // Written by whoever decides it: the diagonal check box when toggled, a level when loaded.
+  bool diagonal = false;
   Line lineBuffer{};
   Line candidatePool{};
   std::int16_t candidateCount = 0;

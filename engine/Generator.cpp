@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Geometry.h"
 #include "engine/Messages.h"
 #include "engine/Transfer.h"
 
@@ -63,17 +64,9 @@ std::int16_t Generator::collectCandidates(std::int16_t r, std::int16_t c) {
   // A cell off the board has no candidates.
   const bool onBoard = r >= 1 && r <= n && c >= 1 && c <= n;
   if (onBoard) {
-    for (int i = 1; i <= n; ++i) flagValue(flags, grid[r][i]);
-    for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][c]);
-    if (r == c && rules_.diagonalRuleOn()) {
-      for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][i]);
-    }
-    if (r + c == n + 1 && rules_.diagonalRuleOn()) {
-      for (int i = 1; i <= n; ++i) flagValue(flags, grid[i][n + 1 - i]);
-    }
+    flagValue(flags, grid[r][c]);
+    for (auto peer : rules_.geometry().peers(*slotOf(r, c))) flagValue(flags, grid[rowOfSlot(peer)][columnOfSlot(peer)]);
   }
-  rules_.extractBlockOfCell(r, c);
-  for (int i = 1; i <= n; ++i) flagValue(flags, board_.lineBuffer[i]);
 
   int count = 0;
   if (onBoard) {
@@ -99,13 +92,13 @@ std::int16_t Generator::drawCandidate() {
   return v;
 }
 
-bool Generator::generateSolution() {
+Faults Generator::generateSolution() {
   attempts_ = 0;
   readPuzzleFromCells(board_, cells_);
   showPuzzle(board_, cells_);
-  if (!rules_.validateBoard()) {
-    rules_.notices().notify(std::string{messages::kInitialDataFault}, std::string{messages::kInitialDataFaultTitle});
-    return false;
+  if (auto fault = rules_.firstFault()) {
+    return {std::move(*fault),
+            {std::string{messages::kInitialDataFault}, std::string{messages::kInitialDataFaultTitle}}};
   }
 
   const int n = boundedSize(board_.rowCount);
@@ -113,24 +106,21 @@ bool Generator::generateSolution() {
   line.length = n;
   if (rules_.diagonalRuleOn()) {
     for (int i = 1; i <= n; ++i) line.rows[i] = line.cols[i] = static_cast<std::int16_t>(i);
-    if (!fillLine(line, messages::kFirstDiagonalPhase)) return false;
-    // The rule is asked again: the author may have changed it meanwhile.
-    if (rules_.diagonalRuleOn()) {
-      for (int i = 1; i <= n; ++i) line.cols[i] = static_cast<std::int16_t>(n + 1 - i);
-      if (!fillLine(line, messages::kSecondDiagonalPhase)) return false;
-    }
+    if (auto fault = fillLine(line, messages::kFirstDiagonalPhase)) return {std::move(*fault)};
+    for (int i = 1; i <= n; ++i) line.cols[i] = static_cast<std::int16_t>(n + 1 - i);
+    if (auto fault = fillLine(line, messages::kSecondDiagonalPhase)) return {std::move(*fault)};
   }
   for (int c = 1; c <= n; ++c) {
     for (int i = 1; i <= n; ++i) {
       line.rows[i] = static_cast<std::int16_t>(i);
       line.cols[i] = static_cast<std::int16_t>(c);
     }
-    if (!fillLine(line, messages::kColumnPhase)) return false;
+    if (auto fault = fillLine(line, messages::kColumnPhase)) return {std::move(*fault)};
   }
-  return true;
+  return {};
 }
 
-bool Generator::fillLine(const LineCells& line, std::string_view phaseText) {
+std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view phaseText) {
   const std::int32_t limit = attemptLimitFor(board_.rowCount);
   for (std::int32_t attempt = 1; attempt <= limit; ++attempt) {
     ++attempts_;
@@ -141,11 +131,10 @@ bool Generator::fillLine(const LineCells& line, std::string_view phaseText) {
     }
     if (attemptLine(line)) {
       commitLine(line);
-      return true;
+      return std::nullopt;
     }
   }
-  rules_.notices().notify(attemptsFault(limit, phaseText));
-  return false;
+  return Fault{attemptsFault(limit, phaseText), {}};
 }
 
 // Every attempt starts again from the committed state. The first attempt of a line shows

@@ -6,11 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/Board.h"
 #include "engine/Cells.h"
-#include "engine/Notices.h"
+#include "engine/Fault.h"
 #include "engine/Random.h"
 #include "engine/Rules.h"
 
@@ -26,7 +27,9 @@ class Generator {
 
   std::int16_t collectCandidates(std::int16_t r, std::int16_t c);
   std::int16_t drawCandidate();
-  bool generateSolution();
+  // Completes puzzleGrid and the cells from the numbers typed in them; the faults of a failed
+  // run in the order the author reads them, nothing when the board is complete.
+  Faults generateSolution();
 
   // The line attempts of the last generateSolution, failed ones included; for measurements.
   std::int64_t attempts() const { return attempts_; }
@@ -38,9 +41,9 @@ class Generator {
     int length = 0;
   };
 
-  // Attempts the line up to the size's limit; commits it, or shows the failure notice with
-  // the line's phase text and answers false.
-  bool fillLine(const LineCells& line, std::string_view phaseText);
+  // Attempts the line up to the size's limit; commits it, or returns the failure with the
+  // line's phase text.
+  std::optional<Fault> fillLine(const LineCells& line, std::string_view phaseText);
   void restartFromPuzzle();
   bool attemptLine(const LineCells& line);
   void commitLine(const LineCells& line);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Cells.h"
+#include "engine/Geometry.h"
 
 namespace qubrix {
 
@@ -34,11 +35,8 @@ class MemoryCells final : public Cells {
   // Kept out of setText, so that the common case of an equal text stays a short call.
   [[gnu::noinline]] static void replaceText(std::string& held, const std::string& text) { held = text; }
   // Anything outside 1..16 lands on a spare cell instead of outside the array.
-  static std::size_t index(int r, int c) {
-    if (r < 1 || r > 16 || c < 1 || c > 16) return 256;
-    return static_cast<std::size_t>((r - 1) * 16 + (c - 1));
-  }
-  std::array<Cell, 257> cells_{};
+  static std::size_t index(int r, int c) { return static_cast<std::size_t>(slotOf(r, c).value_or(kSlotCount)); }
+  std::array<Cell, kSlotCount + 1> cells_{};
 };
 
 }  // namespace qubrix

@@ -8,6 +8,7 @@
 #include "engine/Generator.h"
 #include "engine/Numbers.h"
 #include "engine/Transfer.h"
+#include "game/FaultNotices.h"
 #include "game/QtText.h"
 #include "game/Texts.h"
 
@@ -77,7 +78,7 @@ void Editor::setEditorMode(bool on) {
 
 void Editor::generate() {
   const BusyPointer busy;
-  Generator(form_.rules, form_.cells(), random_).generateSolution();
+  tellFaults(form_.notices(), Generator(form_.rules, form_.cells(), random_).generateSolution());
 }
 
 void Editor::offerSave() {

@@ -8,6 +8,7 @@
 #include "engine/Numbers.h"
 #include "engine/Transfer.h"
 #include "game/LevelLoad.h"
+#include "game/FaultNotices.h"
 #include "game/QtText.h"
 #include "game/Texts.h"
 
@@ -160,8 +161,9 @@ bool GameFlow::boardIsSolved() {
     form_.notices().notify(std::string(texts::kBoardIncomplete));
     return false;
   }
-  // The validation has named the first faulty line or block.
-  if (!form_.rules.validateBoard()) {
+  // The first faulty line or block is named, then the board refused.
+  if (const auto fault = form_.rules.firstFault()) {
+    tellFault(form_.notices(), *fault);
     form_.notices().notify(std::string(texts::kBoardWrong));
     return false;
   }

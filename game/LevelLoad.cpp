@@ -27,6 +27,7 @@ bool applyLevelRecord(ui::FormSD& form, GameState& state, const store::LevelReco
   state.difficultyText = record.难度;
   form.Combo难度->setListText(state.difficultyText);
   form.Check角线->setChecked(record.对角线);
+  form.board.diagonal = record.对角线;
   form.board.solutionGrid = record.solution;
   form.board.puzzleGrid = record.puzzle;
   showPuzzleLocked(form.board, form.cells());

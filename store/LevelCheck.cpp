@@ -1,12 +1,11 @@
-// The level check. The rules check is the game's own (validateBoard, whose first notice names
-// the fault); the count of solutions comes from the exact solver, stopping at two.
+// The level check. The rules check is the game's own (the first fault names the line or
+// block); the count of solutions comes from the exact solver, stopping at two.
 #include "store/LevelCheck.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "engine/Notices.h"
 #include "engine/Rules.h"
 #include "engine/Solver.h"
 #include "store/Connection.h"
@@ -18,16 +17,6 @@ namespace qubrix::store {
 namespace {
 
 constexpr const char* kUnknown = "-";
-
-// Keeps the first notice of a validation: the name of the first faulty line or block.
-class FirstNotice final : public Notices {
- public:
-  void notify(const std::string& text, const std::string&) override {
-    if (first.empty()) first = text;
-  }
-  bool confirm(const std::string&, const std::string&) override { return false; }
-  std::string first;
-};
 
 std::string joinFields(const std::vector<std::string>& fields) {
   std::string line;
@@ -51,10 +40,8 @@ std::vector<std::string> solutionFaults(const LevelRecord& level) {
   Board board;
   board.rowCount = level.行数;
   board.boardGrid = level.solution;
-  FirstNotice notice;
-  const bool diagonal = level.对角线;
-  Rules rules(board, notice, [diagonal] { return diagonal; });
-  if (!rules.validateBoard()) faults.push_back("solution breaks a rule: " + notice.first);
+  board.diagonal = level.对角线;
+  if (const auto fault = Rules(board).firstFault()) faults.push_back("solution breaks a rule: " + fault->text);
   return faults;
 }
 

@@ -53,14 +53,15 @@ int runGenerate(const Args& args) {
     random = std::make_unique<ClockRandom>();
   }
 
-  CollectedNotices notices;
-  Rules rules{board, notices, [&options] { return options.diagonal; }};
+  board.diagonal = options.diagonal;
+  Rules rules{board};
   Generator generator{rules, cells, *random};
-  if (generator.generateSolution()) {
+  const Faults faults = generator.generateSolution();
+  if (faults.empty()) {
     std::cout << writeBoardText(board.puzzleGrid, options.size) << '\n';
     return 0;
   }
-  for (const auto& text : notices.texts()) std::cout << printedText(text) << "\n\n";
+  for (const auto& fault : faults) std::cout << printedText(fault.text) << "\n\n";
   return 1;
 }
 

@@ -89,11 +89,4 @@ std::string printedText(std::string_view text) {
   return out;
 }
 
-void CollectedNotices::notify(const std::string& text, const std::string&) { texts_.push_back(text); }
-
-bool CollectedNotices::confirm(const std::string& text, const std::string&) {
-  texts_.push_back(text);
-  return false;
-}
-
 }  // namespace qubrix::tools

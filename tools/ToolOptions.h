@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Notices.h"
 #include "tools/Commands.h"
 
 namespace qubrix::tools {
@@ -39,16 +38,5 @@ std::string unreadableBoardText(int size);
 
 // A notice text as the tool prints it: every "\r\n" line break becomes "\n".
 std::string printedText(std::string_view text);
-
-// Keeps the notices of a run for printing afterwards; every confirmation is answered No.
-class CollectedNotices final : public Notices {
- public:
-  void notify(const std::string& text, const std::string& title = {}) override;
-  bool confirm(const std::string& text, const std::string& title = {}) override;
-  const std::vector<std::string>& texts() const { return texts_; }
-
- private:
-  std::vector<std::string> texts_;
-};
 
 }  // namespace qubrix::tools

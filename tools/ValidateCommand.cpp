@@ -19,10 +19,10 @@ int runValidate(const Args& args) {
   if (!parseBoardText(options.positionals.front(), board.boardGrid, options.size)) {
     return refuse(unreadableBoardText(options.size));
   }
-  CollectedNotices notices;
-  Rules rules{board, notices, [&options] { return options.diagonal; }};
-  if (rules.validateBoard()) return 0;
-  for (const auto& text : notices.texts()) std::cout << printedText(text) << '\n';
+  board.diagonal = options.diagonal;
+  const auto fault = Rules{board}.firstFault();
+  if (!fault) return 0;
+  std::cout << printedText(fault->text) << '\n';
   return 1;
 }
 

@@ -2,13 +2,14 @@
 // comparison with the box's cached UTF-8 text and nothing more.
 #include "ui/BoardCells.h"
 
+#include "engine/Geometry.h"
 #include "ui/CellBox.h"
 
 namespace qubrix::ui {
 
 CellBox* BoardCells::box(int r, int c) const {
-  if (r < 1 || r > 16 || c < 1 || c > 16) return nullptr;
-  return boxes_[static_cast<std::size_t>((r - 1) * 16 + (c - 1))];
+  const auto slot = slotOf(r, c);
+  return slot ? boxes_[static_cast<std::size_t>(*slot)] : nullptr;
 }
 
 std::string BoardCells::text(int r, int c) const {

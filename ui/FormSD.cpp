@@ -87,7 +87,7 @@ FormSD::FormSD(qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent
     : QWidget(parent),
       notices_(notices),
       browser_(browser),
-      rules(board, notices_, [this] { return Check角线 && Check角线->checkState() != Qt::Unchecked; }) {
+      rules(board) {
   setObjectName(QStringLiteral("FormSD"));
   setWindowTitle(QString::fromUtf8(texts::kWindowTitle));
   setWindowIcon(programIcon());
@@ -171,7 +171,7 @@ void FormSD::createCells() {
       cell->setEntryLength(kStartEntryLength);
       cell->showText(placeholderOf(r, c));
       setTwipsGeometry(cell, cellPlace(r, c));
-      cellBoxes_[static_cast<std::size_t>((r - 1) * kMaxSize + (c - 1))] = cell;
+      cellBoxes_[static_cast<std::size_t>(*slotOf(r, c))] = cell;
     }
   }
   const std::array<const char*, 4> horizontalNames{"LineH1", "LineH2", "LineH3", "LineH4"};
@@ -208,6 +208,8 @@ void FormSD::arrangeTabOrder() {
 }
 
 void FormSD::connectOwnHandlers() {
+  // The diagonal rule is the board's value, following the box whoever ticks it.
+  connect(Check角线, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(Combo行数, &PickList::entrySelected, this, [this] { layoutBoard(); });
   for (CellBox* cell : cellBoxes_) {
     connect(cell, &CellBox::entered, this, [this](int index) { cellInput_.enterCell(index); });
@@ -218,10 +220,9 @@ void FormSD::connectOwnHandlers() {
 }
 
 CellBox* FormSD::TextS(int index) const {
-  const int r = index / 100;
-  const int c = index % 100;
-  if (index < 0 || r < 1 || r > kMaxSize || c < 1 || c > kMaxSize) return nullptr;
-  return cellBoxes_[static_cast<std::size_t>((r - 1) * kMaxSize + (c - 1))];
+  const auto slot = slotOf(index / 100, index % 100);
+  if (index < 0 || !slot) return nullptr;
+  return cellBoxes_[static_cast<std::size_t>(*slot)];
 }
 
 bool FormSD::editorMode() const { return !CheckEdit->isHidden(); }

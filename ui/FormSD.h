@@ -93,7 +93,7 @@ class FormSD : public QWidget {
 
   // Engine state of the window.
   qubrix::Board board;
-  // Over board and the window's notices; the diagonal rule is Check角线 not unchecked.
+  // Over board; board.diagonal follows Check角线: on while it is not unchecked.
   qubrix::Rules rules;
   // The 256 text boxes as the engine's Cells.
   qubrix::Cells& cells() { return boardCells_; }

@@ -20,12 +20,6 @@ using namespace qubrix;
 
 constexpr int kRuns = 200;
 
-class SilentNotices final : public Notices {
- public:
-  void notify(const std::string&, const std::string&) override {}
-  bool confirm(const std::string&, const std::string&) override { return false; }
-};
-
 struct Given {
   int r, c, v;
 };
@@ -57,13 +51,13 @@ template <typename Source>
 RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std::uint64_t seed) {
   Board board;
   board.rowCount = static_cast<std::int16_t>(size);
-  SilentNotices notices;
-  Rules rules{board, notices, [diagonal] { return diagonal; }};
+  board.diagonal = diagonal;
+  Rules rules{board};
   MemoryCells cells;
   for (const auto& g : givens) cells.setText(g.r, g.c, std::to_string(g.v));
   Source random = makeSource<Source>(seed);
   Generator generator{rules, cells, random};
-  const bool complete = generator.generateSolution();
+  const bool complete = generator.generateSolution().empty();
   benchmark::DoNotOptimize(board.puzzleGrid);
   return {complete, generator.attempts()};
 }
@@ -128,8 +122,7 @@ void BM_ShowPuzzleUnchanged(benchmark::State& state) {
 void BM_CollectCandidates(benchmark::State& state) {
   Board board;
   board.rowCount = 16;
-  SilentNotices notices;
-  Rules rules{board, notices, [] { return false; }};
+  Rules rules{board};
   MemoryCells cells;
   SeededRandom random{1};
   Generator generator{rules, cells, random};

@@ -139,21 +139,19 @@ void BM_GenerateInWindow(benchmark::State& state) {
 BENCHMARK(BM_GenerateInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_GenerateEngineAlone(benchmark::State& state) {
-  AnsweringNotices answering;
   Board board;
   board.rowCount = kGenerateRows;
   MemoryCells cells;
-  Rules rules(board, answering, [] { return false; });
+  Rules rules(board);
   long notices = 0;
   for (auto _ : state) {
     state.PauseTiming();
     clearBoardCells(board, cells);
     SeededRandom random(kSeed);
-    const long before = answering.count;
     state.ResumeTiming();
-    Generator(rules, cells, random).generateSolution();
+    const Faults faults = Generator(rules, cells, random).generateSolution();
     state.PauseTiming();
-    notices += answering.count - before;
+    notices += static_cast<long>(faults.size());
     state.ResumeTiming();
   }
   state.counters["failure_notices"] = static_cast<double>(notices) / static_cast<double>(state.iterations());

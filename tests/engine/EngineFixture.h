@@ -1,5 +1,5 @@
-// Shared set-up for the engine's tests: a Board with recorded notices and a diagonal rule the
-// test switches, plus a way to place numbers and an independent check of a complete board.
+// Shared set-up for the engine's tests: a Board whose size and diagonal rule the test sets,
+// plus a way to place numbers and an independent check of a complete board.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 
 #include "engine/Board.h"
 #include "engine/Rules.h"
-#include "tests/support/RecordingNotices.h"
 
 namespace qubrix::testing {
 
@@ -26,15 +25,10 @@ inline void place(Grid& grid, std::initializer_list<Placed> numbers) {
 class EngineTest : public ::testing::Test {
  protected:
   void useSize(int size) { board.rowCount = static_cast<std::int16_t>(size); }
+  void useDiagonal(bool on) { board.diagonal = on; }
 
   Board board;
-  RecordingNotices notices;
-  bool diagonal = false;
-  int ruleQueries = 0;
-  Rules rules{board, notices, [this] {
-                ++ruleQueries;
-                return diagonal;
-              }};
+  Rules rules{board};
 };
 
 // Whether every row, column, block and, with the rule, both diagonals of the grid hold each

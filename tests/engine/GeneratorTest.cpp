@@ -1,4 +1,4 @@
-// The generator: candidate pools, the draw, and the completion of a board with its notices.
+// The generator: candidate pools, the draw, and the completion of a board with its faults.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,7 +103,7 @@ TEST_F(GeneratorTest, CollectCandidatesPoolsTheNumbersMissingFromTheCellsLines) 
   };
   for (const auto& k : cases) {
     useSize(k.size);
-    diagonal = k.diagonal;
+    useDiagonal(k.diagonal);
     board.boardGrid = {};
     for (const auto& p : k.numbers) place(board.boardGrid, {p});
     const auto count = generator.collectCandidates(static_cast<std::int16_t>(k.r), static_cast<std::int16_t>(k.c));
@@ -153,8 +153,7 @@ TEST_F(GeneratorTest, DrawCandidateEmptiesThePoolAndThenDrawsNothing) {
 // Chi-square with count - 1 degrees of freedom; 45 lies beyond the 0.9999 quantile for 15.
 double chiSquareOfDraws(RandomSource& random, int count, int draws) {
   Board b;
-  RecordingNotices n;
-  Rules r{b, n, [] { return false; }};
+  Rules r{b};
   MemoryCells cells;
   Generator g{r, cells, random};
   std::vector<int> hits(static_cast<std::size_t>(count) + 1, 0);
@@ -188,7 +187,7 @@ struct FailureCase {
   int size;
   bool diagonal;
   std::vector<Placed> initial;
-  std::vector<RecordedNotice> notices;
+  Faults faults;
 };
 
 std::string attemptsNotice(const char* attempts, const char* phase) {
@@ -223,12 +222,10 @@ TEST_F(GeneratorTest, FailuresShowTheirNoticesToTheCharacter) {
   };
   for (const auto& k : cases) {
     useSize(k.size);
-    diagonal = k.diagonal;
-    notices.notices.clear();
+    useDiagonal(k.diagonal);
     cells = MemoryCells{};
     for (const auto& p : k.initial) typeNumbers({p});
-    EXPECT_FALSE(generator.generateSolution()) << k.name;
-    EXPECT_EQ(notices.notices, k.notices) << k.name;
+    EXPECT_EQ(generator.generateSolution(), k.faults) << k.name;
   }
 }
 
@@ -239,7 +236,7 @@ TEST_F(GeneratorTest, AFailedColumnLeavesTheCommittedColumnsShownAndWritesEachLi
   for (const auto& p : std::vector<Placed>{{1, 1, 1}, {1, 3, 3}, {1, 4, 4}, {2, 2, 2}}) {
     counting.inner.setText(p.r, p.c, " 0" + std::to_string(p.v));
   }
-  EXPECT_FALSE(countingGenerator.generateSolution());
+  EXPECT_FALSE(countingGenerator.generateSolution().empty());
   // Column 1 is complete and committed; the other cells show only the initial numbers.
   std::set<int> columnOne;
   for (int r = 1; r <= 4; ++r) {
@@ -266,12 +263,11 @@ TEST_F(GeneratorTest, NumbersOutsideTheBoardAreEmptiedAndFilledLikeAnyOther) {
   cells.setBackground(3, 3, givenColor);
   cells.setLocked(3, 3, true);
   cells.setBackground(5, 5, conflictColor);
-  ASSERT_TRUE(generator.generateSolution());
+  ASSERT_EQ(generator.generateSolution(), Faults{});
   EXPECT_TRUE(isCompleteSolution(board.puzzleGrid, 9, false));
   EXPECT_EQ(board.puzzleGrid[3][3], 5);
   EXPECT_EQ(board.puzzleGrid, board.boardGrid);
   EXPECT_TRUE(cellsShow(board.puzzleGrid));
-  EXPECT_TRUE(notices.notices.empty());
   // Colours and locks are not the generator's business.
   EXPECT_EQ(cells.background(3, 3), givenColor);
   EXPECT_TRUE(cells.locked(3, 3));
@@ -285,24 +281,24 @@ void runSeedBatch(int size, bool diagonal, int firstSeed, int runs) {
   int completions = 0;
   for (int seed = firstSeed; seed < firstSeed + runs; ++seed) {
     Board board;
-    RecordingNotices notices;
-    Rules rules{board, notices, [diagonal] { return diagonal; }};
+    board.diagonal = diagonal;
+    Rules rules{board};
     MemoryCells cells;
     SeededRandom random{static_cast<std::uint64_t>(seed)};
     Generator generator{rules, cells, random};
     board.rowCount = static_cast<std::int16_t>(size);
-    const bool done = generator.generateSolution();
-    if (done) {
+    const Faults faults = generator.generateSolution();
+    if (faults.empty()) {
       ++completions;
       EXPECT_TRUE(isCompleteSolution(board.puzzleGrid, size, diagonal)) << size << " seed " << seed;
       EXPECT_EQ(board.puzzleGrid, board.boardGrid);
       for (int r = 1; r <= size; ++r) {
         for (int c = 1; c <= size; ++c) ASSERT_EQ(cells.text(r, c), std::to_string(board.puzzleGrid[r][c]));
       }
-      EXPECT_TRUE(notices.notices.empty());
+      EXPECT_TRUE(faults.empty());
     } else {
-      ASSERT_EQ(notices.notices.size(), 1u) << size << " seed " << seed;
-      EXPECT_EQ(notices.notices[0].text.rfind("本期已执行 ", 0), 0u);
+      ASSERT_EQ(faults.size(), 1u) << size << " seed " << seed;
+      EXPECT_EQ(faults[0].text.rfind("本期已执行 ", 0), 0u);
     }
   }
   EXPECT_GT(completions, 0) << "size " << size << (diagonal ? " with" : " without") << " the diagonal rule";
@@ -340,15 +336,15 @@ TEST(GenerateSolution, DiagonalRuleOnFourBoardsEndsBothWays) {
   bool failedAtAColumn = false;
   for (int seed = 1; seed <= 200 && !(completed && failedAtAColumn); ++seed) {
     Board board;
-    RecordingNotices notices;
-    Rules rules{board, notices, [] { return true; }};
+    board.diagonal = true;
+    Rules rules{board};
     MemoryCells cells;
     SeededRandom random{static_cast<std::uint64_t>(seed)};
     Generator generator{rules, cells, random};
-    if (generator.generateSolution()) {
+    const Faults faults = generator.generateSolution();
+    if (faults.empty()) {
       completed = true;
-    } else if (notices.notices.size() == 1 &&
-               notices.notices[0].text == attemptsNotice("800", "但未能成功填充某列的数独序列！")) {
+    } else if (faults == Faults{{attemptsNotice("800", "但未能成功填充某列的数独序列！"), ""}}) {
       failedAtAColumn = true;
     }
   }

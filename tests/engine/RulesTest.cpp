@@ -1,7 +1,8 @@
 // The rules: line extraction, the duplicate test, blocks, the conflict check of one cell and
-// the validation of a board with the notice of its first fault.
+// the validation of a board with its first fault.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,6 @@ TEST_F(RulesTest, ExtractBlockOfCellCopiesTheCellsBlockRowByRow) {
       EXPECT_EQ(board.lineBuffer[k.size + 1], kLeftOver);
     }
   }
-  EXPECT_TRUE(notices.notices.empty());
 }
 
 TEST_F(RulesTest, ExtractBlockOfCellOutsideTheBoardEmptiesTheBufferSilently) {
@@ -108,24 +108,24 @@ TEST_F(RulesTest, ExtractBlockOfCellOutsideTheBoardEmptiesTheBufferSilently) {
     EXPECT_EQ(rules.extractBlockOfCell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)), -1);
     EXPECT_EQ(linePositions(board.lineBuffer, 1, 16), std::vector<int>(16, 0)) << r << "," << c;
   }
-  EXPECT_TRUE(notices.notices.empty());
 }
 
 TEST_F(RulesTest, BlockRectangleTakesItsCornersInEitherOrder) {
   markPositions(board.boardGrid);
   useSize(6);
   const std::vector<int> expected{101, 102, 103, 201, 202, 203};
-  EXPECT_EQ(rules.My得到方块FSS数组(3, 1, 1, 2), 6);
+  EXPECT_EQ(rules.copyRectangle(3, 1, 1, 2).count, 6);
   EXPECT_EQ(linePositions(board.lineBuffer, 1, 6), expected);
   board.lineBuffer.fill(kLeftOver);
-  EXPECT_EQ(rules.My得到方块FSS数组(1, 2, 3, 1), 6);
+  EXPECT_EQ(rules.copyRectangle(1, 2, 3, 1).count, 6);
   EXPECT_EQ(linePositions(board.lineBuffer, 1, 6), expected);
 
   // A rectangle smaller than a block fills only the first positions.
   board.lineBuffer.fill(kLeftOver);
-  EXPECT_EQ(rules.My得到方块FSS数组(5, 4, 6, 4), 2);
+  const RectangleCopy small = rules.copyRectangle(5, 4, 6, 4);
+  EXPECT_EQ(small.count, 2);
   EXPECT_EQ(linePositions(board.lineBuffer, 1, 3), (std::vector<int>{405, 406, kLeftOver}));
-  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_FALSE(small.fault);
 }
 
 struct OversizeCase {
@@ -145,12 +145,12 @@ TEST_F(RulesTest, BlockRectangleLargerThanALineIsReportedAsAProgrammingError) {
   markPositions(board.boardGrid);
   for (const auto& k : cases) {
     useSize(k.size);
-    notices.notices.clear();
     board.lineBuffer.fill(kLeftOver);
-    EXPECT_EQ(rules.My得到方块FSS数组(static_cast<std::int16_t>(k.firstColumn), static_cast<std::int16_t>(k.firstRow),
-                                      static_cast<std::int16_t>(k.lastColumn), static_cast<std::int16_t>(k.lastRow)),
-              k.count);
-    EXPECT_EQ(notices.notices, (std::vector<RecordedNotice>{{k.text, ""}}));
+    const RectangleCopy copy =
+        rules.copyRectangle(static_cast<std::int16_t>(k.firstColumn), static_cast<std::int16_t>(k.firstRow),
+                            static_cast<std::int16_t>(k.lastColumn), static_cast<std::int16_t>(k.lastRow));
+    EXPECT_EQ(copy.count, k.count);
+    EXPECT_EQ(copy.fault, std::optional<std::string>{k.text});
     EXPECT_EQ(linePositions(board.lineBuffer, 1, 16), std::vector<int>(16, 0));
     EXPECT_TRUE(rules.lineHasNoRepeat());
   }
@@ -159,9 +159,9 @@ TEST_F(RulesTest, BlockRectangleLargerThanALineIsReportedAsAProgrammingError) {
 TEST_F(RulesTest, BlockRectangleReachingPastTheGridReadsEmptyCellsThere) {
   markPositions(board.boardGrid);
   useSize(16);
-  EXPECT_EQ(rules.My得到方块FSS数组(16, 15, 17, 16), 4);
+  EXPECT_EQ(rules.copyRectangle(16, 15, 17, 16).count, 4);
   EXPECT_EQ(linePositions(board.lineBuffer, 1, 4), (std::vector<int>{1516, 0, 1616, 0}));
-  EXPECT_EQ(rules.My得到方块FSS数组(-1, 0, 0, 0), 2);
+  EXPECT_EQ(rules.copyRectangle(-1, 0, 0, 0).count, 2);
   EXPECT_EQ(linePositions(board.lineBuffer, 1, 2), (std::vector<int>{0, 0}));
 }
 
@@ -207,13 +207,11 @@ TEST_F(RulesTest, ValidateBoardNamesEveryBlockByItsMessage) {
     for (std::size_t s = 0; s < k.stacks.size(); ++s) {
       useSize(k.size);
       board.boardGrid = {};
-      notices.notices.clear();
       // Two equal numbers on a block's own diagonal share neither a row nor a column.
       const int top = (k.band - 1) * shape->height + 1;
       const int left = static_cast<int>(s) * shape->width + 1;
       place(board.boardGrid, {{top, left, 7}, {top + 1, left + 1, 7}});
-      EXPECT_FALSE(rules.validateBoard());
-      EXPECT_EQ(notices.notices, (std::vector<RecordedNotice>{{k.stacks[s], ""}}))
+      EXPECT_EQ(rules.firstFault(), (Fault{k.stacks[s], ""}))
           << "size " << k.size << " band " << k.band << " stack " << s + 1;
     }
   }
@@ -249,31 +247,26 @@ TEST_F(RulesTest, ValidateBoardReportsOnlyTheFirstFaultInItsOrder) {
   };
   for (const auto& k : cases) {
     useSize(k.size);
-    diagonal = k.diagonal;
+    useDiagonal(k.diagonal);
     board.boardGrid = {};
-    notices.notices.clear();
     for (const auto& p : k.numbers) place(board.boardGrid, {p});
     const Grid before = board.boardGrid;
-    const bool valid = rules.validateBoard();
-    EXPECT_EQ(valid, k.notice == nullptr) << k.name;
-    const std::vector<RecordedNotice> expected =
-        k.notice ? std::vector<RecordedNotice>{{k.notice, ""}} : std::vector<RecordedNotice>{};
-    EXPECT_EQ(notices.notices, expected) << k.name;
+    const std::optional<Fault> expected = k.notice ? std::optional<Fault>{Fault{k.notice, ""}} : std::nullopt;
+    EXPECT_EQ(rules.firstFault(), expected) << k.name;
     EXPECT_EQ(board.boardGrid, before) << k.name;
   }
 }
 
-TEST_F(RulesTest, ValidateBoardAsksTheRuleAgainForTheSecondDiagonal) {
+TEST_F(RulesTest, TheDiagonalRuleIsTheBoardsOwnValue) {
   useSize(4);
   place(board.boardGrid, {{1, 4, 2}, {4, 1, 2}});
-  int answers = 0;
-  Rules onceOn{board, notices, [&answers] { return answers++ == 0; }};
-  EXPECT_TRUE(onceOn.validateBoard());
-  EXPECT_EQ(answers, 2);
-
-  diagonal = true;
-  EXPECT_FALSE(rules.validateBoard());
-  EXPECT_EQ(ruleQueries, 2);
+  EXPECT_FALSE(rules.firstFault());
+  EXPECT_TRUE(rules.checkCell(1, 4));
+  useDiagonal(true);
+  EXPECT_EQ(rules.firstFault(), (Fault{"第二对角线的数据有误！", ""}));
+  EXPECT_FALSE(rules.checkCell(1, 4));
+  // A second Rules over the same board reads the same rule.
+  EXPECT_TRUE(Rules{board}.firstFault());
 }
 
 struct CheckCase {
@@ -303,12 +296,11 @@ TEST_F(RulesTest, CheckCellTestsTheRowColumnDiagonalsAndBlockOfTheCell) {
   };
   for (const auto& k : cases) {
     useSize(k.size);
-    diagonal = k.diagonal;
+    useDiagonal(k.diagonal);
     board.boardGrid = {};
     for (const auto& p : k.numbers) place(board.boardGrid, {p});
     EXPECT_EQ(rules.checkCell(static_cast<std::int16_t>(k.r), static_cast<std::int16_t>(k.c)), k.clean) << k.name;
   }
-  EXPECT_TRUE(notices.notices.empty());
 }
 
 // A size that is not one of the seven has no blocks: rows, columns and diagonals are still
@@ -317,15 +309,13 @@ TEST_F(RulesTest, SizesWithoutABlockShapeCheckLinesOnly) {
   for (int size : {-32768, -1, 0, 1, 5, 10, 17, 32767}) {
     useSize(size);
     board.boardGrid = {};
-    notices.notices.clear();
     place(board.boardGrid, {{1, 1, 1}, {2, 2, 1}});
-    EXPECT_TRUE(rules.validateBoard()) << size;
+    EXPECT_FALSE(rules.firstFault()) << size;
     EXPECT_FALSE(rules.checkCell(1, 1)) << size;
     EXPECT_EQ(rules.extractBlockOfCell(1, 1), -1) << size;
     place(board.boardGrid, {{1, 2, 1}});
     const bool rowsChecked = boundedSize(size) >= 2;
-    EXPECT_EQ(rules.validateBoard(), !rowsChecked) << size;
-    EXPECT_EQ(notices.notices.size(), rowsChecked ? 1u : 0u) << size;
+    EXPECT_EQ(rules.firstFault().has_value(), rowsChecked) << size;
   }
 }
 

@@ -127,9 +127,7 @@ TEST_F(EditorTest, GenerateCompletesAnEmptyBoardAndRecordsNothing) {
       EXPECT_GE(board.boardGrid[r][c], 1);
     }
   }
-  qubrix::testing::RecordingNotices quiet;
-  Rules rules(board, quiet, [] { return false; });
-  EXPECT_TRUE(rules.validateBoard()) << quiet.notices.size();
+  EXPECT_EQ(Rules(board).firstFault(), std::nullopt);
   EXPECT_EQ(flow->state().currentLevel, 1);
   EXPECT_FALSE(storedLevel(1).通关否);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -242,7 +242,7 @@ TEST_F(WindowTest, OpeningAWebAddressHandsTheEncodedAddressToTheOpener) {
   EXPECT_EQ(browser.opened[0].toEncoded(), QByteArray("https://www.example.com/s?wd=%CA%FD%B6%C0"));
 }
 
-TEST_F(WindowTest, TheDiagonalRuleIsAskedOfTheCheckBoxEveryTime) {
+TEST_F(WindowTest, TheBoardsDiagonalRuleFollowsTheCheckBox) {
   EXPECT_FALSE(form.rules.diagonalRuleOn());
   form.Check角线->setChecked(true);
   EXPECT_TRUE(form.rules.diagonalRuleOn());
