@@ -106,7 +106,7 @@ void Editor::saveEditedLevel() {
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
                                             QString::fromStdString(boardTexts.givens), QString(), QString(),
-                                            form_.notices());
+                                            [this] { return form_.notices().confirm(store::kOverwriteQuestion); });
   if (!saved) {
     form_.notices().notify(std::string(texts::kLevelNotSaved));
     return;

@@ -84,10 +84,10 @@ void GameFlow::placeBoardFrame() {
 }
 
 void GameFlow::fillLevelList() {
-  const store::LevelList list = store_.fillLevelList();
-  if (!list.queryRan) return;  // the list keeps what it had
+  const auto entries = store_.fillLevelList();
+  if (!entries) return;  // the query did not run: the list keeps what it had
   form_.Combo选关->removeAllEntries();
-  for (const QString& entry : list.entries) form_.Combo选关->appendEntry(entry);
+  for (const QString& entry : *entries) form_.Combo选关->appendEntry(entry);
 }
 
 void GameFlow::selectFirstLevelEntry() {
@@ -171,15 +171,15 @@ bool GameFlow::boardIsSolved() {
 }
 
 void GameFlow::openNextLevel() {
-  const std::int16_t next = store_.nextLevelNumber(state_.currentLevel);
-  if (next < 0) return;  // the lookup failed: the solved board stays open, nothing is claimed
-  if (next == 0) {
+  const auto next = store_.nextLevelNumber(state_.currentLevel);
+  if (!next) return;  // the lookup failed: the solved board stays open, nothing is claimed
+  if (!*next) {
     form_.notices().notify(std::string(texts::kAllLevelsClearedFirst) + std::string(texts::kLineBreak) +
                            std::string(texts::kAllLevelsClearedSecond));
     return;
   }
   form_.notices().notify(std::string(texts::kLevelCleared));
-  selectLevelEntry(next);
+  selectLevelEntry(**next);
 }
 
 void GameFlow::selectLevelEntry(std::int16_t levelNumber) {

@@ -15,19 +15,19 @@ QString sizeEntryText(int rowCount) { return QStringLiteral(" %1 行").arg(rowCo
 
 bool applyLevelRecord(ui::FormSD& form, GameState& state, const store::LevelRecord& record) {
   // Refused before the first change: a pick-only list cannot show a value it does not offer.
-  const QString sizeText = sizeEntryText(record.行数);
-  if (!listOffers(*form.Combo行数, sizeText) || !listOffers(*form.Combo难度, record.难度)) return false;
+  const QString sizeText = sizeEntryText(record.rowCount);
+  if (!listOffers(*form.Combo行数, sizeText) || !listOffers(*form.Combo难度, record.difficulty)) return false;
 
-  state.levelCleared = record.通关否;
-  state.bestSeconds = record.通关秒数;
-  state.clearDate = record.通关日期;
-  state.currentLevel = record.关卡号;
-  form.board.rowCount = record.行数;
+  state.levelCleared = record.cleared;
+  state.bestSeconds = record.bestSeconds;
+  state.clearDate = record.clearDate;
+  state.currentLevel = record.levelNumber;
+  form.board.rowCount = record.rowCount;
   form.Combo行数->setListText(sizeText);
-  state.difficultyText = record.难度;
+  state.difficultyText = record.difficulty;
   form.Combo难度->setListText(state.difficultyText);
-  form.Check角线->setChecked(record.对角线);
-  form.board.diagonal = record.对角线;
+  form.Check角线->setChecked(record.diagonal);
+  form.board.diagonal = record.diagonal;
   form.board.solutionGrid = record.solution;
   form.board.puzzleGrid = record.puzzle;
   showPuzzleLocked(form.board, form.cells());

@@ -28,7 +28,7 @@ std::string rawText(const QVariant& value) { return value.isNull() ? kUnknown : 
 
 std::vector<std::string> solutionFaults(const LevelRecord& level) {
   std::vector<std::string> faults;
-  const int n = level.行数;
+  const int n = level.rowCount;
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) {
       if (level.solution[r][c] == 0) {
@@ -38,17 +38,17 @@ std::vector<std::string> solutionFaults(const LevelRecord& level) {
     }
   }
   Board board;
-  board.rowCount = level.行数;
+  board.rowCount = level.rowCount;
   board.boardGrid = level.solution;
-  board.diagonal = level.对角线;
+  board.diagonal = level.diagonal;
   if (const auto fault = Rules(board).firstFault()) faults.push_back("solution breaks a rule: " + fault->text);
   return faults;
 }
 
 std::vector<std::string> givensFaults(const LevelRecord& level) {
   std::vector<std::string> faults;
-  for (int r = 1; r <= level.行数; ++r) {
-    for (int c = 1; c <= level.行数; ++c) {
+  for (int r = 1; r <= level.rowCount; ++r) {
+    for (int c = 1; c <= level.rowCount; ++c) {
       const int given = level.puzzle[r][c];
       if (given != 0 && given != level.solution[r][c]) {
         faults.push_back("given " + std::to_string(given) + " at (" + std::to_string(r) + ", " + std::to_string(c) +
@@ -61,8 +61,8 @@ std::vector<std::string> givensFaults(const LevelRecord& level) {
 
 int countGivens(const LevelRecord& level) {
   int count = 0;
-  for (int r = 1; r <= level.行数; ++r) {
-    for (int c = 1; c <= level.行数; ++c) count += level.puzzle[r][c] != 0 ? 1 : 0;
+  for (int r = 1; r <= level.rowCount; ++r) {
+    for (int c = 1; c <= level.rowCount; ++c) count += level.puzzle[r][c] != 0 ? 1 : 0;
   }
   return count;
 }
@@ -70,7 +70,7 @@ int countGivens(const LevelRecord& level) {
 // The game reads a Null in these as false or empty, but nothing the store writes holds one.
 std::vector<std::string> nullFaults(const QSqlRecord& row) {
   std::vector<std::string> faults;
-  for (const Column column : {Column::对角线, Column::游戏数据, Column::说明}) {
+  for (const Column column : {Column::diagonal, Column::gameText, Column::note}) {
     const int index = static_cast<int>(column);
     if (row.value(index).isNull()) faults.push_back(row.fieldName(index).toStdString() + " is Null");
   }
@@ -84,20 +84,20 @@ std::string solutionCountFault(int solutions) {
 }
 
 void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
-  const std::string number = rawText(row.value(static_cast<int>(Column::关卡号)));
+  const std::string number = rawText(row.value(static_cast<int>(Column::levelNumber)));
   const auto reading = readLevelRow(row);
   if (!reading.record) {
-    const auto diagonal = wholeNumber(row.value(static_cast<int>(Column::对角线)));
-    report.levelLines.push_back(joinFields({number, rawText(row.value(static_cast<int>(Column::行数))),
-                                            rawText(row.value(static_cast<int>(Column::难度))),
+    const auto diagonal = wholeNumber(row.value(static_cast<int>(Column::diagonal)));
+    report.levelLines.push_back(joinFields({number, rawText(row.value(static_cast<int>(Column::rowCount))),
+                                            rawText(row.value(static_cast<int>(Column::difficulty))),
                                             diagonal && *diagonal == kYes ? "1" : "0", kUnknown, kUnknown}));
     report.faultLines.push_back(number + ": " + reading.fault);
     return;
   }
   const LevelRecord& level = *reading.record;
-  const int solutions = countSolutions(level.puzzle, level.行数, level.对角线, 2);
-  report.levelLines.push_back(joinFields({number, std::to_string(level.行数), level.难度.trimmed().toStdString(),
-                                          level.对角线 ? "1" : "0", std::to_string(countGivens(level)),
+  const int solutions = countSolutions(level.puzzle, level.rowCount, level.diagonal, 2);
+  report.levelLines.push_back(joinFields({number, std::to_string(level.rowCount), level.difficulty.trimmed().toStdString(),
+                                          level.diagonal ? "1" : "0", std::to_string(countGivens(level)),
                                           std::to_string(solutions)}));
   std::vector<std::string> faults = nullFaults(row);
   for (auto& fault : solutionFaults(level)) faults.push_back(std::move(fault));

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Notices.h"
 #include "store/LevelStore.h"
 #include "store/Schema.h"
 
@@ -15,11 +14,7 @@ namespace {
 
 // A fresh file has no level to overwrite, and the level text holds each number once; a
 // question would be a fault, answered No.
-class RefuseOverwrite final : public Notices {
- public:
-  void notify(const std::string&, const std::string&) override {}
-  bool confirm(const std::string&, const std::string&) override { return false; }
-};
+bool refuseOverwrite() { return false; }
 
 QString temporaryPathFor(const QString& targetPath) {
   return targetPath + QStringLiteral(".building-") + QString::number(QCoreApplication::applicationPid());
@@ -28,10 +23,9 @@ QString temporaryPathFor(const QString& targetPath) {
 std::optional<std::string> fillDatabase(const std::vector<LevelLine>& levels, const QString& path) {
   if (!createLevelDatabase(path)) return "cannot create " + path.toStdString();
   const LevelStore store(path);
-  RefuseOverwrite notices;
   for (const LevelLine& level : levels) {
     if (!store.saveLevelRecord(level.levelNumber, level.rowCount, level.difficulty, level.diagonal, level.solution,
-                               level.givens, QString(), QString(), notices)) {
+                               level.givens, QString(), QString(), refuseOverwrite)) {
       return "cannot store level " + std::to_string(level.levelNumber) + " (line " + std::to_string(level.lineNumber) +
              ")";
     }

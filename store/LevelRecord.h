@@ -1,6 +1,6 @@
-// One row of 关卡表 held in memory, checked before anyone sees it: a field per column, named
-// and ordered as the columns, typed as the game reads them, plus the two board texts already
-// read into grids of 行数 rows.
+// One row of 关卡表 held in memory, checked before anyone sees it: a field per column, in the
+// columns' order, typed as the game reads them, plus the two board texts already read into
+// grids of rowCount rows. Each field's column is named beside it.
 #pragma once
 
 #include <QDateTime>
@@ -12,20 +12,20 @@
 namespace qubrix::store {
 
 struct LevelRecord {
-  bool 通关否 = false;
-  std::int32_t 通关秒数 = 0;
-  QDateTime 通关日期;
-  std::int16_t 关卡号 = 0;
-  std::int16_t 行数 = 0;
-  QString 难度;
-  bool 对角线 = false;
-  QString 正确数据;
-  QString 数独数据;
-  QString 游戏数据;
-  QString 说明;
+  bool cleared = false;          // 通关否
+  std::int32_t bestSeconds = 0;  // 通关秒数
+  QDateTime clearDate;           // 通关日期
+  std::int16_t levelNumber = 0;  // 关卡号
+  std::int16_t rowCount = 0;     // 行数
+  QString difficulty;            // 难度
+  bool diagonal = false;         // 对角线
+  QString solutionText;          // 正确数据
+  QString givensText;            // 数独数据
+  QString gameText;              // 游戏数据
+  QString note;                  // 说明
 
-  Grid solution{};  // 正确数据 read as board text
-  Grid puzzle{};    // 数独数据 read as board text
+  Grid solution{};  // solutionText read as board text
+  Grid puzzle{};    // givensText read as board text
 };
 
 }  // namespace qubrix::store

@@ -80,7 +80,8 @@ std::optional<LevelRecord> LevelStore::loadLevel(std::int16_t levelNumber) const
 
 bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount, const QString& difficulty,
                                  bool diagonal, const QString& solutionText, const QString& givensText,
-                                 const QString& gameText, const QString& note, Notices& notices) const {
+                                 const QString& gameText, const QString& note,
+                                 const ConfirmOverwrite& confirmOverwrite) const {
   return withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     bool exists = false;
     {
@@ -97,7 +98,7 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
         {":game", textValue(gameText)},         {":note", textValue(note)}};
     QSqlQuery write(db);
     if (exists) {
-      if (!notices.confirm(kOverwriteQuestion)) return false;
+      if (!confirmOverwrite || !confirmOverwrite()) return false;
       return run(write, kOverwriteLevel, levelValues) && write.numRowsAffected() == 1;
     }
     if (!write.prepare(QString::fromUtf8(kInsertLevel))) return false;
@@ -109,25 +110,25 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
   });
 }
 
-std::int16_t LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
-  std::int16_t result = -1;
+std::optional<NextLevel> LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
+  std::optional<NextLevel> result;
   withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     bool failed = false;
     if (!run(query, kSelectNextLevel, {{":levelNumber", levelNumber}})) return false;
     if (!nextRow(query, failed)) {
-      if (!failed) result = 0;
+      if (!failed) result = NextLevel{};
       return !failed;
     }
     const auto next = wholeNumber16(query.value(0));
-    if (next) result = *next;
+    if (next) result = NextLevel{*next};
     return next.has_value();
   });
   return result;
 }
 
-LevelList LevelStore::fillLevelList() const {
-  LevelList list;
+std::optional<LevelEntries> LevelStore::fillLevelList() const {
+  std::optional<LevelEntries> list;
   withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -137,19 +138,20 @@ LevelList LevelStore::fillLevelList() const {
     bool failed = false;
     while (nextRow(query, failed)) cleared.push_back(query.value(0));
     if (failed) return false;
-    list.queryRan = true;
+    list.emplace();
     if (cleared.empty()) {
-      list.entries.push_back(QString::fromUtf8(kNoClearedLevelEntry));
+      list->push_back(QString::fromUtf8(kNoClearedLevelEntry));
       return true;
     }
     for (std::size_t i = 0; i < cleared.size(); ++i) {
       const auto number = wholeNumber16(cleared[i]);
       if (!number) return false;
       if (i == 0) {
-        const std::int16_t next = nextLevelNumber(*number);
-        if (next > 0) list.entries.push_back(QString::fromStdString(levelEntryText(next)));
+        // Only a positive next level is offered; a failed lookup offers none.
+        const NextLevel next = nextLevelNumber(*number).value_or(NextLevel{});
+        if (next && *next > 0) list->push_back(QString::fromStdString(levelEntryText(*next)));
       }
-      list.entries.push_back(QString::fromStdString(levelEntryText(*number)));
+      list->push_back(QString::fromStdString(levelEntryText(*number)));
     }
     return true;
   });

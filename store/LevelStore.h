@@ -1,6 +1,6 @@
 // The level store: every read and write of 关卡表, one database operation each. The store
-// reads no clock and shows nothing; it answers with plain values and asks the caller's
-// Notices only to confirm the overwrite of a stored level.
+// reads no clock and shows nothing; it answers with values, nothing (std::nullopt) standing for
+// a failed operation, and asks the caller's question only to confirm the overwrite of a level.
 // Words: the connection setting is the path of the database file; an operation that cannot
 // open the file, or finds it is no level database, fails without changing it.
 #pragma once
@@ -8,10 +8,10 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "engine/Notices.h"
 #include "store/LevelRecord.h"
 #include "store/Schema.h"
 
@@ -20,12 +20,12 @@ namespace qubrix::store {
 inline constexpr const char* kOverwriteQuestion = "当前关卡已存在！是否重新保存数独数据？";
 inline constexpr const char* kNoClearedLevelEntry = "0001 关";
 
-// The entries of the level list, and whether its query ran: the window empties its list
-// only then. Entries appended before a failure are kept.
-struct LevelList {
-  bool queryRan = false;
-  std::vector<QString> entries;
-};
+// The entries of the level list, in list order.
+using LevelEntries = std::vector<QString>;
+// The level that follows another: its number, or nothing when no stored level follows.
+using NextLevel = std::optional<std::int16_t>;
+// Asked before a stored level is overwritten; true lets the overwrite go ahead.
+using ConfirmOverwrite = std::function<bool()>;
 
 class LevelStore {
  public:
@@ -37,18 +37,19 @@ class LevelStore {
   // or the database fails.
   std::optional<LevelRecord> loadLevel(std::int16_t levelNumber) const;
 
-  // Inserts a new level without progress, or, once notices.confirm agreed, overwrites the
+  // Inserts a new level without progress, or, once confirmOverwrite agreed, overwrites the
   // stored level's board and settings and keeps its progress. False when declined or failed.
   bool saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount, const QString& difficulty, bool diagonal,
                        const QString& solutionText, const QString& givensText, const QString& gameText,
-                       const QString& note, Notices& notices) const;
+                       const QString& note, const ConfirmOverwrite& confirmOverwrite) const;
 
-  // The smallest stored level number above levelNumber; 0 when there is none, -1 on failure.
-  std::int16_t nextLevelNumber(std::int16_t levelNumber) const;
+  // The smallest stored level number above levelNumber; nothing on failure.
+  std::optional<NextLevel> nextLevelNumber(std::int16_t levelNumber) const;
 
   // The level after the highest cleared level, then the cleared levels from the highest down
-  // (at most 500); "0001 关" alone when none is cleared.
-  LevelList fillLevelList() const;
+  // (at most 500); "0001 关" alone when none is cleared. Nothing when the query did not run, and
+  // the list keeps what it had then; a failure after it ran keeps the entries found before.
+  std::optional<LevelEntries> fillLevelList() const;
 
   // Marks the level cleared, keeps the better time with its date and always stores the note.
   // A stored time below one second is no time, so any elapsed time replaces it.

@@ -18,9 +18,22 @@ inline constexpr const char* kDefaultDatabaseFile = "Tamrix82.db";
 inline constexpr std::array<const char*, 9> kDifficultyTexts{" 1 级", " 2 级", " 3 级", " 4 级", " 5 级",
                                                              " 6 级", " 7 级", " 8 级", " 9 级"};
 
-// The eleven columns in table order; the row queries select them in this order, so a column's
-// position in a selected row is its value here.
-enum class Column { 通关否, 通关秒数, 通关日期, 关卡号, 行数, 难度, 对角线, 正确数据, 数独数据, 游戏数据, 说明 };
+// The eleven columns in table order (通关否, 通关秒数, 通关日期, 关卡号, 行数, 难度, 对角线, 正确数据,
+// 数独数据, 游戏数据, 说明); the row queries select them in this order, so a column's position in
+// a selected row is its value here.
+enum class Column {
+  cleared,
+  seconds,
+  clearDate,
+  levelNumber,
+  rowCount,
+  difficulty,
+  diagonal,
+  solutionText,
+  givensText,
+  gameText,
+  note
+};
 
 // The text columns keep the sizes of the Access fields they stand for (难度 20, 说明 50), so an
 // over-long value fails its write there too. No column refuses Null: the reader checks.

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/Notices.h"
 #include "store/LevelCheck.h"
 #include "store/LevelStore.h"
 
@@ -21,11 +20,7 @@ QString gFresh;
 QString gPlayed;
 std::vector<std::int16_t> gLevels;  // every stored level number
 
-class AnswerYes final : public qubrix::Notices {
- public:
-  void notify(const std::string&, const std::string&) override {}
-  bool confirm(const std::string&, const std::string&) override { return true; }
-};
+bool answerYes() { return true; }
 
 const QDateTime kNow(QDate(2024, 5, 6), QTime(9, 15, 0));
 
@@ -59,10 +54,9 @@ void BM_saveLevelRecord(benchmark::State& state) {
     state.SkipWithError("level 9000 does not load");
     return;
   }
-  AnswerYes yes;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(store.saveLevelRecord(level->关卡号, level->行数, level->难度, level->对角线, level->正确数据,
-                                                   level->数独数据, QString(), QString(), yes));
+    benchmark::DoNotOptimize(store.saveLevelRecord(level->levelNumber, level->rowCount, level->difficulty, level->diagonal, level->solutionText,
+                                                   level->givensText, QString(), QString(), answerYes));
   }
 }
 
@@ -102,7 +96,9 @@ bool prepareCopies(const QTemporaryDir& dir) {
   gPlayed = dir.filePath(QStringLiteral("played.db"));
   if (!QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), gFresh) || !QFile::copy(gFresh, gPlayed)) return false;
   const LevelStore played(gPlayed);
-  for (std::int16_t n = played.nextLevelNumber(-32768); n > 0; n = played.nextLevelNumber(n)) gLevels.push_back(n);
+  for (auto next = played.nextLevelNumber(-32768); next && *next && **next > 0; next = played.nextLevelNumber(**next)) {
+    gLevels.push_back(**next);
+  }
   for (std::size_t i = 0; i < gLevels.size() && i < 21; ++i) played.recordClear(gLevels[i], 60, QString(), kNow);
   return gLevels.size() == 89;
 }

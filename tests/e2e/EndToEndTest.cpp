@@ -166,16 +166,16 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
   const store::LevelStore store(database);
   const auto level2 = store.loadLevel(2);
   ASSERT_TRUE(level2.has_value());
-  const std::string level2Pattern = patternOf(level2->数独数据.toStdString());
+  const std::string level2Pattern = patternOf(level2->givensText.toStdString());
   ASSERT_NE(level2Pattern, patternOf(kLevel1Givens));
   EXPECT_TRUE(waitFor([&] { return greenPattern(display, *board) == level2Pattern; }, 20s))
       << "level 2 is not shown: " << greenPattern(display, *board);
 
   const auto level1 = store.loadLevel(1);
   ASSERT_TRUE(level1.has_value());
-  EXPECT_TRUE(level1->通关否);
-  EXPECT_GE(level1->通关秒数, 1);
-  EXPECT_FALSE(level1->说明.isEmpty());
+  EXPECT_TRUE(level1->cleared);
+  EXPECT_GE(level1->bestSeconds, 1);
+  EXPECT_FALSE(level1->note.isEmpty());
   EXPECT_TRUE(game.running()) << game.drainOutput().toStdString();
 }
 

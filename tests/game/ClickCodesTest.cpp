@@ -123,7 +123,7 @@ TEST_F(ClickCodesTest, ResetClearsAllProgressOnlyOnYesAndChangesNothingShown) {
     ASSERT_EQ(notices.confirmations.size(), 1u);
     EXPECT_EQ(notices.confirmations[0].text, "是否清除所有的游戏记录，恢复初始状态？");
     EXPECT_TRUE(notices.confirmations[0].title.empty());
-    for (const int level : {1, 2, 2000}) EXPECT_EQ(storedLevel(level).通关否, !answer) << level;
+    for (const int level : {1, 2, 2000}) EXPECT_EQ(storedLevel(level).cleared, !answer) << level;
     EXPECT_EQ(listEntries(), listBefore);
     EXPECT_EQ(flow->state().clickSequence, QString::fromStdString(kResetCode));
     notices.confirmations.clear();

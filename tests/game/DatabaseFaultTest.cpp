@@ -70,8 +70,8 @@ void checkReadOnlyDatabase(GameFixture& game, const QString& path) {
   // The clear cannot be written; the next level is still found and opens.
   EXPECT_EQ(game.noticeTexts(), std::vector<std::string>{"你太棒了! 顺利完成本关，即将开始新关卡！"});
   EXPECT_EQ(game.flow->state().currentLevel, 2);
-  EXPECT_FALSE(game.storedLevel(1).通关否);
-  EXPECT_EQ(game.storedLevel(1).通关秒数, 0);
+  EXPECT_FALSE(game.storedLevel(1).cleared);
+  EXPECT_EQ(game.storedLevel(1).bestSeconds, 0);
 }
 
 TEST_F(DatabaseFaultTest, ReadOnlyDatabaseIsPlayedButNotWritten) {

@@ -80,8 +80,8 @@ TEST_F(EditorTest, LevelStartReadsTextBoxAndCountsOutOfRangeAsNoNumber) {
       EXPECT_EQ(listEntries(), (std::vector<QString>{"2000 关", "0001 关"}));
       EXPECT_EQ(form->Combo选关->currentIndex(), 0);
       // the editor sees the whole solution, the givens still green and locked
-      EXPECT_EQ(boardShown(), storedLevel(2000).正确数据.toStdString());
-      EXPECT_EQ(givensShown(), storedLevel(2000).数独数据.toStdString());
+      EXPECT_EQ(boardShown(), storedLevel(2000).solutionText.toStdString());
+      EXPECT_EQ(givensShown(), storedLevel(2000).givensText.toStdString());
     }
     notices.notices.clear();
   }
@@ -129,7 +129,7 @@ TEST_F(EditorTest, GenerateCompletesAnEmptyBoardAndRecordsNothing) {
   }
   EXPECT_EQ(Rules(board).firstFault(), std::nullopt);
   EXPECT_EQ(flow->state().currentLevel, 1);
-  EXPECT_FALSE(storedLevel(1).通关否);
+  EXPECT_FALSE(storedLevel(1).cleared);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -175,12 +175,12 @@ TEST_F(EditorTest, SaveStoresEveryCellAsTheSolutionAndTheGreenOnesAsTheGivens) {
   EXPECT_EQ(notices.confirmations[0].text, "请确认：是否将现有数据存入该关卡的数据库中？");
   EXPECT_TRUE(notices.notices.empty());
   const store::LevelRecord saved = storedLevel(77);
-  EXPECT_EQ(saved.正确数据, QString::fromLatin1(kLevel1Solution));
-  EXPECT_EQ(saved.数独数据, QString::fromLatin1(kLevel1Givens));
-  EXPECT_EQ(saved.行数, 4);
-  EXPECT_EQ(saved.难度, QStringLiteral(" 4 级"));
-  EXPECT_TRUE(saved.对角线);
-  EXPECT_FALSE(saved.通关否);
+  EXPECT_EQ(saved.solutionText, QString::fromLatin1(kLevel1Solution));
+  EXPECT_EQ(saved.givensText, QString::fromLatin1(kLevel1Givens));
+  EXPECT_EQ(saved.rowCount, 4);
+  EXPECT_EQ(saved.difficulty, QStringLiteral(" 4 级"));
+  EXPECT_TRUE(saved.diagonal);
+  EXPECT_FALSE(saved.cleared);
   EXPECT_EQ(form->Text关数->text(), QStringLiteral("77关"));
   EXPECT_EQ(boardShown(), kLevel1Givens);  // only the givens stay
   EXPECT_TRUE(form->cells().locked(1, 1));
@@ -201,8 +201,8 @@ TEST_F(EditorTest, CellsWithoutANumberOfTheBoardAreSavedAsZeroGreenOrNot) {
   form->Command查看->click();
 
   const store::LevelRecord saved = storedLevel(78);
-  EXPECT_EQ(saved.正确数据, QStringLiteral("1,0,3,2;0,2,0,1;2,3,1,4;4,1,2,0"));
-  EXPECT_EQ(saved.数独数据, QStringLiteral("1,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0"));
+  EXPECT_EQ(saved.solutionText, QStringLiteral("1,0,3,2;0,2,0,1;2,3,1,4;4,1,2,0"));
+  EXPECT_EQ(saved.givensText, QStringLiteral("1,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0"));
 }
 
 TEST_F(EditorTest, SaveOverAStoredLevelKeepsItsProgressAndEmptiesItsNote) {
@@ -221,10 +221,10 @@ TEST_F(EditorTest, SaveOverAStoredLevelKeepsItsProgressAndEmptiesItsNote) {
   ASSERT_EQ(notices.confirmations.size(), 2u);
   EXPECT_EQ(notices.confirmations[1].text, "当前关卡已存在！是否重新保存数独数据？");
   const store::LevelRecord saved = storedLevel(2);
-  EXPECT_TRUE(saved.通关否);
-  EXPECT_EQ(saved.通关秒数, 30);
-  EXPECT_TRUE(saved.说明.isEmpty());
-  EXPECT_EQ(saved.正确数据, QString::fromLatin1(kLevel1Solution));
+  EXPECT_TRUE(saved.cleared);
+  EXPECT_EQ(saved.bestSeconds, 30);
+  EXPECT_TRUE(saved.note.isEmpty());
+  EXPECT_EQ(saved.solutionText, QString::fromLatin1(kLevel1Solution));
   EXPECT_EQ(listEntries().front(), QStringLiteral("2关"));
 }
 
@@ -254,7 +254,7 @@ TEST_F(EditorTest, SaveRefusedOrDeclinedStoresNothing) {
 
     EXPECT_EQ(form->Text关数->text(), QString::fromUtf8(c.boxAfter));
     EXPECT_EQ(noticeTexts(), c.notices);
-    EXPECT_EQ(storedLevel(1).正确数据, QString::fromLatin1(kLevel1Solution));
+    EXPECT_EQ(storedLevel(1).solutionText, QString::fromLatin1(kLevel1Solution));
     EXPECT_EQ(listEntries(), std::vector<QString>{QStringLiteral("0001 关")});
     EXPECT_EQ(boardShown(), "4,3,2,1;2,1,4,3;3,4,1,2;1,2,3,4");
     notices.notices.clear();

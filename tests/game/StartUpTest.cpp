@@ -59,7 +59,7 @@ TEST_F(StartUpTest, ClearedLevelsListedAndTheNextOneOpens) {
     EXPECT_EQ(form->Combo难度->listText(), c.difficulty);
     EXPECT_EQ(form->Check角线->isChecked(), c.diagonal);
     EXPECT_TRUE(form->TextS(c.rowCount * 100 + c.rowCount)->isVisibleTo(form.get()));
-    EXPECT_EQ(givensShown(), storedLevel(c.opened).数独数据.toStdString());
+    EXPECT_EQ(givensShown(), storedLevel(c.opened).givensText.toStdString());
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(StartUpTest, RestartReloadsTheListedLevelAndResetsTheTime) {
   form->Command开始->click();
 
   EXPECT_EQ(flow->state().currentLevel, 2);
-  EXPECT_EQ(boardShown(), storedLevel(2).数独数据.toStdString());
+  EXPECT_EQ(boardShown(), storedLevel(2).givensText.toStdString());
   EXPECT_EQ(flow->state().elapsedSeconds, 0);
   EXPECT_EQ(form->LabelMiaoShu->text(), QStringLiteral("1 分钟"));  // until the next tick
   flow->tick();
@@ -93,7 +93,7 @@ TEST_F(StartUpTest, PickingAListEntryOpensItAtItsOwnSize) {
   EXPECT_EQ(flow->state().currentLevel, 5025);
   EXPECT_EQ(form->board.rowCount, 9);
   EXPECT_FALSE(form->TextS(1010)->isVisibleTo(form.get()));
-  EXPECT_EQ(givensShown(), storedLevel(5025).数独数据.toStdString());
+  EXPECT_EQ(givensShown(), storedLevel(5025).givensText.toStdString());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(SubmitTest, IncompleteBoardIsRefusedWithOneNoticeAndNothingRecorded) {
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{kIncomplete});
     EXPECT_EQ(form->cells().text(c.emptyRow, c.emptyCol), "");
     EXPECT_EQ(form->cells().text(1, 2), "4");
-    EXPECT_FALSE(storedLevel(1).通关否);
+    EXPECT_FALSE(storedLevel(1).cleared);
     EXPECT_EQ(flow->state().currentLevel, 1);
     EXPECT_EQ(flow->state().elapsedSeconds, 1);  // the time runs on
     notices.notices.clear();
@@ -53,7 +53,7 @@ TEST_F(SubmitTest, CellTextsAreNormalisedBeforeTheBoardIsJudged) {
   form->Command结束->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{kCleared});
-  EXPECT_TRUE(storedLevel(1).通关否);
+  EXPECT_TRUE(storedLevel(1).cleared);
 }
 
 TEST_F(SubmitTest, WrongBoardNamesTheFirstFaultThenRefuses) {
@@ -74,7 +74,7 @@ TEST_F(SubmitTest, WrongBoardNamesTheFirstFaultThenRefuses) {
     form->Command结束->click();
 
     EXPECT_EQ(noticeTexts(), (std::vector<std::string>{c.fault, kWrong}));
-    EXPECT_FALSE(storedLevel(1).通关否);
+    EXPECT_FALSE(storedLevel(1).cleared);
     EXPECT_EQ(listEntries(), std::vector<QString>{QStringLiteral("0001 关")});
     EXPECT_EQ(flow->state().currentLevel, 1);
     notices.notices.clear();
@@ -91,19 +91,19 @@ TEST_F(SubmitTest, CorrectBoardIsRecordedAndTheNextLevelOpensWithTheTimeAtZero) 
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{kCleared});
   const store::LevelRecord level1 = storedLevel(1);
-  EXPECT_TRUE(level1.通关否);
-  EXPECT_EQ(level1.通关秒数, 7);
-  EXPECT_GE(level1.通关日期, before);
+  EXPECT_TRUE(level1.cleared);
+  EXPECT_EQ(level1.bestSeconds, 7);
+  EXPECT_GE(level1.clearDate, before);
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2} \\d{1,2}:\\d{2}:\\d{2}$"))
-                  .match(level1.说明)
+                  .match(level1.note)
                   .hasMatch())
-      << level1.说明.toStdString();
+      << level1.note.toStdString();
   EXPECT_EQ(listEntries(), (std::vector<QString>{"0002 关", "0001 关"}));
   EXPECT_EQ(form->Combo选关->listText(), QStringLiteral("0002 关"));
   EXPECT_EQ(flow->state().currentLevel, 2);
   EXPECT_EQ(flow->state().elapsedSeconds, 0);
-  EXPECT_EQ(givensShown(), storedLevel(2).数独数据.toStdString());
-  EXPECT_EQ(boardShown(), storedLevel(2).数独数据.toStdString());
+  EXPECT_EQ(givensShown(), storedLevel(2).givensText.toStdString());
+  EXPECT_EQ(boardShown(), storedLevel(2).givensText.toStdString());
   EXPECT_TRUE(browser.opened.empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(SubmitTest, LastLevelBringsTheClosingNoticeAndTheSolvedBoardStays) {
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"你太有才了！！！已完成本游戏的所有关卡。\r\n"
                                                     "如果对数独游戏感兴趣，请下载、安装该游戏的更新版本。"});
-  EXPECT_TRUE(storedLevel(9009).通关否);
+  EXPECT_TRUE(storedLevel(9009).cleared);
   EXPECT_EQ(flow->state().currentLevel, 9009);
   EXPECT_EQ(listEntries(), (std::vector<QString>{"9009 关", "9008 关"}));
   EXPECT_EQ(form->Combo选关->currentIndex(), 0);

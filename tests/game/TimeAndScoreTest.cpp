@@ -64,7 +64,7 @@ TEST_F(TimeAndScoreTest, SolvingTheLastLevelLeavesTheScoreAsLoaded) {
   form->Command查看->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
-  EXPECT_TRUE(storedLevel(9009).通关否);
+  EXPECT_TRUE(storedLevel(9009).cleared);
 }
 
 }  // namespace

@@ -37,14 +37,14 @@ TEST_F(DeliveredDatabase, HoldsTheLevelsOfEveryBandWithoutProgress) {
       expected.insert(n);
       const auto level = store.loadLevel(static_cast<std::int16_t>(n));
       ASSERT_TRUE(level.has_value()) << "level " << n;
-      EXPECT_EQ(level->行数, band.rowCount) << n;
-      EXPECT_EQ(level->难度, QString::fromUtf8(band.difficulty)) << n;
-      EXPECT_EQ(level->对角线, band.diagonal) << n;
-      EXPECT_FALSE(level->通关否) << n;
-      EXPECT_EQ(level->通关秒数, 0) << n;
-      EXPECT_EQ(level->通关日期, QDateTime(QDate(2000, 1, 1), QTime(0, 0))) << n;
-      EXPECT_TRUE(level->说明.isEmpty()) << n;
-      EXPECT_TRUE(level->游戏数据.isEmpty()) << n;
+      EXPECT_EQ(level->rowCount, band.rowCount) << n;
+      EXPECT_EQ(level->difficulty, QString::fromUtf8(band.difficulty)) << n;
+      EXPECT_EQ(level->diagonal, band.diagonal) << n;
+      EXPECT_FALSE(level->cleared) << n;
+      EXPECT_EQ(level->bestSeconds, 0) << n;
+      EXPECT_EQ(level->clearDate, QDateTime(QDate(2000, 1, 1), QTime(0, 0))) << n;
+      EXPECT_TRUE(level->note.isEmpty()) << n;
+      EXPECT_TRUE(level->gameText.isEmpty()) << n;
     }
   }
   ASSERT_EQ(expected.size(), kDeliveredLevels);
@@ -56,23 +56,23 @@ TEST_F(DeliveredDatabase, HoldsTheLevelsOfEveryBandWithoutProgress) {
   EXPECT_TRUE(nulls.empty()) << nulls.size() << " rows hold a Null, the first level " << nulls.front().front().toInt();
   // Walking the numbers finds exactly the band numbers: nothing stored between or beyond them.
   std::set<int> stored;
-  for (std::int16_t n = store.nextLevelNumber(-32768); n > 0; n = store.nextLevelNumber(n)) stored.insert(n);
+  for (auto next = store.nextLevelNumber(-32768); next && *next && **next > 0; next = store.nextLevelNumber(**next)) {
+    stored.insert(**next);
+  }
   EXPECT_EQ(stored, expected);
 }
 
 TEST_F(DeliveredDatabase, StartsAtLevelOneTheExampleLevel) {
   const LevelStore store(path);
-  const LevelList list = store.fillLevelList();
-  EXPECT_TRUE(list.queryRan);
-  EXPECT_EQ(list.entries, std::vector<QString>{QStringLiteral("0001 关")});
+  EXPECT_EQ(store.fillLevelList(), std::optional<LevelEntries>{{QStringLiteral("0001 关")}});
   const auto first = store.loadLevel(1);
   ASSERT_TRUE(first.has_value());
-  EXPECT_EQ(first->正确数据, QStringLiteral("1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3"));
-  EXPECT_EQ(first->数独数据, QStringLiteral("1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"));
-  EXPECT_EQ(store.nextLevelNumber(10), 2000);
-  EXPECT_EQ(store.nextLevelNumber(9009), 0);
-  EXPECT_EQ(store.nextLevelNumber(0), 1);
-  EXPECT_EQ(store.nextLevelNumber(-5), 1);
+  EXPECT_EQ(first->solutionText, QStringLiteral("1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3"));
+  EXPECT_EQ(first->givensText, QStringLiteral("1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"));
+  EXPECT_EQ(store.nextLevelNumber(10), testing::follows(2000));
+  EXPECT_EQ(store.nextLevelNumber(9009), testing::kNoneFollows);
+  EXPECT_EQ(store.nextLevelNumber(0), testing::follows(1));
+  EXPECT_EQ(store.nextLevelNumber(-5), testing::follows(1));
 }
 
 TEST_F(DeliveredDatabase, PassesTheCheck) {

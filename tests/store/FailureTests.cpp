@@ -31,13 +31,11 @@ void expectEveryOperationFails(const QString& path, const std::string& what) {
   notices.defaultAnswer = true;
   EXPECT_FALSE(store.loadLevel(1).has_value()) << what;
   EXPECT_FALSE(store.saveLevelRecord(1, 4, QStringLiteral(" 1 级"), false, QString::fromLatin1(testing::kLevel1Solution),
-                                     QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), notices))
+                                     QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), testing::confirmWith(notices)))
       << what;
   EXPECT_TRUE(notices.confirmations.empty()) << what;
-  EXPECT_EQ(store.nextLevelNumber(0), -1) << what;
-  const LevelList list = store.fillLevelList();
-  EXPECT_FALSE(list.queryRan) << what;
-  EXPECT_TRUE(list.entries.empty()) << what;
+  EXPECT_EQ(store.nextLevelNumber(0), testing::kLookupFailed) << what;
+  EXPECT_EQ(store.fillLevelList(), std::nullopt) << what;
   store.recordClear(1, 10, QStringLiteral("note"), kNow);
   store.resetProgress();
 }
@@ -54,9 +52,9 @@ TEST(MissingDatabase, TheDefaultSettingIsTheFileInTheWorkingDirectory) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   EXPECT_EQ(LevelStore().connectionString(), QStringLiteral("Tamrix82.db"));
-  EXPECT_EQ(LevelStore().nextLevelNumber(0), -1);
+  EXPECT_EQ(LevelStore().nextLevelNumber(0), testing::kLookupFailed);
   ASSERT_TRUE(QFile::copy(testing::makeFixtureDatabase(dir, QStringLiteral("fixture.db")), dir.filePath("Tamrix82.db")));
-  EXPECT_EQ(LevelStore().nextLevelNumber(0), 1);
+  EXPECT_EQ(LevelStore().nextLevelNumber(0), testing::follows(1));
   QDir::setCurrent(before);
 }
 
@@ -64,9 +62,9 @@ TEST(DatabasePath, CharactersWithAMeaningInAUriAreTakenLiterally) {
   QTemporaryDir dir;
   const QString name = QStringLiteral("关卡 #1?mode=rwc&x=%41.db");
   const QString path = testing::makeFixtureDatabase(dir, name);
-  EXPECT_EQ(LevelStore(path).nextLevelNumber(0), 1);
+  EXPECT_EQ(LevelStore(path).nextLevelNumber(0), testing::follows(1));
   ASSERT_TRUE(QFile::remove(path));
-  EXPECT_EQ(LevelStore(path).nextLevelNumber(0), -1);
+  EXPECT_EQ(LevelStore(path).nextLevelNumber(0), testing::kLookupFailed);
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty())
       << "neither the file nor one named after a piece of its name was created";
 }
@@ -168,7 +166,7 @@ TEST(DamagedRow, TheUncheckedColumnsMayHoldAnything) {
             {{":v", c.value}});
     const auto level = LevelStore(path).loadLevel(1);
     ASSERT_TRUE(level.has_value()) << c.column;
-    EXPECT_EQ(level->对角线, c.diagonal) << c.column;
+    EXPECT_EQ(level->diagonal, c.diagonal) << c.column;
   }
 }
 
@@ -208,7 +206,7 @@ TEST(DamagedRow, ADateTheTimeZoneSkipsIsNoDamage) {
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关日期 = :d WHERE 关卡号 = 1"), {{":d", skipped}});
   const auto level = LevelStore(path).loadLevel(1);
   ASSERT_TRUE(level.has_value());
-  EXPECT_EQ(level->通关日期.toString(QString::fromLatin1(kDateFormat)), skipped);
+  EXPECT_EQ(level->clearDate.toString(QString::fromLatin1(kDateFormat)), skipped);
 }
 
 // Run as an unprivileged user by ReadOnlyDatabase.ReadsWorkAndWritesFail, with the path of a
@@ -219,15 +217,15 @@ TEST(ReadOnlyChild, DISABLED_ReadsWorkAndWritesFail) {
   const QString path = QString::fromLocal8Bit(env);
   const LevelStore store(path);
   ASSERT_TRUE(store.loadLevel(1).has_value());
-  EXPECT_EQ(store.nextLevelNumber(3), 10);
-  EXPECT_EQ(store.fillLevelList().entries.size(), 3u);
+  EXPECT_EQ(store.nextLevelNumber(3), testing::follows(10));
+  EXPECT_EQ(store.fillLevelList().value_or(LevelEntries{}).size(), 3u);
 
   testing::RecordingNotices notices;
   notices.defaultAnswer = true;
   EXPECT_FALSE(store.saveLevelRecord(11, 4, QStringLiteral(" 1 级"), false, QString::fromLatin1(testing::kLevel1Solution),
-                                     QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), notices));
+                                     QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), testing::confirmWith(notices)));
   EXPECT_FALSE(store.saveLevelRecord(1, 4, QStringLiteral(" 1 级"), false, QString::fromLatin1(testing::kLevel1Solution),
-                                     QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), notices));
+                                     QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), testing::confirmWith(notices)));
   const QVariantList before = progressOf(path, 3);
   store.recordClear(3, 10, QStringLiteral("note"), kNow);
   store.resetProgress();

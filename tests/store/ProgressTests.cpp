@@ -41,7 +41,7 @@ TEST_F(ProgressTest, ClearsKeepTheBetterTimeAndAlwaysTheLatestNote) {
     store.recordClear(3, clears[i].seconds, QString::fromLatin1(notes[i]), clears[i].now);
     EXPECT_EQ(progressOf(path, 3), clears[i].expected) << "after clear " << i + 1;
   }
-  EXPECT_TRUE(store.loadLevel(3)->通关否);
+  EXPECT_TRUE(store.loadLevel(3)->cleared);
 }
 
 TEST_F(ProgressTest, ATimeBelowOneSecondIsReplacedByAnyTime) {
@@ -93,7 +93,7 @@ TEST_F(ProgressTest, ResetProgressClearsEveryRowAndLeavesTheBoards) {
 }
 
 TEST_F(ProgressTest, ResetProgressChangesNoRowWhenOneRowRefuses) {
-  execSql(path, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 关卡表 WHEN OLD.关卡号 = 2000"
+  execSql(path, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 关卡表 WHEN OLD.levelNumber = 2000"
                                " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
   const QString all = QStringLiteral("SELECT * FROM 关卡表 ORDER BY 关卡号");
   const auto before = selectRows(path, all);

@@ -13,9 +13,11 @@ namespace {
 using testing::execSql;
 using testing::makeFixtureDatabase;
 
-std::vector<std::string> entriesOf(const LevelList& list) {
+// The entries as plain text; a list whose query did not run fails the test.
+std::vector<std::string> entriesOf(const std::optional<LevelEntries>& list) {
+  EXPECT_TRUE(list.has_value()) << "the level list's query did not run";
   std::vector<std::string> entries;
-  for (const QString& entry : list.entries) entries.push_back(entry.toStdString());
+  for (const QString& entry : list.value_or(LevelEntries{})) entries.push_back(entry.toStdString());
   return entries;
 }
 
@@ -29,16 +31,16 @@ class QueryTest : public ::testing::Test {
 TEST_F(QueryTest, LoadLevelGivesTheWholeRowAndItsGrids) {
   const auto level = store.loadLevel(1);
   ASSERT_TRUE(level.has_value());
-  EXPECT_TRUE(level->通关否);
-  EXPECT_EQ(level->通关秒数, 40);
-  EXPECT_EQ(level->通关日期, QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
-  EXPECT_EQ(level->关卡号, 1);
-  EXPECT_EQ(level->行数, 4);
-  EXPECT_EQ(level->难度, QString::fromUtf8(" 1 级"));
-  EXPECT_FALSE(level->对角线);
-  EXPECT_EQ(level->正确数据, QString::fromLatin1(testing::kLevel1Solution));
-  EXPECT_EQ(level->数独数据, QString::fromLatin1(testing::kLevel1Givens));
-  EXPECT_EQ(level->说明, QStringLiteral("2024-3-1 10:00:00"));
+  EXPECT_TRUE(level->cleared);
+  EXPECT_EQ(level->bestSeconds, 40);
+  EXPECT_EQ(level->clearDate, QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+  EXPECT_EQ(level->levelNumber, 1);
+  EXPECT_EQ(level->rowCount, 4);
+  EXPECT_EQ(level->difficulty, QString::fromUtf8(" 1 级"));
+  EXPECT_FALSE(level->diagonal);
+  EXPECT_EQ(level->solutionText, QString::fromLatin1(testing::kLevel1Solution));
+  EXPECT_EQ(level->givensText, QString::fromLatin1(testing::kLevel1Givens));
+  EXPECT_EQ(level->note, QStringLiteral("2024-3-1 10:00:00"));
   // Row 2 of "1,4,3,2;3,2,4,1;…" and of "1,0,3,0;0,2,0,1;…".
   EXPECT_EQ((std::array{level->solution[2][1], level->solution[2][2], level->solution[2][3], level->solution[2][4]}),
             (std::array<std::int16_t, 4>{3, 2, 4, 1}));
@@ -50,13 +52,13 @@ TEST_F(QueryTest, LoadLevelGivesTheWholeRowAndItsGrids) {
 TEST_F(QueryTest, LoadLevelReadsSizeAndDiagonalRule) {
   const auto diagonal = store.loadLevel(10);
   ASSERT_TRUE(diagonal.has_value());
-  EXPECT_TRUE(diagonal->对角线);
-  EXPECT_FALSE(diagonal->通关否);
-  EXPECT_EQ(diagonal->通关日期, QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)));
+  EXPECT_TRUE(diagonal->diagonal);
+  EXPECT_FALSE(diagonal->cleared);
+  EXPECT_EQ(diagonal->clearDate, QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)));
 
   const auto six = store.loadLevel(2000);
   ASSERT_TRUE(six.has_value());
-  EXPECT_EQ(six->行数, 6);
+  EXPECT_EQ(six->rowCount, 6);
   EXPECT_EQ(six->solution[6][6], 5);
   EXPECT_EQ(six->puzzle[6][2], 0);
   EXPECT_EQ(six->puzzle[6][3], 2);
@@ -73,28 +75,27 @@ TEST_F(QueryTest, NextLevelNumberIsTheSmallestStoredNumberAbove) {
     std::int16_t after;
     std::int16_t next;
   } cases[] = {{-32768, 1}, {-5, 1}, {0, 1}, {1, 2}, {2, 3}, {3, 10}, {10, 2000}, {1999, 2000}, {2000, 0}, {32767, 0}};
-  for (const auto& c : cases) EXPECT_EQ(store.nextLevelNumber(c.after), c.next) << "after " << c.after;
+  for (const auto& c : cases) {
+    EXPECT_EQ(store.nextLevelNumber(c.after), c.next == 0 ? testing::kNoneFollows : testing::follows(c.next))
+        << "after " << c.after;
+  }
 }
 
 TEST_F(QueryTest, ANegativeLevelNumberIsStoredAndFound) {
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 关卡号 = -4 WHERE 关卡号 = 3"));
-  EXPECT_EQ(store.nextLevelNumber(-5), -4);
-  EXPECT_EQ(store.nextLevelNumber(-4), 1);
+  EXPECT_EQ(store.nextLevelNumber(-5), testing::follows(-4));
+  EXPECT_EQ(store.nextLevelNumber(-4), testing::follows(1));
   ASSERT_TRUE(store.loadLevel(-4).has_value());
-  EXPECT_EQ(store.loadLevel(-4)->关卡号, -4);
+  EXPECT_EQ(store.loadLevel(-4)->levelNumber, -4);
 }
 
 TEST_F(QueryTest, FillLevelListStartsAfterTheHighestClearedLevel) {
-  const LevelList list = store.fillLevelList();
-  EXPECT_TRUE(list.queryRan);
-  EXPECT_EQ(entriesOf(list), (std::vector<std::string>{"0003 关", "0002 关", "0001 关"}));
+  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"0003 关", "0002 关", "0001 关"}));
 }
 
 TEST_F(QueryTest, FillLevelListWithoutClearedLevelOffersLevelOne) {
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关否 = 0"));
-  const LevelList list = store.fillLevelList();
-  EXPECT_TRUE(list.queryRan);
-  EXPECT_EQ(entriesOf(list), (std::vector<std::string>{"0001 关"}));
+  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"0001 关"}));
 }
 
 TEST_F(QueryTest, FillLevelListEndsOnTheLastLevelWhenItIsCleared) {
@@ -123,20 +124,16 @@ TEST(LevelListLimit, FillLevelListTakesTheHighest500ClearedLevels) {
 
 TEST_F(QueryTest, ANumberBeyond16BitsFailsTheOperationsThatReadIt) {
   execSql(path, QStringLiteral("INSERT INTO 关卡表 (通关否, 关卡号) VALUES (0, 40000)"));
-  EXPECT_EQ(store.nextLevelNumber(2000), -1);
-  EXPECT_EQ(store.nextLevelNumber(3), 10) << "rows the query does not select do not matter";
+  EXPECT_EQ(store.nextLevelNumber(2000), testing::kLookupFailed);
+  EXPECT_EQ(store.nextLevelNumber(3), testing::follows(10)) << "rows the query does not select do not matter";
 
   // Cleared as the highest level: the list fails on its first row, after it was emptied.
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关否 = -1 WHERE 关卡号 = 40000"));
-  LevelList list = store.fillLevelList();
-  EXPECT_TRUE(list.queryRan);
-  EXPECT_TRUE(list.entries.empty());
+  EXPECT_EQ(store.fillLevelList(), std::optional<LevelEntries>{LevelEntries{}});
 
   // As the lowest cleared level: the entries before it stay.
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 关卡号 = -40000 WHERE 关卡号 = 40000"));
-  list = store.fillLevelList();
-  EXPECT_TRUE(list.queryRan);
-  EXPECT_EQ(entriesOf(list), (std::vector<std::string>{"0003 关", "0002 关", "0001 关"}));
+  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"0003 关", "0002 关", "0001 关"}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class SaveTest : public ::testing::Test {
   bool save(std::int16_t levelNumber, const QString& note = QString(), const QString& difficulty = QStringLiteral(" 3 级")) {
     return store.saveLevelRecord(levelNumber, 4, difficulty, true, QString::fromLatin1(testing::kDiagonalSolution),
                                  QStringLiteral("1,0,0,0;0,0,0,0;0,0,0,0;0,0,0,3"), QStringLiteral("game"), note,
-                                 notices);
+                                 testing::confirmWith(notices));
   }
 
   QTemporaryDir dir;
@@ -45,7 +45,7 @@ TEST_F(SaveTest, ANewLevelIsInsertedWithoutProgressAndWithoutAQuestion) {
             (QVariantList{0, 0, QStringLiteral("2000-01-01 00:00:00"), 11, 4, QStringLiteral(" 3 级"), -1,
                           QString::fromLatin1(testing::kDiagonalSolution),
                           QStringLiteral("1,0,0,0;0,0,0,0;0,0,0,0;0,0,0,3"), QStringLiteral("game"), QStringLiteral("n")}));
-  EXPECT_EQ(store.nextLevelNumber(10), 11);
+  EXPECT_EQ(store.nextLevelNumber(10), testing::follows(11));
 }
 
 TEST_F(SaveTest, AStoredLevelIsOverwrittenAfterYesAndKeepsItsProgress) {
@@ -69,9 +69,9 @@ TEST_F(SaveTest, AStoredLevelIsLeftAloneAfterNo) {
 
 TEST_F(SaveTest, DiagonalOffIsStoredAsZero) {
   ASSERT_TRUE(store.saveLevelRecord(12, 4, QStringLiteral(" 1 级"), false, QString::fromLatin1(testing::kLevel1Solution),
-                                    QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), notices));
+                                    QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), testing::confirmWith(notices)));
   EXPECT_EQ(rowOf(path, 12).value(6), QVariant(0));
-  EXPECT_FALSE(store.loadLevel(12)->对角线);
+  EXPECT_FALSE(store.loadLevel(12)->diagonal);
 }
 
 TEST_F(SaveTest, NullTextsAreStoredAsEmptyTextsNeverAsNull) {
@@ -81,7 +81,7 @@ TEST_F(SaveTest, NullTextsAreStoredAsEmptyTextsNeverAsNull) {
   const QVariantList allText{"text", "text", "text", "text", "text"};
   notices.defaultAnswer = true;
   for (const std::int16_t n : {11, 1}) {  // inserted, then overwritten
-    ASSERT_TRUE(store.saveLevelRecord(n, 4, QString(), false, QString(), QString(), QString(), QString(), notices)) << n;
+    ASSERT_TRUE(store.saveLevelRecord(n, 4, QString(), false, QString(), QString(), QString(), QString(), testing::confirmWith(notices))) << n;
     EXPECT_EQ(selectRows(path, types, {{":n", n}}), std::vector<QVariantList>{allText}) << "level " << n;
   }
 }

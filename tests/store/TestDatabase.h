@@ -9,9 +9,13 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
+
+#include "store/LevelStore.h"
+#include "tests/support/RecordingNotices.h"
 
 // Readable values in the messages of failed comparisons.
 inline void PrintTo(const QVariant& value, std::ostream* out) {
@@ -27,6 +31,16 @@ inline constexpr const char* kSixRowSolution =
     "1,2,3,4,5,6;4,5,6,1,2,3;2,3,4,5,6,1;5,6,1,2,3,4;3,4,5,6,1,2;6,1,2,3,4,5";
 
 using Bindings = std::initializer_list<std::pair<const char*, QVariant>>;
+
+// The answers of nextLevelNumber: the level that follows, none follows, the lookup failed.
+inline std::optional<store::NextLevel> follows(std::int16_t n) { return store::NextLevel{n}; }
+inline const std::optional<store::NextLevel> kNoneFollows{store::NextLevel{}};
+inline const std::optional<store::NextLevel> kLookupFailed{};
+
+// The overwrite question asked of recorded notices, as the editor asks it of the player.
+inline store::ConfirmOverwrite confirmWith(RecordingNotices& notices) {
+  return [&notices] { return notices.confirm(store::kOverwriteQuestion); };
+}
 
 // A new database at dir/name holding the fixture levels.
 QString makeFixtureDatabase(const QTemporaryDir& dir, const QString& name = QStringLiteral("levels.db"));

@@ -68,14 +68,14 @@ TEST_F(ToolTest, BuildDbWritesEveryLevelWithoutProgressAndCheckPassesIt) {
   for (const std::int16_t n : {1, 2, 7, 2000}) {
     const auto level = store.loadLevel(n);
     ASSERT_TRUE(level.has_value()) << n;
-    EXPECT_FALSE(level->通关否);
-    EXPECT_EQ(level->通关秒数, 0);
-    EXPECT_EQ(level->通关日期, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-    EXPECT_TRUE(level->说明.isEmpty());
-    EXPECT_TRUE(level->游戏数据.isEmpty());
+    EXPECT_FALSE(level->cleared);
+    EXPECT_EQ(level->bestSeconds, 0);
+    EXPECT_EQ(level->clearDate, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    EXPECT_TRUE(level->note.isEmpty());
+    EXPECT_TRUE(level->gameText.isEmpty());
   }
-  EXPECT_TRUE(store.loadLevel(7)->对角线);
-  EXPECT_EQ(store.loadLevel(1)->正确数据, QString::fromLatin1(testing::kLevel1Solution));
+  EXPECT_TRUE(store.loadLevel(7)->diagonal);
+  EXPECT_EQ(store.loadLevel(1)->solutionText, QString::fromLatin1(testing::kLevel1Solution));
 
   const ToolRun check = runTool({QStringLiteral("check"), path});
   EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
@@ -103,7 +103,7 @@ TEST_F(ToolTest, BuildDbReplacesAnExistingFileOnlyWhenItSucceeds) {
   EXPECT_EQ(fileBytes(path), QByteArray("an older file"));
 
   EXPECT_EQ(runTool({QStringLiteral("build-db"), kFixtureText, path}).exitCode, 0);
-  EXPECT_EQ(LevelStore(path).nextLevelNumber(2), 7);
+  EXPECT_EQ(LevelStore(path).nextLevelNumber(2), testing::follows(7));
   EXPECT_EQ(entriesIn(dir), (QStringList{QStringLiteral("broken.txt"), QStringLiteral("built.db")}));
 }
 
