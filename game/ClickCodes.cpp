@@ -20,7 +20,7 @@ void ClickCodes::pressWebButton(int button) {
                             &addresses_.homePage};
   if (button < 1 || button > 4) return;
   state_.clickSequence += QString::number(button + 4);
-  form_.Gts打开网站(*pages[button - 1]);
+  form_.openWebAddress(*pages[button - 1]);
 }
 
 void ClickCodes::clickTitle() {

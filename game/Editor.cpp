@@ -62,18 +62,18 @@ Editor::Editor(ui::FormSD& form, const store::LevelStore& store, GameState& stat
     : form_(form), store_(store), state_(state), random_(random) {}
 
 void Editor::setEditorMode(bool on) {
-  form_.Check角线->setEnabled(on);
-  form_.Combo行数->setLocked(!on);
-  form_.Combo难度->setEnabled(on);
-  form_.Combo选关->setEnabled(true);
-  form_.Command开始->setEnabled(true);
-  form_.Command上一步->setEnabled(!on);
-  form_.Command下一步->setEnabled(!on);
-  form_.Command结束->setEnabled(true);
-  form_.Command查看->setEnabled(true);
-  form_.Text关数->setVisible(on);
-  form_.Text关数->setText(form_.Combo选关->listText());
-  form_.CheckEdit->setVisible(on);
+  form_.diagonalCheck->setEnabled(on);
+  form_.sizeList->setLocked(!on);
+  form_.difficultyList->setEnabled(on);
+  form_.levelList->setEnabled(true);
+  form_.restartButton->setEnabled(true);
+  form_.previousButton->setEnabled(!on);
+  form_.nextButton->setEnabled(!on);
+  form_.submitButton->setEnabled(true);
+  form_.bestScoreButton->setEnabled(true);
+  form_.levelNumberBox->setVisible(on);
+  form_.levelNumberBox->setText(form_.levelList->listText());
+  form_.editorCheck->setVisible(on);
 }
 
 void Editor::generate() {
@@ -87,8 +87,8 @@ void Editor::offerSave() {
 
 void Editor::saveEditedLevel() {
   // 1. The level number, and the box shows it as read.
-  const std::int16_t levelNumber = typedLevelNumber(*form_.Text关数);
-  form_.Text关数->setText(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
+  const std::int16_t levelNumber = typedLevelNumber(*form_.levelNumberBox);
+  form_.levelNumberBox->setText(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
   // 2. No number, no save.
   if (levelNumber < 1) {
     form_.notices().notify(std::string(texts::kNoLevelNumberToSave));
@@ -98,9 +98,9 @@ void Editor::saveEditedLevel() {
   Board& board = form_.board;
   const BoardTexts boardTexts = readEditedBoard(form_.cells(), boundedSize(board.rowCount));
   // 4. to 6. The panel's settings.
-  const auto listedSize = leadingNumber16(form_.Combo行数->listText().toStdString());
+  const auto listedSize = leadingNumber16(form_.sizeList->listText().toStdString());
   if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
-  state_.difficultyText = form_.Combo难度->listText();
+  state_.difficultyText = form_.difficultyList->listText();
   const bool diagonal = form_.rules.diagonalRuleOn();
   // 7. The store.
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
@@ -114,8 +114,8 @@ void Editor::saveEditedLevel() {
   // 8. Only the givens stay on the board, and the level is listed first.
   parseBoardText(boardTexts.givens, board.puzzleGrid, board.rowCount);
   showPuzzleLocked(board, form_.cells());
-  form_.Combo选关->insertEntry(0, form_.Text关数->text());
-  form_.Combo选关->selectEntry(0);
+  form_.levelList->insertEntry(0, form_.levelNumberBox->text());
+  form_.levelList->selectEntry(0);
 }
 
 void Editor::blankBoard() { clearBoardCells(form_.board, form_.cells()); }

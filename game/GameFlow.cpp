@@ -42,23 +42,23 @@ GameFlow::GameFlow(ui::FormSD& form, const store::LevelStore& store, RandomSourc
 }
 
 void GameFlow::connectHandlers() {
-  connect(form_.Command开始, &QPushButton::clicked, this, [this] { startLevel(); });
-  connect(form_.Command结束, &QPushButton::clicked, this, [this] { submitLevel(); });
-  connect(form_.Command查看, &QPushButton::clicked, this, [this] { showBestScore(); });
-  connect(form_.Combo选关, &ui::PickList::entrySelected, this, [this] {
+  connect(form_.restartButton, &QPushButton::clicked, this, [this] { startLevel(); });
+  connect(form_.submitButton, &QPushButton::clicked, this, [this] { submitLevel(); });
+  connect(form_.bestScoreButton, &QPushButton::clicked, this, [this] { showBestScore(); });
+  connect(form_.levelList, &ui::PickList::entrySelected, this, [this] {
     if (!form_.editorMode()) startLevel();
   });
-  connect(form_.TimerSD, &QTimer::timeout, this, [this] { tick(); });
-  connect(form_.Label1, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('1'); });
-  connect(form_.Label2, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('2'); });
-  connect(form_.Label3, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('3'); });
-  connect(form_.Command1, &QPushButton::clicked, this, [this] { codes_.pressWebButton(1); });
-  connect(form_.Command2, &QPushButton::clicked, this, [this] { codes_.pressWebButton(2); });
-  connect(form_.Command3, &QPushButton::clicked, this, [this] { codes_.pressWebButton(3); });
-  connect(form_.Command4, &QPushButton::clicked, this, [this] { codes_.pressWebButton(4); });
-  connect(form_.LabelHelp, &ui::ClickLabel::clicked, this, [this] { codes_.pressWebButton(1); });
-  connect(form_.Label程序, &ui::ClickLabel::clicked, this, [this] { codes_.clickTitle(); });
-  connect(form_.Label版本, &ui::ClickLabel::doubleClicked, this, [this] { codes_.compareCodes(); });
+  connect(form_.secondTimer, &QTimer::timeout, this, [this] { tick(); });
+  connect(form_.sizeCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('1'); });
+  connect(form_.difficultyCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('2'); });
+  connect(form_.levelCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('3'); });
+  connect(form_.webButton1, &QPushButton::clicked, this, [this] { codes_.pressWebButton(1); });
+  connect(form_.webButton2, &QPushButton::clicked, this, [this] { codes_.pressWebButton(2); });
+  connect(form_.webButton3, &QPushButton::clicked, this, [this] { codes_.pressWebButton(3); });
+  connect(form_.webButton4, &QPushButton::clicked, this, [this] { codes_.pressWebButton(4); });
+  connect(form_.helpLabel, &ui::ClickLabel::clicked, this, [this] { codes_.pressWebButton(1); });
+  connect(form_.titleLabel, &ui::ClickLabel::clicked, this, [this] { codes_.clickTitle(); });
+  connect(form_.versionLabel, &ui::ClickLabel::doubleClicked, this, [this] { codes_.compareCodes(); });
 }
 
 void GameFlow::startUp() {
@@ -70,29 +70,29 @@ void GameFlow::startUp() {
   // 4. The levels to play.
   fillLevelList();
   // 5. and 6. The first difficulty and size; the size list's handler lays out the board.
-  form_.Combo难度->selectEntry(0);
-  form_.Combo行数->selectEntry(0);
+  form_.difficultyList->selectEntry(0);
+  form_.sizeList->selectEntry(0);
   // 7. The first level entry, whose handler opens that level.
   selectFirstLevelEntry();
 }
 
 void GameFlow::placeBoardFrame() {
-  const ui::TwipsRect panel = form_.twipsGeometryOf(form_.Frame1);
-  ui::TwipsRect board = form_.twipsGeometryOf(form_.Frame2);
+  const ui::TwipsRect panel = form_.twipsGeometryOf(form_.panelFrame);
+  ui::TwipsRect board = form_.twipsGeometryOf(form_.boardFrame);
   board.left = panel.left + panel.width + kBoardFrameGap;
-  form_.setTwipsGeometryOf(form_.Frame2, board);
+  form_.setTwipsGeometryOf(form_.boardFrame, board);
 }
 
 void GameFlow::fillLevelList() {
   const auto entries = store_.fillLevelList();
   if (!entries) return;  // the query did not run: the list keeps what it had
-  form_.Combo选关->removeAllEntries();
-  for (const QString& entry : *entries) form_.Combo选关->appendEntry(entry);
+  form_.levelList->removeAllEntries();
+  for (const QString& entry : *entries) form_.levelList->appendEntry(entry);
 }
 
 void GameFlow::selectFirstLevelEntry() {
   // A list emptied by a fill that failed part-way has no first entry to select.
-  if (form_.Combo选关->count() > 0) form_.Combo选关->selectEntry(0);
+  if (form_.levelList->count() > 0) form_.levelList->selectEntry(0);
 }
 
 void GameFlow::startLevel() {
@@ -105,7 +105,7 @@ void GameFlow::startLevel() {
 
 void GameFlow::startLevelInPlay() {
   // 1. The level the list names.
-  state_.currentLevel = levelNumberOf(form_.Combo选关->listText());
+  state_.currentLevel = levelNumberOf(form_.levelList->listText());
   // 2. Loaded as far as it goes; the next steps run whatever the load did.
   loadLevel(form_, store_, state_, state_.currentLevel);
   // 3. The board takes the size the list now names.
@@ -116,8 +116,8 @@ void GameFlow::startLevelInPlay() {
 
 void GameFlow::startLevelInEditor() {
   // 1. and 2. The typed number, shown as a list entry.
-  const std::int16_t levelNumber = levelNumberOf(form_.Text关数->text());
-  form_.Text关数->setText(entryText(levelNumber));
+  const std::int16_t levelNumber = levelNumberOf(form_.levelNumberBox->text());
+  form_.levelNumberBox->setText(entryText(levelNumber));
   // 3. No number, nothing to load.
   if (levelNumber < 1) {
     form_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
@@ -133,8 +133,8 @@ void GameFlow::startLevelInEditor() {
   form_.layoutBoard();
   state_.elapsedSeconds = 0;
   // 6. Listed first; in editor mode the selection opens nothing.
-  form_.Combo选关->insertEntry(0, form_.Text关数->text());
-  form_.Combo选关->selectEntry(0);
+  form_.levelList->insertEntry(0, form_.levelNumberBox->text());
+  form_.levelList->selectEntry(0);
 }
 
 void GameFlow::submitLevel() {
@@ -183,7 +183,7 @@ void GameFlow::openNextLevel() {
 }
 
 void GameFlow::selectLevelEntry(std::int16_t levelNumber) {
-  ui::PickList& list = *form_.Combo选关;
+  ui::PickList& list = *form_.levelList;
   for (int i = 0; i < list.count(); ++i) {
     if (leadingNumber(utf8(list.itemText(i))) == levelNumber) {
       list.selectEntry(i);
@@ -198,7 +198,7 @@ void GameFlow::tick() {
   // The count stops at the 32-bit limit (68 years) instead of overflowing.
   if (state_.elapsedSeconds < std::numeric_limits<std::int32_t>::max()) ++state_.elapsedSeconds;
   state_.elapsedMinutes = roundedMinutes(state_.elapsedSeconds);
-  form_.LabelMiaoShu->setText(QString::number(state_.elapsedMinutes) + qtText(texts::kMinutesSuffix));
+  form_.timeLabel->setText(QString::number(state_.elapsedMinutes) + qtText(texts::kMinutesSuffix));
 }
 
 void GameFlow::showBestScore() {

@@ -16,17 +16,17 @@ QString sizeEntryText(int rowCount) { return QStringLiteral(" %1 行").arg(rowCo
 bool applyLevelRecord(ui::FormSD& form, GameState& state, const store::LevelRecord& record) {
   // Refused before the first change: a pick-only list cannot show a value it does not offer.
   const QString sizeText = sizeEntryText(record.rowCount);
-  if (!listOffers(*form.Combo行数, sizeText) || !listOffers(*form.Combo难度, record.difficulty)) return false;
+  if (!listOffers(*form.sizeList, sizeText) || !listOffers(*form.difficultyList, record.difficulty)) return false;
 
   state.levelCleared = record.cleared;
   state.bestSeconds = record.bestSeconds;
   state.clearDate = record.clearDate;
   state.currentLevel = record.levelNumber;
   form.board.rowCount = record.rowCount;
-  form.Combo行数->setListText(sizeText);
+  form.sizeList->setListText(sizeText);
   state.difficultyText = record.difficulty;
-  form.Combo难度->setListText(state.difficultyText);
-  form.Check角线->setChecked(record.diagonal);
+  form.difficultyList->setListText(state.difficultyText);
+  form.diagonalCheck->setChecked(record.diagonal);
   form.board.diagonal = record.diagonal;
   form.board.solutionGrid = record.solution;
   form.board.puzzleGrid = record.puzzle;

@@ -27,16 +27,16 @@ void CellInput::setCurrentCell(int cellIndex) {
 void CellInput::selectText(CellBox& box) { box.setSelection(0, kSelectionLength); }
 
 void CellInput::enterCell(int cellIndex) {
-  if (CellBox* box = form_.TextS(cellIndex)) selectText(*box);
+  if (CellBox* box = form_.cell(cellIndex)) selectText(*box);
   setCurrentCell(cellIndex);
 }
 
 void CellInput::clickCell(int cellIndex) {
-  CellBox* box = form_.TextS(cellIndex);
+  CellBox* box = form_.cell(cellIndex);
   if (!box) return;
   // Qt's mouse press has cleared the selection that entering made.
   selectText(*box);
-  if (form_.editorMode() && form_.CheckEdit->isChecked()) markGiven(*box);
+  if (form_.editorMode() && form_.editorCheck->isChecked()) markGiven(*box);
 }
 
 void CellInput::markGiven(CellBox& box) {
@@ -44,7 +44,7 @@ void CellInput::markGiven(CellBox& box) {
 }
 
 void CellInput::leaveCell(int cellIndex) {
-  CellBox* box = form_.TextS(cellIndex);
+  CellBox* box = form_.cell(cellIndex);
   if (!box) return;
   const int r = rowOf(cellIndex);
   const int c = columnOf(cellIndex);
@@ -65,7 +65,7 @@ void CellInput::leaveCell(int cellIndex) {
 }
 
 void CellInput::moveFocus(int r, int c) {
-  if (CellBox* box = form_.TextS(cellIndex(r, c))) box->setFocus(Qt::OtherFocusReason);
+  if (CellBox* box = form_.cell(cellIndex(r, c))) box->setFocus(Qt::OtherFocusReason);
 }
 
 void CellInput::releaseKey(int cellIndex, int virtualKey) {
@@ -89,7 +89,7 @@ void CellInput::releaseKey(int cellIndex, int virtualKey) {
       break;
   }
   if (isMainDigit(virtualKey)) return;  // the digit is already in the cell
-  CellBox* box = form_.TextS(cellIndex);
+  CellBox* box = form_.cell(cellIndex);
   if (!box || box->isLocked()) return;
   box->showText(QString());
   box->setBackground(plainColor);

@@ -94,7 +94,7 @@ FormSD::FormSD(qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent
   createControls();
   createCells();
   applyControlTable(this);
-  shrinkFontToFit(Label程序);
+  shrinkFontToFit(titleLabel);
   arrangeTabOrder();
   connectOwnHandlers();
 }
@@ -103,69 +103,69 @@ FormSD::~FormSD() = default;
 
 void FormSD::createControls() {
   // Labels first: they lie on the window's surface beneath the frames and buttons.
-  Label程序 = make<ClickLabel>(this, "Label程序");
-  Label版本 = make<ClickLabel>(this, "Label版本");
-  LabelMiaoShu = make<QLabel>(this, "LabelMiaoShu");
-  LabelHelp = make<ClickLabel>(this, "LabelHelp");
-  LabelHelp->setWordWrap(true);
+  titleLabel = make<ClickLabel>(this, "Label程序");
+  versionLabel = make<ClickLabel>(this, "Label版本");
+  timeLabel = make<QLabel>(this, "LabelMiaoShu");
+  helpLabel = make<ClickLabel>(this, "LabelHelp");
+  helpLabel->setWordWrap(true);
 
-  Command1 = make<AccessKeyButton>(this, "Command1");
-  Command2 = make<AccessKeyButton>(this, "Command2");
-  Command3 = make<AccessKeyButton>(this, "Command3");
-  Command4 = make<AccessKeyButton>(this, "Command4");
-  for (QPushButton* web : {Command1, Command2, Command3, Command4}) web->setStyleSheet(faceStyleSheet(kWebButtonFace));
+  webButton1 = make<AccessKeyButton>(this, "Command1");
+  webButton2 = make<AccessKeyButton>(this, "Command2");
+  webButton3 = make<AccessKeyButton>(this, "Command3");
+  webButton4 = make<AccessKeyButton>(this, "Command4");
+  for (QPushButton* web : {webButton1, webButton2, webButton3, webButton4}) web->setStyleSheet(faceStyleSheet(kWebButtonFace));
 
-  Frame1 = make<QFrame>(this, "Frame1");
-  Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Frame2 = make<QFrame>(this, "Frame2");
-  Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Frame2->setAutoFillBackground(true);  // it covers LabelHelp where it extends over it
-  Frame2->raise();
+  panelFrame = make<QFrame>(this, "Frame1");
+  panelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  boardFrame = make<QFrame>(this, "Frame2");
+  boardFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  boardFrame->setAutoFillBackground(true);  // it covers LabelHelp where it extends over it
+  boardFrame->raise();
 
-  TimerSD = new QTimer(this);
-  TimerSD->setObjectName(QStringLiteral("TimerSD"));
-  TimerSD->setInterval(kTimerInterval);
-  TimerSD->start();
+  secondTimer = new QTimer(this);
+  secondTimer->setObjectName(QStringLiteral("TimerSD"));
+  secondTimer->setInterval(kTimerInterval);
+  secondTimer->start();
 
-  Check角线 = make<QCheckBox>(Frame1, "Check角线");
-  Check角线->setEnabled(false);
-  Label3 = make<ClickLabel>(Frame1, "Label3");
-  Combo选关 = make<PickList>(Frame1, "Combo选关");
-  fillList(Combo选关, texts::kDesignLevelEntries);
-  Label2 = make<ClickLabel>(Frame1, "Label2");
-  Combo难度 = make<PickList>(Frame1, "Combo难度");
-  fillList(Combo难度, texts::kDifficultyEntries);
-  Combo难度->setEnabled(false);
-  Label1 = make<ClickLabel>(Frame1, "Label1");
-  Combo行数 = make<PickList>(Frame1, "Combo行数");
-  fillList(Combo行数, texts::kRowEntries);
-  Combo行数->setLocked(true);
-  Command开始 = make<AccessKeyButton>(Frame1, "Command开始");
-  Command结束 = make<AccessKeyButton>(Frame1, "Command结束");
-  Command查看 = make<AccessKeyButton>(Frame1, "Command查看");
-  Text关数 = make<QLineEdit>(Frame1, "Text关数");
-  Text关数->setAttribute(Qt::WA_InputMethodEnabled, false);
-  Text关数->hide();
-  CheckEdit = make<QCheckBox>(Frame1, "CheckEdit");
-  CheckEdit->hide();
-  Command上一步 = make<AccessKeyButton>(Frame1, "Command上一步");
-  Command下一步 = make<AccessKeyButton>(Frame1, "Command下一步");
-  for (QPushButton* step : {Command上一步, Command下一步}) {
+  diagonalCheck = make<QCheckBox>(panelFrame, "Check角线");
+  diagonalCheck->setEnabled(false);
+  levelCaption = make<ClickLabel>(panelFrame, "Label3");
+  levelList = make<PickList>(panelFrame, "Combo选关");
+  fillList(levelList, texts::kDesignLevelEntries);
+  difficultyCaption = make<ClickLabel>(panelFrame, "Label2");
+  difficultyList = make<PickList>(panelFrame, "Combo难度");
+  fillList(difficultyList, texts::kDifficultyEntries);
+  difficultyList->setEnabled(false);
+  sizeCaption = make<ClickLabel>(panelFrame, "Label1");
+  sizeList = make<PickList>(panelFrame, "Combo行数");
+  fillList(sizeList, texts::kRowEntries);
+  sizeList->setLocked(true);
+  restartButton = make<AccessKeyButton>(panelFrame, "Command开始");
+  submitButton = make<AccessKeyButton>(panelFrame, "Command结束");
+  bestScoreButton = make<AccessKeyButton>(panelFrame, "Command查看");
+  levelNumberBox = make<QLineEdit>(panelFrame, "Text关数");
+  levelNumberBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+  levelNumberBox->hide();
+  editorCheck = make<QCheckBox>(panelFrame, "CheckEdit");
+  editorCheck->hide();
+  previousButton = make<AccessKeyButton>(panelFrame, "Command上一步");
+  nextButton = make<AccessKeyButton>(panelFrame, "Command下一步");
+  for (QPushButton* step : {previousButton, nextButton}) {
     step->setEnabled(false);
     step->hide();
   }
 }
 
 void FormSD::createCells() {
-  Frame2->setFont(toQFont(kCellFont));
-  QPalette plain = Frame2->palette();
+  boardFrame->setFont(toQFont(kCellFont));
+  QPalette plain = boardFrame->palette();
   plain.setColor(QPalette::Base, toQColor(plainColor));
-  Frame2->setPalette(plain);
+  boardFrame->setPalette(plain);
   const QString accessibleName = QString::fromUtf8(texts::kCellAccessibleName);
   for (int r = 1; r <= kMaxSize; ++r) {
     for (int c = 1; c <= kMaxSize; ++c) {
       const int index = cellIndex(r, c);
-      auto* cell = new CellBox(index, Frame2);
+      auto* cell = new CellBox(index, boardFrame);
       cell->setObjectName(QStringLiteral("TextS(%1)").arg(index));
       cell->setAccessibleName(accessibleName.arg(r).arg(c));
       cell->setEntryLength(kStartEntryLength);
@@ -177,25 +177,17 @@ void FormSD::createCells() {
   const std::array<const char*, 4> horizontalNames{"LineH1", "LineH2", "LineH3", "LineH4"};
   const std::array<const char*, 4> verticalNames{"LineS1", "LineS2", "LineS3", "LineS4"};
   for (std::size_t i = 0; i < 4; ++i) {
-    horizontalLines_[i] = make<LineShape>(Frame2, horizontalNames[i]);
-    verticalLines_[i] = make<LineShape>(Frame2, verticalNames[i]);
+    horizontalLines_[i] = make<LineShape>(boardFrame, horizontalNames[i]);
+    verticalLines_[i] = make<LineShape>(boardFrame, verticalNames[i]);
     horizontalLines_[i]->setColour(toQColor(kSeparatorRed));
     verticalLines_[i]->setColour(toQColor(kSeparatorRed));
   }
-  LineH1 = horizontalLines_[0];
-  LineH2 = horizontalLines_[1];
-  LineH3 = horizontalLines_[2];
-  LineH4 = horizontalLines_[3];
-  LineS1 = verticalLines_[0];
-  LineS2 = verticalLines_[1];
-  LineS3 = verticalLines_[2];
-  LineS4 = verticalLines_[3];
 }
 
 void FormSD::arrangeTabOrder() {
-  const std::array<QWidget*, 15> panel{Check角线, Combo行数, Combo难度, Combo选关, Command开始,
-                                       Command结束, Command查看, Text关数, CheckEdit, Command上一步,
-                                       Command下一步, Command1, Command2, Command3, Command4};
+  const std::array<QWidget*, 15> panel{diagonalCheck, sizeList, difficultyList, levelList, restartButton,
+                                       submitButton, bestScoreButton, levelNumberBox, editorCheck, previousButton,
+                                       nextButton, webButton1, webButton2, webButton3, webButton4};
   QWidget* previous = panel.front();
   for (std::size_t i = 1; i < panel.size(); ++i) {
     QWidget::setTabOrder(previous, panel[i]);
@@ -209,8 +201,8 @@ void FormSD::arrangeTabOrder() {
 
 void FormSD::connectOwnHandlers() {
   // The diagonal rule is the board's value, following the box whoever ticks it.
-  connect(Check角线, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
-  connect(Combo行数, &PickList::entrySelected, this, [this] { layoutBoard(); });
+  connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
+  connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
   for (CellBox* cell : cellBoxes_) {
     connect(cell, &CellBox::entered, this, [this](int index) { cellInput_.enterCell(index); });
     connect(cell, &CellBox::left, this, [this](int index) { cellInput_.leaveCell(index); });
@@ -219,22 +211,22 @@ void FormSD::connectOwnHandlers() {
   }
 }
 
-CellBox* FormSD::TextS(int index) const {
+CellBox* FormSD::cell(int index) const {
   const auto slot = slotOf(index / 100, index % 100);
   if (index < 0 || !slot) return nullptr;
   return cellBoxes_[static_cast<std::size_t>(*slot)];
 }
 
-bool FormSD::editorMode() const { return !CheckEdit->isHidden(); }
+bool FormSD::editorMode() const { return !editorCheck->isHidden(); }
 
-void FormSD::Gts打开网站(const QString& address) { browser_.open(QUrl::fromEncoded(address.toLatin1())); }
+void FormSD::openWebAddress(const QString& address) { browser_.open(QUrl::fromEncoded(address.toLatin1())); }
 
 TwipsRect FormSD::twipsGeometryOf(const QWidget* control) const { return twipsGeometry(control); }
 
 void FormSD::setTwipsGeometryOf(QWidget* control, const TwipsRect& twips) { setTwipsGeometry(control, twips); }
 
 void FormSD::layoutBoard() {
-  const std::optional<std::int16_t> size = leadingNumber16(Combo行数->listText().toStdString());
+  const std::optional<std::int16_t> size = leadingNumber16(sizeList->listText().toStdString());
   const SizeLayout* layout = size ? sizeLayout(*size) : nullptr;
   // The list offers only the seven sizes; with nothing selected there is nothing to lay out.
   if (!layout) return;
@@ -242,7 +234,7 @@ void FormSD::layoutBoard() {
   board.rowCount = static_cast<std::int16_t>(n);
 
   for (int r = 1; r <= kMaxSize; ++r) {
-    for (int c = 1; c <= kMaxSize; ++c) TextS(cellIndex(r, c))->setVisible(r <= n && c <= n);
+    for (int c = 1; c <= kMaxSize; ++c) cell(cellIndex(r, c))->setVisible(r <= n && c <= n);
   }
 
   const LineSpan across = horizontalSpan(n);
@@ -256,9 +248,9 @@ void FormSD::layoutBoard() {
     verticalLines_[i]->setVisible(x != 0);
   }
 
-  const BoardFigures figures = *boardFigures(n, twipsGeometry(Frame1), twipsGeometry(Frame2).left);
-  setTwipsGeometry(Frame2, figures.frame2);
-  setTwipsGeometry(Frame1, figures.frame1);
+  const BoardFigures figures = *boardFigures(n, twipsGeometry(panelFrame), twipsGeometry(boardFrame).left);
+  setTwipsGeometry(boardFrame, figures.frame2);
+  setTwipsGeometry(panelFrame, figures.frame1);
 
   const QRect screen = screenGeometry(this);
   const WindowPlace place =
@@ -267,7 +259,7 @@ void FormSD::layoutBoard() {
   applyWindowGeometry();
 
   for (int r = 1; r <= n; ++r) {
-    for (int c = 1; c <= n; ++c) TextS(cellIndex(r, c))->setEntryLength(entryLengthFor(n));
+    for (int c = 1; c <= n; ++c) cell(cellIndex(r, c))->setEntryLength(entryLengthFor(n));
   }
 }
 

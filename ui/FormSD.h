@@ -1,8 +1,9 @@
-// The game window FormSD: every control of the design under its design name (member name and
-// objectName), the board view of 256 cells and 8 separator lines in Frame2, and the engine
-// state the window owns for the life of the process.
-// Words: the board cells are TextS(r × 100 + c); the panel is Frame1, the board frame Frame2;
-// places and sizes are in twips and read back with twipsGeometry.
+// The game window FormSD: every control of the design (an English member, the design's name as
+// objectName, the two side by side in the table below), the board view of 256 cells and 8
+// separator lines in the board frame, and the engine state the window owns for the life of the
+// process.
+// Words: the board cells are cell(r × 100 + c); the panel is panelFrame, the board frame
+// boardFrame; places and sizes are in twips and read back with twipsGeometry.
 // The window connects only its own handlers (the size list's layoutBoard and the cell input);
 // the game flow connects to the controls' signals for everything else.
 #pragma once
@@ -53,47 +54,43 @@ class FormSD : public QWidget {
   FormSD(qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent = nullptr);
   ~FormSD() override;
 
-  // The controls, member name = objectName = the design name.
-  ClickLabel* Label程序 = nullptr;
-  ClickLabel* Label版本 = nullptr;
-  QLabel* LabelMiaoShu = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QFrame* Frame1 = nullptr;
-  QFrame* Frame2 = nullptr;
-  ClickLabel* LabelHelp = nullptr;
-  QTimer* TimerSD = nullptr;
-  QCheckBox* Check角线 = nullptr;
-  ClickLabel* Label3 = nullptr;
-  PickList* Combo选关 = nullptr;
-  ClickLabel* Label2 = nullptr;
-  PickList* Combo难度 = nullptr;
-  ClickLabel* Label1 = nullptr;
-  PickList* Combo行数 = nullptr;
-  QPushButton* Command开始 = nullptr;
-  QPushButton* Command结束 = nullptr;
-  QPushButton* Command查看 = nullptr;
-  QLineEdit* Text关数 = nullptr;
-  QCheckBox* CheckEdit = nullptr;
-  QPushButton* Command上一步 = nullptr;
-  QPushButton* Command下一步 = nullptr;
-  LineShape* LineH1 = nullptr;
-  LineShape* LineH2 = nullptr;
-  LineShape* LineH3 = nullptr;
-  LineShape* LineH4 = nullptr;
-  LineShape* LineS1 = nullptr;
-  LineShape* LineS2 = nullptr;
-  LineShape* LineS3 = nullptr;
-  LineShape* LineS4 = nullptr;
+  // The controls. Each one's objectName is its design name, the name on the right: this table
+  // is the one place that maps the design's names to the members.
+  ClickLabel* titleLabel = nullptr;         // Label程序
+  ClickLabel* versionLabel = nullptr;       // Label版本
+  QLabel* timeLabel = nullptr;              // LabelMiaoShu
+  QPushButton* webButton1 = nullptr;        // Command1
+  QPushButton* webButton2 = nullptr;        // Command2
+  QPushButton* webButton3 = nullptr;        // Command3
+  QPushButton* webButton4 = nullptr;        // Command4
+  QFrame* panelFrame = nullptr;             // Frame1
+  QFrame* boardFrame = nullptr;             // Frame2
+  ClickLabel* helpLabel = nullptr;          // LabelHelp
+  QTimer* secondTimer = nullptr;            // TimerSD
+  QCheckBox* diagonalCheck = nullptr;       // Check角线
+  ClickLabel* levelCaption = nullptr;       // Label3
+  PickList* levelList = nullptr;            // Combo选关
+  ClickLabel* difficultyCaption = nullptr;  // Label2
+  PickList* difficultyList = nullptr;       // Combo难度
+  ClickLabel* sizeCaption = nullptr;        // Label1
+  PickList* sizeList = nullptr;             // Combo行数
+  QPushButton* restartButton = nullptr;     // Command开始
+  QPushButton* submitButton = nullptr;      // Command结束
+  QPushButton* bestScoreButton = nullptr;   // Command查看
+  QLineEdit* levelNumberBox = nullptr;      // Text关数
+  QCheckBox* editorCheck = nullptr;         // CheckEdit
+  QPushButton* previousButton = nullptr;    // Command上一步
+  QPushButton* nextButton = nullptr;        // Command下一步
+  // The separator lines, LineH1..LineH4 and LineS1..LineS4, top to bottom and left to right.
+  const std::array<LineShape*, 4>& horizontalLines() const { return horizontalLines_; }
+  const std::array<LineShape*, 4>& verticalLines() const { return verticalLines_; }
 
-  // The cell of this index (101..1616); nullptr for any other index.
-  CellBox* TextS(int cellIndex) const;
+  // The cell of this index (101..1616), TextS(index); nullptr for any other index.
+  CellBox* cell(int cellIndex) const;
 
   // Engine state of the window.
   qubrix::Board board;
-  // Over board; board.diagonal follows Check角线: on while it is not unchecked.
+  // Over board; board.diagonal follows diagonalCheck: on while it is not unchecked.
   qubrix::Rules rules;
   // The 256 text boxes as the engine's Cells.
   qubrix::Cells& cells() { return boardCells_; }
@@ -106,8 +103,8 @@ class FormSD : public QWidget {
   void layoutBoard();
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
-  // Hands the address, taken as already-encoded ASCII, to the browser opener.
-  void Gts打开网站(const QString& address);
+  // Gts打开网站: hands the address, taken as already-encoded ASCII, to the browser opener.
+  void openWebAddress(const QString& address);
   qubrix::Notices& notices() { return notices_; }
 
   // Places in twips: a control's rectangle inside its parent as last placed, and placing it.

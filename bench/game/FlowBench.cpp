@@ -60,7 +60,7 @@ struct Game {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     store = std::make_unique<store::LevelStore>(path);
     form = std::make_unique<ui::FormSD>(notices, browser);
-    form->TimerSD->stop();
+    form->secondTimer->stop();
     flow = std::make_unique<game::GameFlow>(*form, *store, random);
     flow->startUp();
     form->show();
@@ -68,15 +68,15 @@ struct Game {
     return true;
   }
   void selectLevel(const QString& entry) {
-    form->Combo选关->selectEntry(form->Combo选关->findText(entry));
+    form->levelList->selectEntry(form->levelList->findText(entry));
   }
   void clickTitleCode(const std::string_view code) {
-    emit form->Label程序->clicked();
+    emit form->titleLabel->clicked();
     for (const char digit : code) {
-      ui::ClickLabel* labels[] = {form->Label1, form->Label2, form->Label3};
+      ui::ClickLabel* labels[] = {form->sizeCaption, form->difficultyCaption, form->levelCaption};
       emit labels[digit - '1']->clicked();
     }
-    emit form->Label版本->doubleClicked();
+    emit form->versionLabel->doubleClicked();
   }
 };
 
@@ -93,7 +93,7 @@ void BM_Advance(benchmark::State& state) {
     QApplication::processEvents();
 
     const auto start = std::chrono::steady_clock::now();
-    game.form->Command结束->click();
+    game.form->submitButton->click();
     QApplication::processEvents();
     const auto end = std::chrono::steady_clock::now();
 
@@ -115,7 +115,7 @@ void BM_GenerateInWindow(benchmark::State& state) {
   }
   static const bool editing = [] {
     game.clickTitleCode(game::settings::kEditorCode);
-    game.form->Combo行数->selectEntry(game.form->Combo行数->findText(QStringLiteral(" 16 行")));
+    game.form->sizeList->selectEntry(game.form->sizeList->findText(QStringLiteral(" 16 行")));
     return game.form->editorMode() && game.form->board.rowCount == kGenerateRows;
   }();
   if (!editing) {
@@ -125,11 +125,11 @@ void BM_GenerateInWindow(benchmark::State& state) {
   long notices = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    emit game.form->Label程序->clicked();  // blank the board
+    emit game.form->titleLabel->clicked();  // blank the board
     game.random = SeededRandom(kSeed);
     const long before = game.notices.count;
     state.ResumeTiming();
-    game.form->Command结束->click();
+    game.form->submitButton->click();
     state.PauseTiming();
     notices += game.notices.count - before;
     state.ResumeTiming();

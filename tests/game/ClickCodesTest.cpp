@@ -33,14 +33,14 @@ TEST_F(ClickCodesTest, EachControlAppendsItsDigitAndTheWebButtonsOpenTheirPages)
     QString page;  // empty: none opened
   };
   const Case cases[] = {
-      {[&] { clickLabel(form->Label1); }, "1", {}},
-      {[&] { clickLabel(form->Label2); }, "2", {}},
-      {[&] { clickLabel(form->Label3); }, "3", {}},
-      {[&] { form->Command1->click(); }, "5", pages.firstProductSearch},
-      {[&] { form->Command2->click(); }, "6", pages.secondProductSearch},
-      {[&] { form->Command3->click(); }, "7", pages.homePage},
-      {[&] { form->Command4->click(); }, "8", pages.homePage},
-      {[&] { clickLabel(form->LabelHelp); }, "5", pages.firstProductSearch},
+      {[&] { clickLabel(form->sizeCaption); }, "1", {}},
+      {[&] { clickLabel(form->difficultyCaption); }, "2", {}},
+      {[&] { clickLabel(form->levelCaption); }, "3", {}},
+      {[&] { form->webButton1->click(); }, "5", pages.firstProductSearch},
+      {[&] { form->webButton2->click(); }, "6", pages.secondProductSearch},
+      {[&] { form->webButton3->click(); }, "7", pages.homePage},
+      {[&] { form->webButton4->click(); }, "8", pages.homePage},
+      {[&] { clickLabel(form->helpLabel); }, "5", pages.firstProductSearch},
   };
   QString expected;
   for (const auto& c : cases) {
@@ -61,20 +61,20 @@ TEST_F(ClickCodesTest, EachControlAppendsItsDigitAndTheWebButtonsOpenTheirPages)
 
 TEST_F(ClickCodesTest, ADoubleClickOnALabelCountsAsOneClick) {
   startFresh();
-  doubleClickLabel(form->Label1);
-  doubleClickLabel(form->Label3);
+  doubleClickLabel(form->sizeCaption);
+  doubleClickLabel(form->levelCaption);
   EXPECT_EQ(flow->state().clickSequence, QStringLiteral("13"));
 }
 
 TEST_F(ClickCodesTest, TheTitleEmptiesTheSequenceAndInPlayModeLeavesTheBoardAlone) {
   startFresh();
-  clickLabel(form->Label2);
-  form->Command3->click();
+  clickLabel(form->difficultyCaption);
+  form->webButton3->click();
   form->cells().setText(1, 2, "4");
   form->cells().setText(4, 2, "1");
   const std::string shown = boardShown();
 
-  clickLabel(form->Label程序);
+  clickLabel(form->titleLabel);
 
   EXPECT_TRUE(flow->state().clickSequence.isEmpty());
   EXPECT_EQ(boardShown(), shown);
@@ -83,10 +83,10 @@ TEST_F(ClickCodesTest, TheTitleEmptiesTheSequenceAndInPlayModeLeavesTheBoardAlon
 
 TEST_F(ClickCodesTest, AFailedCodeKeepsTheSequenceGrowing) {
   startFresh();
-  clickLabel(form->Label1);
-  clickLabel(form->Label3);
-  doubleClickLabel(form->Label版本);
-  clickLabel(form->Label2);
+  clickLabel(form->sizeCaption);
+  clickLabel(form->levelCaption);
+  doubleClickLabel(form->versionLabel);
+  clickLabel(form->difficultyCaption);
 
   EXPECT_EQ(flow->state().clickSequence, QStringLiteral("132"));
   EXPECT_FALSE(form->editorMode());
@@ -102,7 +102,7 @@ TEST_F(ClickCodesTest, RevealShowsTheSolutionOnYesAndAsksAgainAfterNo) {
   EXPECT_EQ(boardShown(), kLevel1Givens);
   EXPECT_EQ(flow->state().clickSequence, QString::fromStdString(kRevealCode));
 
-  doubleClickLabel(form->Label版本);
+  doubleClickLabel(form->versionLabel);
   EXPECT_EQ(notices.confirmations, (std::vector<qubrix::testing::RecordedNotice>{question, question}));
   EXPECT_EQ(boardShown(), kLevel1Solution);
   EXPECT_EQ(givensShown(), kLevel1Givens);  // the givens stay green
@@ -134,32 +134,32 @@ TEST_F(ClickCodesTest, EditorCodeSwitchesEditorModeOnAndAnyOtherSequenceOff) {
   openGame(copyDeliveredDatabase());
   markCleared({1, 2});
   flow->startUp();
-  form->Combo选关->selectEntry(0);  // "0003 关"
+  form->levelList->selectEntry(0);  // "0003 关"
   const std::string shown = boardShown();
 
   enterCode(kEditorCode);
 
   EXPECT_TRUE(form->editorMode());
-  EXPECT_FALSE(form->Text关数->isHidden());
-  EXPECT_EQ(form->Text关数->text(), QStringLiteral("0003 关"));
-  EXPECT_FALSE(form->CheckEdit->isChecked());
-  EXPECT_TRUE(form->Check角线->isEnabled());
-  EXPECT_TRUE(form->Combo难度->isEnabled());
-  EXPECT_FALSE(form->Combo行数->isLocked());
-  EXPECT_FALSE(form->Command上一步->isEnabled());
-  EXPECT_TRUE(form->Command上一步->isHidden());
+  EXPECT_FALSE(form->levelNumberBox->isHidden());
+  EXPECT_EQ(form->levelNumberBox->text(), QStringLiteral("0003 关"));
+  EXPECT_FALSE(form->editorCheck->isChecked());
+  EXPECT_TRUE(form->diagonalCheck->isEnabled());
+  EXPECT_TRUE(form->difficultyList->isEnabled());
+  EXPECT_FALSE(form->sizeList->isLocked());
+  EXPECT_FALSE(form->previousButton->isEnabled());
+  EXPECT_TRUE(form->previousButton->isHidden());
   EXPECT_EQ(boardShown(), shown);
 
-  clickLabel(form->Label1);  // the sequence no longer matches
-  doubleClickLabel(form->Label版本);
+  clickLabel(form->sizeCaption);  // the sequence no longer matches
+  doubleClickLabel(form->versionLabel);
 
   EXPECT_FALSE(form->editorMode());
-  EXPECT_TRUE(form->Text关数->isHidden());
-  EXPECT_FALSE(form->Check角线->isEnabled());
-  EXPECT_FALSE(form->Combo难度->isEnabled());
-  EXPECT_TRUE(form->Combo行数->isLocked());
-  EXPECT_TRUE(form->Command上一步->isEnabled());
-  EXPECT_TRUE(form->Command上一步->isHidden());
+  EXPECT_TRUE(form->levelNumberBox->isHidden());
+  EXPECT_FALSE(form->diagonalCheck->isEnabled());
+  EXPECT_FALSE(form->difficultyList->isEnabled());
+  EXPECT_TRUE(form->sizeList->isLocked());
+  EXPECT_TRUE(form->previousButton->isEnabled());
+  EXPECT_TRUE(form->previousButton->isHidden());
   EXPECT_EQ(boardShown(), shown);
   EXPECT_EQ(flow->state().currentLevel, 3);
   EXPECT_TRUE(notices.confirmations.empty());
@@ -167,10 +167,10 @@ TEST_F(ClickCodesTest, EditorCodeSwitchesEditorModeOnAndAnyOtherSequenceOff) {
 
 TEST_F(ClickCodesTest, DoubleClickRightAfterStartUpKeepsPlayMode) {
   startFresh();
-  doubleClickLabel(form->Label版本);
+  doubleClickLabel(form->versionLabel);
   EXPECT_FALSE(form->editorMode());
-  EXPECT_TRUE(form->Combo行数->isLocked());
-  EXPECT_FALSE(form->Combo难度->isEnabled());
+  EXPECT_TRUE(form->sizeList->isLocked());
+  EXPECT_FALSE(form->difficultyList->isEnabled());
   EXPECT_TRUE(flow->state().clickSequence.isEmpty());
 }
 

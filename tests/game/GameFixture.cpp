@@ -25,7 +25,7 @@ void GameFixture::openGame(const QString& path) {
   databasePath = path;
   store = std::make_unique<store::LevelStore>(path);
   form = std::make_unique<ui::FormSD>(notices, browser);
-  form->TimerSD->stop();  // the tests tick by hand
+  form->secondTimer->stop();  // the tests tick by hand
   flow = std::make_unique<GameFlow>(*form, *store, random);
 }
 
@@ -83,7 +83,7 @@ std::string GameFixture::givensShown() const {
 
 std::vector<QString> GameFixture::listEntries() const {
   std::vector<QString> entries;
-  for (int i = 0; i < form->Combo选关->count(); ++i) entries.push_back(form->Combo选关->itemText(i));
+  for (int i = 0; i < form->levelList->count(); ++i) entries.push_back(form->levelList->itemText(i));
   return entries;
 }
 
@@ -110,12 +110,12 @@ void GameFixture::doubleClickLabel(ui::ClickLabel* label) {
 }
 
 void GameFixture::enterCode(const std::string& digits) {
-  clickLabel(form->Label程序);
+  clickLabel(form->titleLabel);
   for (const char digit : digits) {
-    ui::ClickLabel* labels[] = {form->Label1, form->Label2, form->Label3};
+    ui::ClickLabel* labels[] = {form->sizeCaption, form->difficultyCaption, form->levelCaption};
     clickLabel(labels[digit - '1']);
   }
-  doubleClickLabel(form->Label版本);
+  doubleClickLabel(form->versionLabel);
 }
 
 }  // namespace qubrix::game::testing

@@ -18,28 +18,28 @@ TEST_F(TimeAndScoreTest, MinutesAreRoundedToTheNearestWithTiesToEven) {
   int ticked = 0;
   for (const auto& c : cases) {
     for (; ticked < c.ticks; ++ticked) flow->tick();
-    EXPECT_EQ(form->LabelMiaoShu->text(), QString::fromUtf8(c.label)) << c.ticks << " ticks";
+    EXPECT_EQ(form->timeLabel->text(), QString::fromUtf8(c.label)) << c.ticks << " ticks";
     EXPECT_EQ(flow->state().elapsedSeconds, c.ticks);
   }
 }
 
 TEST_F(TimeAndScoreTest, TheWindowsTimerDrivesTheCount) {
   startFresh();
-  form->TimerSD->start();  // the fixture stops it
-  ASSERT_EQ(form->TimerSD->interval(), 1000);
+  form->secondTimer->start();  // the fixture stops it
+  ASSERT_EQ(form->secondTimer->interval(), 1000);
 
   EXPECT_TRUE(QTest::qWaitFor([&] { return flow->state().elapsedSeconds >= 1; }, 5000));
-  EXPECT_EQ(form->LabelMiaoShu->text(), QStringLiteral("0 分钟"));
+  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("0 分钟"));
 }
 
 TEST_F(TimeAndScoreTest, BestScoreShowsTheTimeAndDateRecordedWhenTheLevelWasLoaded) {
   openGame(copyDeliveredDatabase());
   store->recordClear(1, 95, QStringLiteral("2013-1-15 9:30:00"), QDateTime(QDate(2013, 1, 15), QTime(9, 30)));
   flow->startUp();
-  form->Combo选关->selectEntry(1);  // level 1, cleared
+  form->levelList->selectEntry(1);  // level 1, cleared
   ASSERT_EQ(flow->state().currentLevel, 1);
 
-  form->Command查看->click();
+  form->bestScoreButton->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"最好成绩：95 秒\r\n\r\n通关日期：2013-01-15"});
   EXPECT_TRUE(notices.notices[0].title.empty());
@@ -48,7 +48,7 @@ TEST_F(TimeAndScoreTest, BestScoreShowsTheTimeAndDateRecordedWhenTheLevelWasLoad
 TEST_F(TimeAndScoreTest, LevelNeverClearedHasNoScore) {
   startFresh();
 
-  form->Command查看->click();
+  form->bestScoreButton->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
 }
@@ -58,10 +58,10 @@ TEST_F(TimeAndScoreTest, SolvingTheLastLevelLeavesTheScoreAsLoaded) {
   markCleared({9008});
   flow->startUp();
   solveOpenLevel();
-  form->Command结束->click();
+  form->submitButton->click();
   notices.notices.clear();
 
-  form->Command查看->click();
+  form->bestScoreButton->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
   EXPECT_TRUE(storedLevel(9009).cleared);

@@ -336,10 +336,10 @@ TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
 TEST_F(CellInputTest, EditorClicksToggleTheGreenMarkWhileCheckEditIsTicked) {
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // play mode: only the selection
-  form.CheckEdit->show();
+  form.editorCheck->show();
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // editor mode, unticked
-  form.CheckEdit->setChecked(true);
+  form.editorCheck->setChecked(true);
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(0, 255, 0));
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);

@@ -36,21 +36,21 @@ TEST_F(WindowTest, ControlStatesAtCreation) {
     bool enabled;
   };
   const State states[] = {
-      {form.Check角线, false, false},  {form.Combo难度, false, false},   {form.Combo行数, false, true},
-      {form.Combo选关, false, true},   {form.Command开始, false, true},  {form.Command结束, false, true},
-      {form.Command查看, false, true}, {form.Text关数, true, true},      {form.CheckEdit, true, true},
-      {form.Command上一步, true, false}, {form.Command下一步, true, false}, {form.LabelHelp, false, true},
+      {form.diagonalCheck, false, false},  {form.difficultyList, false, false},   {form.sizeList, false, true},
+      {form.levelList, false, true},   {form.restartButton, false, true},  {form.submitButton, false, true},
+      {form.bestScoreButton, false, true}, {form.levelNumberBox, true, true},      {form.editorCheck, true, true},
+      {form.previousButton, true, false}, {form.nextButton, true, false}, {form.helpLabel, false, true},
   };
   for (const State& s : states) {
     SCOPED_TRACE(s.control->objectName().toStdString());
     EXPECT_EQ(s.control->isHidden(), s.hidden);
     EXPECT_EQ(s.control->isEnabled(), s.enabled);
   }
-  EXPECT_TRUE(form.Combo行数->isLocked());
-  EXPECT_FALSE(form.CheckEdit->isChecked());
+  EXPECT_TRUE(form.sizeList->isLocked());
+  EXPECT_FALSE(form.editorCheck->isChecked());
   EXPECT_FALSE(form.editorMode());
-  EXPECT_TRUE(form.TimerSD->isActive());
-  EXPECT_EQ(form.TimerSD->interval(), 1000);
+  EXPECT_TRUE(form.secondTimer->isActive());
+  EXPECT_EQ(form.secondTimer->interval(), 1000);
   EXPECT_EQ(form.currentRow, 0);
   EXPECT_EQ(form.currentCol, 0);
 }
@@ -62,30 +62,30 @@ TEST_F(WindowTest, EveryControlIsFoundUnderItsDesignName) {
                            "Command上一步", "Command下一步", "LineH1", "LineH4", "LineS1", "LineS4"}) {
     EXPECT_NE(form.findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
   }
-  EXPECT_EQ(form.findChild<QTimer*>(QStringLiteral("TimerSD")), form.TimerSD);
-  EXPECT_EQ(form.TextS(100), nullptr);
-  EXPECT_EQ(form.TextS(117), nullptr);
-  EXPECT_EQ(form.TextS(1700), nullptr);
-  EXPECT_EQ(form.TextS(-101), nullptr);
-  EXPECT_EQ(form.TextS(1616)->cellIndex(), 1616);
+  EXPECT_EQ(form.findChild<QTimer*>(QStringLiteral("TimerSD")), form.secondTimer);
+  EXPECT_EQ(form.cell(100), nullptr);
+  EXPECT_EQ(form.cell(117), nullptr);
+  EXPECT_EQ(form.cell(1700), nullptr);
+  EXPECT_EQ(form.cell(-101), nullptr);
+  EXPECT_EQ(form.cell(1616)->cellIndex(), 1616);
 }
 
 TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
   EXPECT_EQ(form.windowTitle(),
             QString::fromUtf8(" Qubrix数独 3.00 版       总共有4-16行，难度逐步加大，开发智力、挑战自我！"));
-  EXPECT_EQ(form.Command结束->text(), QString::fromUtf8("提交本关 (&W)"));
-  EXPECT_EQ(form.LabelMiaoShu->text(), QString::fromUtf8("0 分钟"));
-  EXPECT_EQ(form.LabelMiaoShu->toolTip(), QString::fromUtf8("游戏用时"));
-  EXPECT_EQ(form.Label1->toolTip(), QString::fromUtf8("完成一关后，新关才能出现，最多16行"));
-  EXPECT_TRUE(form.LabelHelp->text().startsWith(QString::fromUtf8("  每行、每列")));
-  EXPECT_TRUE(form.LabelHelp->wordWrap());
-  EXPECT_EQ(form.Combo行数->count(), 7);
-  EXPECT_EQ(form.Combo行数->itemText(4), QString::fromUtf8(" 12 行"));
-  EXPECT_EQ(form.Combo难度->count(), 9);
-  EXPECT_EQ(form.Combo选关->count(), 20);
-  EXPECT_EQ(form.Combo选关->itemText(0), QString::fromUtf8(" 001 关"));
-  EXPECT_EQ(form.Combo选关->itemText(19), QString::fromUtf8("5010 关"));
-  for (PickList* list : {form.Combo行数, form.Combo难度, form.Combo选关}) EXPECT_EQ(list->currentIndex(), -1);
+  EXPECT_EQ(form.submitButton->text(), QString::fromUtf8("提交本关 (&W)"));
+  EXPECT_EQ(form.timeLabel->text(), QString::fromUtf8("0 分钟"));
+  EXPECT_EQ(form.timeLabel->toolTip(), QString::fromUtf8("游戏用时"));
+  EXPECT_EQ(form.sizeCaption->toolTip(), QString::fromUtf8("完成一关后，新关才能出现，最多16行"));
+  EXPECT_TRUE(form.helpLabel->text().startsWith(QString::fromUtf8("  每行、每列")));
+  EXPECT_TRUE(form.helpLabel->wordWrap());
+  EXPECT_EQ(form.sizeList->count(), 7);
+  EXPECT_EQ(form.sizeList->itemText(4), QString::fromUtf8(" 12 行"));
+  EXPECT_EQ(form.difficultyList->count(), 9);
+  EXPECT_EQ(form.levelList->count(), 20);
+  EXPECT_EQ(form.levelList->itemText(0), QString::fromUtf8(" 001 关"));
+  EXPECT_EQ(form.levelList->itemText(19), QString::fromUtf8("5010 关"));
+  for (PickList* list : {form.sizeList, form.difficultyList, form.levelList}) EXPECT_EQ(list->currentIndex(), -1);
   // The row number in column 1, the column number elsewhere.
   EXPECT_EQ(cell(3, 1)->text(), "3");
   EXPECT_EQ(cell(3, 5)->text(), "5");
@@ -96,14 +96,14 @@ TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
   EXPECT_EQ(reader->text(QAccessible::Value), "5");
   EXPECT_EQ(cell(3, 5)->alignment(), Qt::AlignCenter);
   EXPECT_FALSE(cell(3, 5)->testAttribute(Qt::WA_InputMethodEnabled));
-  EXPECT_FALSE(form.Text关数->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_FALSE(form.levelNumberBox->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(WindowTest, ColoursOfTheLabelsAndTheWebButtonFace) {
-  EXPECT_EQ(form.Label版本->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-  EXPECT_EQ(form.LabelMiaoShu->palette().color(QPalette::WindowText), QColor(0, 192, 0));
-  EXPECT_EQ(form.LabelHelp->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-  for (QPushButton* web : {form.Command1, form.Command2, form.Command3, form.Command4}) {
+  EXPECT_EQ(form.versionLabel->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+  EXPECT_EQ(form.timeLabel->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+  EXPECT_EQ(form.helpLabel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  for (QPushButton* web : {form.webButton1, form.webButton2, form.webButton3, form.webButton4}) {
     const QImage face = web->grab().toImage();
     // Above the text, inside the border.
     EXPECT_EQ(QColor(face.pixel(face.width() / 2, 2)), QColor(255, 224, 192)) << web->objectName().toStdString();
@@ -118,10 +118,10 @@ TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
     bool bold;
   };
   const Case cases[] = {
-      {form.Label版本, "Noto Serif CJK SC", 21.75, true},
-      {form.LabelMiaoShu, "Noto Serif CJK SC", 15.75, true}, {form.Combo行数, "Noto Serif CJK SC", 14.25, false},
-      {form.Check角线, "Noto Serif CJK SC", 12, true},   {form.TextS(101), "Noto Serif CJK SC", 18, true},
-      {form.Command1, "Noto Serif CJK SC", 9, false},
+      {form.versionLabel, "Noto Serif CJK SC", 21.75, true},
+      {form.timeLabel, "Noto Serif CJK SC", 15.75, true}, {form.sizeList, "Noto Serif CJK SC", 14.25, false},
+      {form.diagonalCheck, "Noto Serif CJK SC", 12, true},   {form.cell(101), "Noto Serif CJK SC", 18, true},
+      {form.webButton1, "Noto Serif CJK SC", 9, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->objectName().toStdString());
@@ -136,7 +136,7 @@ TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
 TEST_F(WindowTest, TheTitleShowsWholeInItsBoxInTheClericalSubstitute) {
   // Right-aligned, a name wider than the box would lose its first letters: the design's
   // 21.75 points step down only as far as the name needs.
-  const QLabel* title = form.Label程序;
+  const QLabel* title = form.titleLabel;
   const QFont font = title->font();
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("AR PL UKai CN"));
   EXPECT_FALSE(font.bold());
@@ -166,7 +166,7 @@ TEST_F(WindowTest, EveryPushButtonShowsTheHand) {
 
 TEST_F(WindowTest, BoardFrameCoversTheHelpFromEightRowsOn) {
   showActive();
-  const QRect help = form.LabelHelp->geometry();
+  const QRect help = form.helpLabel->geometry();
   // Low in the label: a 6-row board covers its upper part only.
   const QPoint middle(help.center().x(), help.bottom() - 3);
   struct Case {
@@ -177,32 +177,32 @@ TEST_F(WindowTest, BoardFrameCoversTheHelpFromEightRowsOn) {
     layout(c.rows);
     QWidget* top = form.childAt(middle);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top == form.LabelHelp, c.helpShows) << c.rows << " rows: " << top->objectName().toStdString();
+    EXPECT_EQ(top == form.helpLabel, c.helpShows) << c.rows << " rows: " << top->objectName().toStdString();
     if (!c.helpShows) {
-      EXPECT_TRUE(top == form.Frame2 || form.Frame2->isAncestorOf(top));
+      EXPECT_TRUE(top == form.boardFrame || form.boardFrame->isAncestorOf(top));
     }
   }
-  EXPECT_TRUE(form.Frame2->autoFillBackground());
+  EXPECT_TRUE(form.boardFrame->autoFillBackground());
 }
 
 TEST_F(WindowTest, TabVisitsThePanelInDesignOrderSkippingHiddenAndDisabledThenTheCells) {
   layout(4);
   showActive();
-  form.Combo行数->setFocus(Qt::TabFocusReason);
-  const std::vector<QWidget*> expected{form.Combo选关, form.Command开始, form.Command结束, form.Command查看,
-                                       form.Command1,  form.Command2,    form.Command3,    form.Command4,
+  form.sizeList->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> expected{form.levelList, form.restartButton, form.submitButton, form.bestScoreButton,
+                                       form.webButton1,  form.webButton2,    form.webButton3,    form.webButton4,
                                        cell(1, 1),     cell(1, 2)};
   for (QWidget* next : expected) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
   // Shown and enabled, the editor's controls take their places after Command查看.
-  form.Check角线->setEnabled(true);
-  form.Text关数->show();
-  form.CheckEdit->show();
-  form.Check角线->setFocus(Qt::TabFocusReason);
-  for (QWidget* next : std::vector<QWidget*>{form.Combo行数, form.Combo选关, form.Command开始, form.Command结束,
-                                             form.Command查看, form.Text关数, form.CheckEdit, form.Command1}) {
+  form.diagonalCheck->setEnabled(true);
+  form.levelNumberBox->show();
+  form.editorCheck->show();
+  form.diagonalCheck->setFocus(Qt::TabFocusReason);
+  for (QWidget* next : std::vector<QWidget*>{form.sizeList, form.levelList, form.restartButton, form.submitButton,
+                                             form.bestScoreButton, form.levelNumberBox, form.editorCheck, form.webButton1}) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
@@ -217,8 +217,8 @@ TEST_F(WindowTest, AccessKeysFocusAndPressTheirButtonAtOnce) {
     Qt::Key key;
     QPushButton* button;
   };
-  for (const Case c : {Case{Qt::Key_S, form.Command开始}, Case{Qt::Key_W, form.Command结束},
-                       Case{Qt::Key_G, form.Command查看}}) {
+  for (const Case c : {Case{Qt::Key_S, form.restartButton}, Case{Qt::Key_W, form.submitButton},
+                       Case{Qt::Key_G, form.bestScoreButton}}) {
     SCOPED_TRACE(c.button->objectName().toStdString());
     QSignalSpy clicks(c.button, &QPushButton::clicked);
     cell(2, 2)->showText(std::string("5"));
@@ -237,19 +237,19 @@ TEST_F(WindowTest, AccessKeysFocusAndPressTheirButtonAtOnce) {
 }
 
 TEST_F(WindowTest, OpeningAWebAddressHandsTheEncodedAddressToTheOpener) {
-  form.Gts打开网站(QStringLiteral("https://www.example.com/s?wd=%CA%FD%B6%C0"));
+  form.openWebAddress(QStringLiteral("https://www.example.com/s?wd=%CA%FD%B6%C0"));
   ASSERT_EQ(browser.opened.size(), 1u);
   EXPECT_EQ(browser.opened[0].toEncoded(), QByteArray("https://www.example.com/s?wd=%CA%FD%B6%C0"));
 }
 
 TEST_F(WindowTest, TheBoardsDiagonalRuleFollowsTheCheckBox) {
   EXPECT_FALSE(form.rules.diagonalRuleOn());
-  form.Check角线->setChecked(true);
+  form.diagonalCheck->setChecked(true);
   EXPECT_TRUE(form.rules.diagonalRuleOn());
-  form.Check角线->setTristate(true);
-  form.Check角线->setCheckState(Qt::PartiallyChecked);
+  form.diagonalCheck->setTristate(true);
+  form.diagonalCheck->setCheckState(Qt::PartiallyChecked);
   EXPECT_TRUE(form.rules.diagonalRuleOn());
-  form.Check角线->setChecked(false);
+  form.diagonalCheck->setChecked(false);
   EXPECT_FALSE(form.rules.diagonalRuleOn());
 }
 

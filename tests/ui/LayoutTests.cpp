@@ -73,12 +73,12 @@ TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
   layout(size.rows);
 
   EXPECT_EQ(form.board.rowCount, size.rows);
-  EXPECT_EQ(form.twipsGeometryOf(form.Frame2), size.frame2);
-  EXPECT_EQ(form.Frame2->geometry(), pixelRect(size.frame2));
-  EXPECT_EQ(form.twipsGeometryOf(form.Frame1), (TwipsRect{100, 660, 2655, size.frame1Height}));
+  EXPECT_EQ(form.twipsGeometryOf(form.boardFrame), size.frame2);
+  EXPECT_EQ(form.boardFrame->geometry(), pixelRect(size.frame2));
+  EXPECT_EQ(form.twipsGeometryOf(form.panelFrame), (TwipsRect{100, 660, 2655, size.frame1Height}));
 
-  expectLines({form.LineH1, form.LineH2, form.LineH3, form.LineH4}, size.horizontalY, true, size.spanX2);
-  expectLines({form.LineS1, form.LineS2, form.LineS3, form.LineS4}, size.verticalX, false, size.spanY2);
+  expectLines(form.horizontalLines(), size.horizontalY, true, size.spanX2);
+  expectLines(form.verticalLines(), size.verticalX, false, size.spanY2);
 
   EXPECT_EQ(form.windowTwips().width, size.windowWidth);
   EXPECT_EQ(form.windowTwips().height, size.windowHeight);
@@ -169,10 +169,10 @@ TEST_F(WindowTest, TheWindowGoesWhereThePlaceRuleSendsItOnThisScreen) {
 
 TEST_F(WindowTest, SixteenLiftsTheBoardAndFifteenPutsItBack) {
   layout(16);
-  EXPECT_EQ(form.twipsGeometryOf(form.Frame2).top, 0);
-  EXPECT_EQ(form.twipsGeometryOf(form.Frame1).height, 9950 - 660);
+  EXPECT_EQ(form.twipsGeometryOf(form.boardFrame).top, 0);
+  EXPECT_EQ(form.twipsGeometryOf(form.panelFrame).height, 9950 - 660);
   layout(15);
-  EXPECT_EQ(form.twipsGeometryOf(form.Frame2).top, 660);
+  EXPECT_EQ(form.twipsGeometryOf(form.boardFrame).top, 660);
   EXPECT_EQ(form.windowTwips().width, 12305);
   EXPECT_EQ(form.windowTwips().height, 10530);
 }

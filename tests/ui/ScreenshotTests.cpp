@@ -32,12 +32,12 @@ TEST_P(ScreenshotTest, TheBoardRendersWithGivensConflictAndLines) {
   }
   form.board.puzzleGrid[1][1] = solvedValue(n, 1, 1);
   form.board.puzzleGrid[1][2] = 0;
-  form.Combo行数->setListText(QString(" %1 行").arg(n));
+  form.sizeList->setListText(QString(" %1 行").arg(n));
   showPuzzleLocked(form.board, form.cells());
   layout(n);
-  form.Combo选关->appendEntry(QStringLiteral("0001 关"));
-  form.Combo选关->setListText(QStringLiteral("0001 关"));
-  form.Combo难度->setListText(QStringLiteral(" 1 级"));
+  form.levelList->appendEntry(QStringLiteral("0001 关"));
+  form.levelList->setListText(QStringLiteral("0001 关"));
+  form.difficultyList->setListText(QStringLiteral(" 1 级"));
   showActive();
   // The player has typed a repeat of (1, 1) into (1, 2) and left it.
   focus(1, 2);
@@ -53,8 +53,10 @@ TEST_P(ScreenshotTest, TheBoardRendersWithGivensConflictAndLines) {
   const auto at = [&](QWidget* w, QPoint p) { return QColor(picture.pixel(w->mapTo(&form, p))); };
   EXPECT_EQ(at(cell(1, 1), QPoint(3, 3)), QColor(0, 255, 0));
   EXPECT_EQ(at(cell(1, 2), QPoint(3, 3)), QColor(0, 255, 255));
-  EXPECT_EQ(at(form.LineH1, QPoint(form.LineH1->width() / 2, 0)), QColor(192, 64, 0));
-  EXPECT_EQ(at(form.LineS1, QPoint(0, form.LineS1->height() / 2)), QColor(192, 64, 0));
+  LineShape* top = form.horizontalLines()[0];
+  LineShape* left = form.verticalLines()[0];
+  EXPECT_EQ(at(top, QPoint(top->width() / 2, 0)), QColor(192, 64, 0));
+  EXPECT_EQ(at(left, QPoint(0, left->height() / 2)), QColor(192, 64, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenSizes, ScreenshotTest, ::testing::Values(4, 6, 8, 9, 12, 15, 16),

@@ -33,12 +33,12 @@ class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
     // What the start-up does before the first layout: Frame2 beside Frame1.
-    TwipsRect frame2 = form.twipsGeometryOf(form.Frame2);
+    TwipsRect frame2 = form.twipsGeometryOf(form.boardFrame);
     frame2.left = 2875;
-    form.setTwipsGeometryOf(form.Frame2, frame2);
+    form.setTwipsGeometryOf(form.boardFrame, frame2);
   }
 
-  void layout(int rows) { form.Combo行数->selectEntry(sizeEntryOf(rows)); }
+  void layout(int rows) { form.sizeList->selectEntry(sizeEntryOf(rows)); }
 
   // Focus and shortcuts need an active window.
   void showActive() {
@@ -47,7 +47,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
 
-  CellBox* cell(int r, int c) const { return form.TextS(r * 100 + c); }
+  CellBox* cell(int r, int c) const { return form.cell(r * 100 + c); }
   std::int16_t grid(int r, int c) const { return form.board.boardGrid[r][c]; }
 
   // Gives the cell the focus from inside the window, as a click or an arrow does.
