@@ -3,6 +3,7 @@
 // Words: a seed is the 64-bit value a source starts from; mix64 is splitmix64's finaliser.
 #include "engine/Random.h"
 
+#include <bit>
 #include <chrono>
 #include <ctime>
 
@@ -10,8 +11,6 @@ namespace qubrix {
 namespace {
 
 constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;  // splitmix64's increment
-
-std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 std::uint64_t nanosecondsNow() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
@@ -49,14 +48,14 @@ SeededRandom::SeededRandom(std::uint64_t seed) {
 }
 
 double SeededRandom::next() {
-  const std::uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
+  const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
   const std::uint64_t t = state_[1] << 17;
   state_[2] ^= state_[0];
   state_[3] ^= state_[1];
   state_[1] ^= state_[2];
   state_[0] ^= state_[3];
   state_[2] ^= t;
-  state_[3] = rotateLeft(state_[3], 45);
+  state_[3] = std::rotl(state_[3], 45);
   return unitFromBits(result);
 }
 

@@ -37,7 +37,6 @@ std::int32_t roundedMinutes(std::int32_t seconds) {
 
 GameFlow::GameFlow(ui::FormSD& form, const store::LevelStore& store, RandomSource& random)
     : form_(form), store_(store), editor_(form, store, state_, random), codes_(form, store, state_, editor_) {
-  state_.connectionString = store.connectionString();
   connectHandlers();
 }
 

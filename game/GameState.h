@@ -10,7 +10,6 @@
 namespace qubrix::game {
 
 struct GameState {
-  QString connectionString;      // the level database file, set when the flow is created
   std::int16_t currentLevel = 1;
   std::int32_t elapsedSeconds = 0;
   std::int32_t elapsedMinutes = 0;

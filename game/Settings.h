@@ -6,13 +6,15 @@
 
 #include <string_view>
 
+#include "store/Schema.h"
+
 namespace qubrix::game::settings {
 
 // The title of every notice and confirmation that names no other.
 inline constexpr std::string_view kApplicationTitle = "Qubrix数独";
 
 // The level database, looked up in the working directory.
-inline constexpr std::string_view kDatabaseFile = "Tamrix82.db";
+inline constexpr std::string_view kDatabaseFile = store::kDefaultDatabaseFile;
 
 // Compared with the whole click sequence on a double-click of the title. The labels' clicks
 // show nothing, so a player has no reason to make them; the two short codes only ask a

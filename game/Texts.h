@@ -4,9 +4,11 @@
 
 #include <string_view>
 
+#include "engine/Messages.h"
+
 namespace qubrix::game::texts {
 
-inline constexpr std::string_view kLineBreak = "\r\n";
+using messages::kLineBreak;
 
 // Submit.
 inline constexpr std::string_view kBoardIncomplete = "你还没有完成所有空格，请继续填充数字 ! ";

@@ -8,6 +8,7 @@
 
 #include "engine/Board.h"
 #include "engine/BoardText.h"
+#include "engine/Fields.h"
 #include "store/LevelRow.h"
 
 namespace qubrix::store {
@@ -19,18 +20,6 @@ constexpr char kFieldSeparator = '\t';
 struct Malformed {
   std::string what;
 };
-
-std::vector<std::string_view> splitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (std::size_t tab = line.find(kFieldSeparator); tab != std::string_view::npos;
-       tab = line.find(kFieldSeparator, start)) {
-    fields.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
 
 // Plain decimal digits with an optional "-", nothing else, within 16 bits.
 std::optional<std::int16_t> strictNumber16(std::string_view field) {
@@ -52,7 +41,7 @@ QString boardField(std::string_view field, int rowCount, const char* column) {
 }
 
 LevelLine readLine(std::string_view line) {
-  const auto fields = splitFields(line);
+  const auto fields = splitFields(line, kFieldSeparator);
   if (fields.size() != kFieldCount) {
     throw Malformed{"expected 6 tab-separated fields, found " + std::to_string(fields.size())};
   }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+#include "engine/Difficulty.h"
+
 namespace qubrix::store {
 
 inline constexpr int kYes = -1;
@@ -14,9 +16,7 @@ inline constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
 inline constexpr const char* kNoClearDate = "2000-01-01 00:00:00";
 inline constexpr const char* kDefaultDatabaseFile = "Tamrix82.db";
 
-// The texts of the difficulty list, the only values 难度 may hold.
-inline constexpr std::array<const char*, 9> kDifficultyTexts{" 1 级", " 2 级", " 3 级", " 4 级", " 5 级",
-                                                             " 6 级", " 7 级", " 8 级", " 9 级"};
+// The only values 难度 may hold are the difficulty list's texts, kDifficultyTexts.
 
 // The eleven columns in table order (通关否, 通关秒数, 通关日期, 关卡号, 行数, 难度, 对角线, 正确数据,
 // 数独数据, 游戏数据, 说明); the row queries select them in this order, so a column's position in

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "ui/Colours.h"
-#include "ui/VirtualKeys.h"
 
 namespace qubrix::ui {
 
@@ -104,27 +103,26 @@ void CellBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void CellBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressed_ = true;
+  clicks_.press(*event);
   QLineEdit::mousePressEvent(event);
 }
 
 void CellBox::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
+  const bool click = clicks_.release(*event, rect());
   QLineEdit::mouseReleaseEvent(event);
   if (click) emit clicked(cellIndex_);
 }
 
 void CellBox::mouseDoubleClickEvent(QMouseEvent* event) {
   // The first press and release of a double-click made the click; the second makes none.
-  pressed_ = false;
+  clicks_.doubleClick();
   QLineEdit::mouseDoubleClickEvent(event);
 }
 
 void CellBox::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
   if (event->isAutoRepeat()) return;
-  emit keyReleased(cellIndex_, virtualKeyOf(*event));
+  emit keyReleased(cellIndex_, releasedKeyOf(*event));
 }
 
 }  // namespace qubrix::ui

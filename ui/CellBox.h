@@ -2,7 +2,7 @@
 // Words: entering is the focus arriving from inside the window, leaving is the focus going
 // elsewhere inside it (a switch to another window or a popup menu is neither); the entry length
 // limits what the player types, never what the program shows; a locked cell is read-only but
-// still takes the focus. Key releases are reported with the key's virtual key code.
+// still takes the focus. Key releases are reported as the released key (ReleasedKey).
 #pragma once
 
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/Cells.h"
+#include "ui/ClickTracker.h"
+#include "ui/ReleasedKey.h"
 
 namespace qubrix::ui {
 
@@ -42,7 +44,7 @@ class CellBox : public QLineEdit {
   void entered(int cellIndex);
   void left(int cellIndex);
   void clicked(int cellIndex);
-  void keyReleased(int cellIndex, int virtualKey);
+  void keyReleased(int cellIndex, qubrix::ui::ReleasedKey key);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -58,7 +60,7 @@ class CellBox : public QLineEdit {
   int cellIndex_;
   int entryLength_ = 2;
   bool programWrite_ = false;
-  bool pressed_ = false;
+  ClickTracker clicks_;
   int lengthBeforeEdit_ = 0;
   int selectionBeforeEdit_ = 0;  // characters selected when an edit begins
   qubrix::Colour background_ = qubrix::plainColor;

@@ -7,7 +7,6 @@
 
 #include "engine/Transfer.h"
 #include "ui/FormSD.h"
-#include "ui/VirtualKeys.h"
 
 namespace qubrix::ui {
 namespace {
@@ -68,27 +67,27 @@ void CellInput::moveFocus(int r, int c) {
   if (CellBox* box = form_.cell(cellIndex(r, c))) box->setFocus(Qt::OtherFocusReason);
 }
 
-void CellInput::releaseKey(int cellIndex, int virtualKey) {
+void CellInput::releaseKey(int cellIndex, const ReleasedKey& released) {
   const int r = form_.currentRow;
   const int c = form_.currentCol;
   const int rowCount = form_.board.rowCount;
-  switch (virtualKey) {
-    case kVkUp:
+  switch (released.key) {
+    case Qt::Key_Up:
       if (r > 1) moveFocus(r - 1, c);
       return;
-    case kVkDown:
+    case Qt::Key_Down:
       if (r < rowCount) moveFocus(r + 1, c);
       return;
-    case kVkLeft:
+    case Qt::Key_Left:
       if (c > 1) moveFocus(r, c - 1);
       return;
-    case kVkRight:
+    case Qt::Key_Right:
       if (c < rowCount) moveFocus(r, c + 1);
       return;
     default:
       break;
   }
-  if (isMainDigit(virtualKey)) return;  // the digit is already in the cell
+  if (released.mainDigit) return;  // the digit is already in the cell
   CellBox* box = form_.cell(cellIndex);
   if (!box || box->isLocked()) return;
   box->showText(QString());

@@ -1,10 +1,13 @@
 // What happens while the player works inside the board: entering and leaving cells, clicks,
 // and key releases, with the leaving check and its colours, the arrows without wrap-around and
 // the editor's green marking. Words: the current cell is (currentRow, currentCol) of the
-// window, the cell that last received the focus; key codes are virtual key codes.
+// window, the cell that last received the focus; a released key is Qt's key, keypad or not,
+// and whether it is a digit of the main keyboard.
 #pragma once
 
 #include <cstdint>
+
+#include "ui/ReleasedKey.h"
 
 namespace qubrix::ui {
 
@@ -18,7 +21,7 @@ class CellInput {
   void enterCell(int cellIndex);
   void leaveCell(int cellIndex);
   void clickCell(int cellIndex);
-  void releaseKey(int cellIndex, int virtualKey);
+  void releaseKey(int cellIndex, const ReleasedKey& released);
   void setCurrentCell(int cellIndex);
 
  private:

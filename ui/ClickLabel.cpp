@@ -9,20 +9,19 @@ namespace qubrix::ui {
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressed_ = true;
+  clicks_.press(*event);
   QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
+  const bool click = clicks_.release(*event, rect());
   QLabel::mouseReleaseEvent(event);
   if (click) emit clicked();
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   // Qt's default would pass this on as a second press, and so a second click.
-  pressed_ = false;
+  clicks_.doubleClick();
   if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 

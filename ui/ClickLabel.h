@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include "ui/ClickTracker.h"
+
 namespace qubrix::ui {
 
 class ClickLabel : public QLabel {
@@ -22,7 +24,7 @@ class ClickLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  bool pressed_ = false;
+  ClickTracker clicks_;
 };
 
 }  // namespace qubrix::ui

@@ -207,7 +207,8 @@ void FormSD::connectOwnHandlers() {
     connect(cell, &CellBox::entered, this, [this](int index) { cellInput_.enterCell(index); });
     connect(cell, &CellBox::left, this, [this](int index) { cellInput_.leaveCell(index); });
     connect(cell, &CellBox::clicked, this, [this](int index) { cellInput_.clickCell(index); });
-    connect(cell, &CellBox::keyReleased, this, [this](int index, int key) { cellInput_.releaseKey(index, key); });
+    connect(cell, &CellBox::keyReleased, this,
+            [this](int index, const ReleasedKey& key) { cellInput_.releaseKey(index, key); });
   }
 }
 

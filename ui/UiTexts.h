@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/Difficulty.h"
+
 namespace qubrix::ui::texts {
 
 inline constexpr char kWindowTitle[] =
@@ -39,8 +41,7 @@ inline constexpr char kTipSubmit[] = "将本关数据保存到数据库中";
 inline constexpr char kTipLevelNumber[] = "输入关卡号，点击最好纪录保存数据！";
 
 // List entries.
-inline constexpr std::array<const char*, 9> kDifficultyEntries{
-    " 1 级", " 2 级", " 3 级", " 4 级", " 5 级", " 6 级", " 7 级", " 8 级", " 9 级"};
+inline constexpr const auto& kDifficultyEntries = qubrix::kDifficultyTexts;
 inline constexpr std::array<const char*, 7> kRowEntries{
     " 4 行", " 6 行", " 8 行", " 9 行", " 12 行", " 15 行", " 16 行"};
 inline constexpr std::array<const char*, 20> kDesignLevelEntries{

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Messages.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace qubrix::testing {
@@ -165,56 +167,34 @@ TEST_F(RulesTest, BlockRectangleReachingPastTheGridReadsEmptyCellsThere) {
   EXPECT_EQ(linePositions(board.lineBuffer, 1, 2), (std::vector<int>{0, 0}));
 }
 
-struct BlockMessageCase {
-  int size;
-  int band;
-  std::vector<std::string> stacks;
-};
-
-// Every block's message, band by band; a repeat inside one block only must name that block.
-const std::vector<BlockMessageCase> kBlockMessageCases{
-    {4, 1, {"左上角大方块的数据有误！", "右上角大方块的数据有误！"}},
-    {4, 2, {"左下角大方块的数据有误！", "右下角大方块的数据有误！"}},
-    {6, 1, {"左上角大方块的数据有误！", "右上角大方块的数据有误！"}},
-    {6, 2, {"左中的大方块的数据有误！", "右中的大方块的数据有误！"}},
-    {6, 3, {"左下角大方块的数据有误！", "右下角大方块的数据有误！"}},
-    {8, 1, {"左上角大方块的数据有误！", "右上角大方块的数据有误！"}},
-    {8, 2, {"2 - 1 大方块的数据有误！", "2 - 2 大方块的数据有误！"}},
-    {8, 3, {"3 - 1 大方块的数据有误！", "3 - 2 大方块的数据有误！"}},
-    {8, 4, {"左下角大方块的数据有误！", "右下角大方块的数据有误！"}},
-    {9, 1, {"左上角大方块的数据有误！", "顶中部大方块的数据有误！", "右上角大方块的数据有误！"}},
-    {9, 2, {"左中大方块的数据有误！", "中心大方块的数据有误！", "右中大方块的数据有误！"}},
-    {9, 3, {"左下角大方块的数据有误！", "底中部大方块的数据有误！", "右下角大方块的数据有误！"}},
-    {12, 1, {"左上角大方块的数据有误！", "顶部中间大方块的数据有误！", "右上角大方块的数据有误！"}},
-    {12, 2, {" 2 - 1 大方块的数据有误！", " 2 - 2 大方块的数据有误！", " 2 - 3 大方块的数据有误！"}},
-    {12, 3, {" 3 - 1 大方块的数据有误！", " 3 - 2 大方块的数据有误！", " 3 - 3 大方块的数据有误！"}},
-    {12, 4, {"左下角大方块的数据有误！", "底部中间大方块的数据有误！", "右下角大方块的数据有误！"}},
-    {15, 1, {"左上角大方块的数据有误！", "顶部中间大方块的数据有误！", "右上角大方块的数据有误！"}},
-    {15, 2, {" 2 - 1 大方块的数据有误！", " 2 - 2 大方块的数据有误！", " 2 - 3 大方块的数据有误！"}},
-    {15, 3, {" 3 - 1 大方块的数据有误！", " 3 - 2 大方块的数据有误！", " 3 - 3 大方块的数据有误！"}},
-    {15, 4, {" 4 - 1 大方块的数据有误！", " 4 - 2 大方块的数据有误！", " 4 - 3 大方块的数据有误！"}},
-    {15, 5, {"左下角大方块的数据有误！", "底部中间大方块的数据有误！", "右下角大方块的数据有误！"}},
-    {16, 1, {"顶部（1）大方块的数据有误！", "顶部（2）大方块的数据有误！", "顶部（3）大方块的数据有误！", "顶部（4）大方块的数据有误！"}},
-    {16, 2, {"中上（1）大方块的数据有误！", "中上（2）大方块的数据有误！", "中上（3）大方块的数据有误！", "中上（4）大方块的数据有误！"}},
-    {16, 3, {"中下（1）大方块的数据有误！", "中下（2）大方块的数据有误！", "中下（3）大方块的数据有误！", "中下（4）大方块的数据有误！"}},
-    {16, 4, {"底部（1）大方块的数据有误！", "底部（2）大方块的数据有误！", "底部（3）大方块的数据有误！", "底部（4）大方块的数据有误！"}},
-};
-
-TEST_F(RulesTest, ValidateBoardNamesEveryBlockByItsMessage) {
-  for (const auto& k : kBlockMessageCases) {
-    const auto shape = blockShapeOf(k.size);
-    ASSERT_TRUE(shape);
-    for (std::size_t s = 0; s < k.stacks.size(); ++s) {
-      useSize(k.size);
-      board.boardGrid = {};
-      // Two equal numbers on a block's own diagonal share neither a row nor a column.
-      const int top = (k.band - 1) * shape->height + 1;
-      const int left = static_cast<int>(s) * shape->width + 1;
-      place(board.boardGrid, {{top, left, 7}, {top + 1, left + 1, 7}});
-      EXPECT_EQ(rules.firstFault(), (Fault{k.stacks[s], ""}))
-          << "size " << k.size << " band " << k.band << " stack " << s + 1;
+// Each block has a message of its own: a repeat inside any block of any size is reported with
+// that block's message, which no other block of the size shares.
+TEST_F(RulesTest, ValidateBoardNamesEveryBlockByItsOwnMessage) {
+  for (int size : kBoardSizes) {
+    const BlockShape shape = *blockShapeOf(size);
+    std::set<std::string> seen;
+    for (int band = 1; band * shape.height <= size; ++band) {
+      for (int stack = 1; stack * shape.width <= size; ++stack) {
+        useSize(size);
+        board.boardGrid = {};
+        // Two equal numbers on a block's own diagonal share neither a row nor a column.
+        const int top = (band - 1) * shape.height + 1;
+        const int left = (stack - 1) * shape.width + 1;
+        place(board.boardGrid, {{top, left, 7}, {top + 1, left + 1, 7}});
+        const auto fault = rules.firstFault();
+        ASSERT_TRUE(fault) << "size " << size << " band " << band << " stack " << stack;
+        EXPECT_EQ(fault->text, messages::blockMessage(size, band, stack));
+        EXPECT_TRUE(fault->text.ends_with("大方块的数据有误！")) << fault->text;
+        EXPECT_TRUE(seen.insert(fault->text).second) << "size " << size << " repeats " << fault->text;
+      }
     }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(size)) << size;
   }
+  // The corners of the common sizes, as the player reads them.
+  EXPECT_EQ(messages::blockMessage(9, 1, 1), "左上角大方块的数据有误！");
+  EXPECT_EQ(messages::blockMessage(9, 2, 2), "中心大方块的数据有误！");
+  EXPECT_EQ(messages::blockMessage(9, 3, 3), "右下角大方块的数据有误！");
+  EXPECT_EQ(messages::blockMessage(16, 4, 4), "底部（4）大方块的数据有误！");
 }
 
 struct ValidateCase {

@@ -9,7 +9,7 @@
 
 #include "engine/Transfer.h"
 #include "tests/ui/WindowFixture.h"
-#include "ui/VirtualKeys.h"
+#include "ui/ReleasedKey.h"
 
 namespace qubrix::ui::testing {
 namespace {
@@ -179,32 +179,38 @@ TEST_F(CellInputTest, AutoRepeatedReleasesAreIgnored) {
   EXPECT_EQ(QApplication::focusWidget(), cell(2, 2));
 }
 
-TEST(VirtualKeys, KeysAreNamedByThePhysicalKey) {
+TEST(ReleasedKeys, MainDigitsAreNamedByThePhysicalKey) {
   struct Case {
     int key;
     Qt::KeyboardModifiers modifiers;
     quint32 scanCode;
-    int virtualKey;
+    bool mainDigit;
   };
   const Case cases[] = {
-      {Qt::Key_Left, {}, 0, 37},          {Qt::Key_Up, {}, 0, 38},
-      {Qt::Key_Right, {}, 0, 39},         {Qt::Key_Down, {}, 0, 40},
-      {Qt::Key_Left, Qt::KeypadModifier, 0, 37},  // keypad 4 with Num Lock off
-      {Qt::Key_0, {}, 0, 48},             {Qt::Key_9, {}, 0, 57},
-      {Qt::Key_0, Qt::KeypadModifier, 0, 96}, {Qt::Key_9, Qt::KeypadModifier, 0, 105},
-      {Qt::Key_Exclam, Qt::ShiftModifier, 0, 49}, {Qt::Key_ParenRight, Qt::ShiftModifier, 0, 48},
-      {Qt::Key_Exclam, Qt::ShiftModifier, 10, 49}, {Qt::Key_ParenRight, Qt::ShiftModifier, 19, 48},
-      {Qt::Key_Eacute, {}, 11, 50},       // AZERTY's 2 key
-      {Qt::Key_Exclam, {}, 0, kVkNone},   // a "!" key of its own is no digit
-      {Qt::Key_A, {}, 0, 65},             {Qt::Key_Z, Qt::ShiftModifier, 0, 90},
-      {Qt::Key_Return, {}, 0, 13},        {Qt::Key_Backspace, {}, 0, 8},
-      {Qt::Key_Delete, {}, 0, 46},        {Qt::Key_Space, {}, 0, 32},
-      {Qt::Key_Shift, Qt::ShiftModifier, 0, 16}, {Qt::Key_Alt, {}, 0, 18},
-      {Qt::Key_Plus, Qt::KeypadModifier, 0, 107},
+      {Qt::Key_Left, {}, 0, false},
+      {Qt::Key_Left, Qt::KeypadModifier, 0, false},  // keypad 4 with Num Lock off
+      {Qt::Key_0, {}, 0, true},
+      {Qt::Key_9, {}, 0, true},
+      {Qt::Key_0, Qt::KeypadModifier, 0, false},
+      {Qt::Key_9, Qt::KeypadModifier, 0, false},
+      {Qt::Key_Exclam, Qt::ShiftModifier, 0, true},
+      {Qt::Key_ParenRight, Qt::ShiftModifier, 0, true},
+      {Qt::Key_Exclam, Qt::ShiftModifier, 10, true},
+      {Qt::Key_ParenRight, Qt::ShiftModifier, 19, true},
+      {Qt::Key_Eacute, {}, 11, true},   // AZERTY's 2 key
+      {Qt::Key_Exclam, {}, 0, false},   // a "!" key of its own is no digit
+      {Qt::Key_Exclam, Qt::ShiftModifier, 30, false},  // a shifted key whose scan code is no digit's
+      {Qt::Key_A, {}, 0, false},
+      {Qt::Key_Return, {}, 0, false},
+      {Qt::Key_Shift, Qt::ShiftModifier, 0, false},
+      {Qt::Key_Plus, Qt::KeypadModifier, 0, false},
   };
   for (const Case& c : cases) {
     const QKeyEvent event(QEvent::KeyRelease, c.key, c.modifiers, c.scanCode, 0, 0);
-    EXPECT_EQ(virtualKeyOf(event), c.virtualKey) << std::hex << c.key << " scan " << std::dec << c.scanCode;
+    const ReleasedKey released = releasedKeyOf(event);
+    EXPECT_EQ(released.mainDigit, c.mainDigit) << std::hex << c.key << " scan " << std::dec << c.scanCode;
+    EXPECT_EQ(released.key, c.key);
+    EXPECT_EQ(released.keypad, c.modifiers.testFlag(Qt::KeypadModifier));
   }
 }
 
