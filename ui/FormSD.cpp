@@ -24,7 +24,6 @@ namespace qubrix::ui {
 namespace {
 
 constexpr int kTimerInterval = 1000;  // ms
-constexpr int kStartEntryLength = 2;  // the placeholders reach "16"
 
 template <class Control>
 Control* make(QWidget* parent, const char* name) {
@@ -55,8 +54,6 @@ QIcon programIcon() {
   painter.drawLine(1, 21, 31, 21);
   return QIcon(pixmap);
 }
-
-QString placeholderOf(int r, int c) { return QString::number(c == 1 ? r : c); }
 
 template <std::size_t N>
 void fillList(PickList* list, const std::array<const char*, N>& entries) {
@@ -156,33 +153,7 @@ void FormSD::createControls() {
   }
 }
 
-void FormSD::createCells() {
-  boardFrame->setFont(toQFont(kCellFont));
-  QPalette plain = boardFrame->palette();
-  plain.setColor(QPalette::Base, toQColor(plainColor));
-  boardFrame->setPalette(plain);
-  const QString accessibleName = QString::fromUtf8(texts::kCellAccessibleName);
-  for (int r = 1; r <= kMaxSize; ++r) {
-    for (int c = 1; c <= kMaxSize; ++c) {
-      const int index = cellIndex(r, c);
-      auto* cell = new CellBox(index, boardFrame);
-      cell->setObjectName(QStringLiteral("TextS(%1)").arg(index));
-      cell->setAccessibleName(accessibleName.arg(r).arg(c));
-      cell->setEntryLength(kStartEntryLength);
-      cell->showText(placeholderOf(r, c));
-      setTwipsGeometry(cell, cellPlace(r, c));
-      cellBoxes_[static_cast<std::size_t>(*slotOf(r, c))] = cell;
-    }
-  }
-  const std::array<const char*, 4> horizontalNames{"LineH1", "LineH2", "LineH3", "LineH4"};
-  const std::array<const char*, 4> verticalNames{"LineS1", "LineS2", "LineS3", "LineS4"};
-  for (std::size_t i = 0; i < 4; ++i) {
-    horizontalLines_[i] = make<LineShape>(boardFrame, horizontalNames[i]);
-    verticalLines_[i] = make<LineShape>(boardFrame, verticalNames[i]);
-    horizontalLines_[i]->setColour(toQColor(kSeparatorRed));
-    verticalLines_[i]->setColour(toQColor(kSeparatorRed));
-  }
-}
+void FormSD::createCells() { boardView_ = std::make_unique<BoardView>(*boardFrame); }
 
 void FormSD::arrangeTabOrder() {
   const std::array<QWidget*, 15> panel{diagonalCheck, sizeList, difficultyList, levelList, restartButton,
@@ -193,7 +164,7 @@ void FormSD::arrangeTabOrder() {
     QWidget::setTabOrder(previous, panel[i]);
     previous = panel[i];
   }
-  for (CellBox* cell : cellBoxes_) {
+  for (CellBox* cell : boardView_->boxes()) {
     QWidget::setTabOrder(previous, cell);
     previous = cell;
   }
@@ -203,7 +174,7 @@ void FormSD::connectOwnHandlers() {
   // The diagonal rule is the board's value, following the box whoever ticks it.
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
-  for (CellBox* cell : cellBoxes_) {
+  for (CellBox* cell : boardView_->boxes()) {
     connect(cell, &CellBox::entered, this, [this](int index) { cellInput_.enterCell(index); });
     connect(cell, &CellBox::left, this, [this](int index) { cellInput_.leaveCell(index); });
     connect(cell, &CellBox::clicked, this, [this](int index) { cellInput_.clickCell(index); });
@@ -212,11 +183,7 @@ void FormSD::connectOwnHandlers() {
   }
 }
 
-CellBox* FormSD::cell(int index) const {
-  const auto slot = slotOf(index / 100, index % 100);
-  if (index < 0 || !slot) return nullptr;
-  return cellBoxes_[static_cast<std::size_t>(*slot)];
-}
+CellBox* FormSD::cell(int index) const { return boardView_->cell(index); }
 
 bool FormSD::editorMode() const { return !editorCheck->isHidden(); }
 
@@ -233,21 +200,7 @@ void FormSD::layoutBoard() {
   if (!layout) return;
   const int n = layout->rowCount;
   board.rowCount = static_cast<std::int16_t>(n);
-
-  for (int r = 1; r <= kMaxSize; ++r) {
-    for (int c = 1; c <= kMaxSize; ++c) cell(cellIndex(r, c))->setVisible(r <= n && c <= n);
-  }
-
-  const LineSpan across = horizontalSpan(n);
-  const LineSpan down = verticalSpan(n);
-  for (std::size_t i = 0; i < 4; ++i) {
-    const int y = layout->horizontalY[i];
-    if (y != 0) horizontalLines_[i]->setEnds(across.first, y, across.last, y);
-    horizontalLines_[i]->setVisible(y != 0);
-    const int x = layout->verticalX[i];
-    if (x != 0) verticalLines_[i]->setEnds(x, down.first, x, down.last);
-    verticalLines_[i]->setVisible(x != 0);
-  }
+  boardView_->showSize(*layout);
 
   const BoardFigures figures = *boardFigures(n, twipsGeometry(panelFrame), twipsGeometry(boardFrame).left);
   setTwipsGeometry(boardFrame, figures.frame2);
@@ -259,9 +212,7 @@ void FormSD::layoutBoard() {
   windowTwips_ = {place.left, place.top, figures.windowWidth, figures.windowHeight};
   applyWindowGeometry();
 
-  for (int r = 1; r <= n; ++r) {
-    for (int c = 1; c <= n; ++c) cell(cellIndex(r, c))->setEntryLength(entryLengthFor(n));
-  }
+  boardView_->showEntryLengths(n);
 }
 
 void FormSD::applyWindowGeometry() {

@@ -19,12 +19,13 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/Board.h"
 #include "engine/Cells.h"
 #include "engine/Notices.h"
 #include "engine/Rules.h"
-#include "ui/BoardCells.h"
+#include "ui/BoardView.h"
 #include "ui/BrowserOpener.h"
 #include "ui/CellBox.h"
 #include "ui/CellInput.h"
@@ -82,8 +83,8 @@ class FormSD : public QWidget {
   QPushButton* previousButton = nullptr;    // Command上一步
   QPushButton* nextButton = nullptr;        // Command下一步
   // The separator lines, LineH1..LineH4 and LineS1..LineS4, top to bottom and left to right.
-  const std::array<LineShape*, 4>& horizontalLines() const { return horizontalLines_; }
-  const std::array<LineShape*, 4>& verticalLines() const { return verticalLines_; }
+  const std::array<LineShape*, 4>& horizontalLines() const { return boardView_->horizontalLines(); }
+  const std::array<LineShape*, 4>& verticalLines() const { return boardView_->verticalLines(); }
 
   // The cell of this index (101..1616), TextS(index); nullptr for any other index.
   CellBox* cell(int cellIndex) const;
@@ -93,13 +94,14 @@ class FormSD : public QWidget {
   // Over board; board.diagonal follows diagonalCheck: on while it is not unchecked.
   qubrix::Rules rules;
   // The 256 text boxes as the engine's Cells.
-  qubrix::Cells& cells() { return boardCells_; }
+  qubrix::Cells& cells() { return boardView_->cells(); }
   // The cell that last received the focus (0 before any).
   std::int16_t currentRow = 0;
   std::int16_t currentCol = 0;
 
-  // Reads Combo行数 and lays the board out for that size: rowCount, cells, lines, frames,
-  // the window's outer size and place, and the entry length of the visible cells.
+  // Reads the size list and lays the board out for that size: rowCount, the board view's cells
+  // and lines, the frames, the window's outer size and place, and the visible cells' entry
+  // length. The one place that sizes the window.
   void layoutBoard();
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
@@ -125,11 +127,8 @@ class FormSD : public QWidget {
   void connectOwnHandlers();
   void applyWindowGeometry();
 
-  CellBoxes cellBoxes_{};
-  BoardCells boardCells_{cellBoxes_};
+  std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it
   CellInput cellInput_{*this};
-  std::array<LineShape*, 4> horizontalLines_{};
-  std::array<LineShape*, 4> verticalLines_{};
   WindowTwips windowTwips_;
   QSize appliedFrameMargins_;  // frame and title bar as last allowed for
 };
