@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "game/GameFlow.h"
 #include "game/QtText.h"
+#include "game/Session.h"
 #include "game/Settings.h"
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
@@ -22,9 +23,11 @@ int main(int argc, char* argv[]) {
   ClockRandom random;
   const store::LevelStore store(game::qtText(game::settings::kDatabaseFile));
 
-  ui::FormSD form(notices, browser);
+  // The model, the window that shows it, and the flow that connects the two and drives the model.
+  game::Session session;
+  ui::FormSD form(session.board(), notices, browser);
   notices.setOwner(&form);  // the boxes stand over the window
-  game::GameFlow flow(form, store, random);
+  game::GameFlow flow(session, form, store, random);
   flow.startUp();
   form.show();
   return application.exec();

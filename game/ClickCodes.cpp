@@ -10,8 +10,8 @@
 
 namespace qubrix::game {
 
-ClickCodes::ClickCodes(ui::FormSD& form, const store::LevelStore& store, GameState& state, Editor& editor)
-    : form_(form), store_(store), state_(state), editor_(editor), addresses_(webAddresses()) {}
+ClickCodes::ClickCodes(ui::FormSD& form, const store::LevelStore& store, Session& session, Editor& editor)
+    : form_(form), store_(store), session_(session), state_(session.state()), editor_(editor), addresses_(webAddresses()) {}
 
 void ClickCodes::clickLabel(char digit) { state_.clickSequence += QLatin1Char(digit); }
 
@@ -43,7 +43,7 @@ void ClickCodes::compareCodes() {
 
 void ClickCodes::offerReveal() {
   if (!form_.notices().confirm(std::string(texts::kConfirmReveal), std::string(texts::kRevealTitle))) return;
-  showSolution(form_.board, form_.cells());
+  showSolution(session_.board(), form_.cells());
   state_.clickSequence.clear();
 }
 

@@ -1,13 +1,13 @@
 // The hidden keypad: clicks on the labels and web buttons append digits to the click sequence,
 // a click on the title Label程序 empties it, and a double-click on Label版本 compares it with
 // the three hidden codes. The web buttons also open their pages.
-// Words: the click sequence is GameState::clickSequence; a code matches the whole of it.
+// Words: the click sequence is the session's clickSequence; a code matches the whole of it.
 #pragma once
 
 #include <QString>
 
 #include "game/Editor.h"
-#include "game/GameState.h"
+#include "game/Session.h"
 #include "game/WebAddresses.h"
 #include "store/LevelStore.h"
 #include "ui/FormSD.h"
@@ -16,7 +16,7 @@ namespace qubrix::game {
 
 class ClickCodes {
  public:
-  ClickCodes(ui::FormSD& form, const store::LevelStore& store, GameState& state, Editor& editor);
+  ClickCodes(ui::FormSD& form, const store::LevelStore& store, Session& session, Editor& editor);
 
   // Label1, Label2, Label3.
   void clickLabel(char digit);
@@ -34,6 +34,7 @@ class ClickCodes {
 
   ui::FormSD& form_;
   const store::LevelStore& store_;
+  Session& session_;
   GameState& state_;
   Editor& editor_;
   WebAddresses addresses_;

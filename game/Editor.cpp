@@ -58,8 +58,8 @@ BoardTexts readEditedBoard(Cells& cells, int rowCount) {
 
 }  // namespace
 
-Editor::Editor(ui::FormSD& form, const store::LevelStore& store, GameState& state, RandomSource& random)
-    : form_(form), store_(store), state_(state), random_(random) {}
+Editor::Editor(ui::FormSD& form, const store::LevelStore& store, Session& session, RandomSource& random)
+    : form_(form), store_(store), session_(session), state_(session.state()), random_(random) {}
 
 void Editor::setEditorMode(bool on) {
   form_.diagonalCheck->setEnabled(on);
@@ -78,7 +78,7 @@ void Editor::setEditorMode(bool on) {
 
 void Editor::generate() {
   const BusyPointer busy;
-  tellFaults(form_.notices(), Generator(form_.rules, form_.cells(), random_).generateSolution());
+  tellFaults(form_.notices(), Generator(session_.rules(), form_.cells(), random_).generateSolution());
 }
 
 void Editor::offerSave() {
@@ -95,13 +95,13 @@ void Editor::saveEditedLevel() {
     return;
   }
   // 3. The board texts, cells in canonical text.
-  Board& board = form_.board;
+  Board& board = session_.board();
   const BoardTexts boardTexts = readEditedBoard(form_.cells(), boundedSize(board.rowCount));
   // 4. to 6. The panel's settings.
   const auto listedSize = leadingNumber16(form_.sizeList->listText().toStdString());
   if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
   state_.difficultyText = form_.difficultyList->listText();
-  const bool diagonal = form_.rules.diagonalRuleOn();
+  const bool diagonal = session_.rules().diagonalRuleOn();
   // 7. The store.
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
@@ -118,6 +118,6 @@ void Editor::saveEditedLevel() {
   form_.levelList->selectEntry(0);
 }
 
-void Editor::blankBoard() { clearBoardCells(form_.board, form_.cells()); }
+void Editor::blankBoard() { clearBoardCells(session_.board(), form_.cells()); }
 
 }  // namespace qubrix::game

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Random.h"
-#include "game/GameState.h"
+#include "game/Session.h"
 #include "store/LevelStore.h"
 #include "ui/FormSD.h"
 
@@ -12,7 +12,7 @@ namespace qubrix::game {
 
 class Editor {
  public:
-  Editor(ui::FormSD& form, const store::LevelStore& store, GameState& state, RandomSource& random);
+  Editor(ui::FormSD& form, const store::LevelStore& store, Session& session, RandomSource& random);
 
   // Sets the panel controls to the states of one mode; showing CheckEdit is what switches.
   void setEditorMode(bool on);
@@ -33,6 +33,7 @@ class Editor {
  private:
   ui::FormSD& form_;
   const store::LevelStore& store_;
+  Session& session_;
   GameState& state_;
   RandomSource& random_;
 };

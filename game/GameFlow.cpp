@@ -2,7 +2,6 @@
 #include "game/GameFlow.h"
 
 #include <QDateTime>
-#include <limits>
 #include <string>
 
 #include "engine/Numbers.h"
@@ -28,15 +27,13 @@ QString entryText(std::int16_t levelNumber) { return QString::fromStdString(leve
 
 }  // namespace
 
-std::int32_t roundedMinutes(std::int32_t seconds) {
-  const std::int32_t whole = seconds / 60;
-  const std::int32_t rest = seconds % 60;
-  if (rest > 30 || (rest == 30 && whole % 2 != 0)) return whole + 1;
-  return whole;
-}
-
-GameFlow::GameFlow(ui::FormSD& form, const store::LevelStore& store, RandomSource& random)
-    : form_(form), store_(store), editor_(form, store, state_, random), codes_(form, store, state_, editor_) {
+GameFlow::GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& store, RandomSource& random)
+    : session_(session),
+      form_(form),
+      store_(store),
+      state_(session.state()),
+      editor_(form, store, session, random),
+      codes_(form, store, session, editor_) {
   connectHandlers();
 }
 
@@ -48,6 +45,7 @@ void GameFlow::connectHandlers() {
     if (!form_.editorMode()) startLevel();
   });
   connect(form_.secondTimer, &QTimer::timeout, this, [this] { tick(); });
+  connect(&session_, &Session::timeChanged, &form_, &ui::FormSD::setMinutes);
   connect(form_.sizeCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('1'); });
   connect(form_.difficultyCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('2'); });
   connect(form_.levelCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('3'); });
@@ -62,7 +60,7 @@ void GameFlow::connectHandlers() {
 
 void GameFlow::startUp() {
   // 2. The first board is a four-row one, and level 1 until a level opens.
-  form_.board.rowCount = 4;
+  session_.board().rowCount = 4;
   state_.currentLevel = 1;
   // 3. The board frame beside the control panel.
   placeBoardFrame();
@@ -106,11 +104,11 @@ void GameFlow::startLevelInPlay() {
   // 1. The level the list names.
   state_.currentLevel = levelNumberOf(form_.levelList->listText());
   // 2. Loaded as far as it goes; the next steps run whatever the load did.
-  loadLevel(form_, store_, state_, state_.currentLevel);
+  loadLevel(form_, store_, session_, state_.currentLevel);
   // 3. The board takes the size the list now names.
   form_.layoutBoard();
   // 4. The time starts again.
-  state_.elapsedSeconds = 0;
+  session_.restartTime();
 }
 
 void GameFlow::startLevelInEditor() {
@@ -123,14 +121,14 @@ void GameFlow::startLevelInEditor() {
     return;
   }
   // 4. No such level.
-  if (!loadLevel(form_, store_, state_, levelNumber)) {
+  if (!loadLevel(form_, store_, session_, levelNumber)) {
     form_.notices().notify(std::string(texts::kNoSuchLevel));
     return;
   }
   // 5. The level is open.
   state_.currentLevel = levelNumber;
   form_.layoutBoard();
-  state_.elapsedSeconds = 0;
+  session_.restartTime();
   // 6. Listed first; in editor mode the selection opens nothing.
   form_.levelList->insertEntry(0, form_.levelNumberBox->text());
   form_.levelList->selectEntry(0);
@@ -142,7 +140,7 @@ void GameFlow::submitLevel() {
     return;
   }
   // 1. Every cell in canonical text, its number in boardGrid.
-  readBoardFromCells(form_.board, form_.cells());
+  readBoardFromCells(session_.board(), form_.cells());
   // 2. and 3. A complete board that breaks no rule
   if (boardIsSolved()) {
     // 4. is recorded as cleared,
@@ -156,12 +154,12 @@ void GameFlow::submitLevel() {
 }
 
 bool GameFlow::boardIsSolved() {
-  if (!readFilledBoard(form_.board, form_.cells())) {
+  if (!readFilledBoard(session_.board(), form_.cells())) {
     form_.notices().notify(std::string(texts::kBoardIncomplete));
     return false;
   }
   // The first faulty line or block is named, then the board refused.
-  if (const auto fault = form_.rules.firstFault()) {
+  if (const auto fault = session_.rules().firstFault()) {
     tellFault(form_.notices(), *fault);
     form_.notices().notify(std::string(texts::kBoardWrong));
     return false;
@@ -193,12 +191,7 @@ void GameFlow::selectLevelEntry(std::int16_t levelNumber) {
   list.selectEntry(0);
 }
 
-void GameFlow::tick() {
-  // The count stops at the 32-bit limit (68 years) instead of overflowing.
-  if (state_.elapsedSeconds < std::numeric_limits<std::int32_t>::max()) ++state_.elapsedSeconds;
-  state_.elapsedMinutes = roundedMinutes(state_.elapsedSeconds);
-  form_.timeLabel->setText(QString::number(state_.elapsedMinutes) + qtText(texts::kMinutesSuffix));
-}
+void GameFlow::tick() { session_.tick(); }
 
 void GameFlow::showBestScore() {
   if (form_.editorMode()) {

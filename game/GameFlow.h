@@ -1,8 +1,9 @@
 // The game flow: the window's handlers that decide what happens. Start-up opens the level after
 // the highest cleared one; a level start loads, lays out and restarts the time; a submit judges
 // the board, records a clear and opens the next level; the timer counts the time.
-// GameFlow owns the flow's state, the editor and the click codes for the life of the window,
-// and connects every handler of the window except the size list's and the cells'.
+// GameFlow drives the session (the model) and owns the editor and the click codes for the life
+// of the window; it connects every handler of the window except the size list's and the cells',
+// and the session's signals to what the window shows.
 // Words: play mode and editor mode (CheckEdit shown); the level list is Combo选关.
 #pragma once
 
@@ -12,7 +13,7 @@
 #include "engine/Random.h"
 #include "game/ClickCodes.h"
 #include "game/Editor.h"
-#include "game/GameState.h"
+#include "game/Session.h"
 #include "store/LevelStore.h"
 #include "ui/FormSD.h"
 
@@ -20,7 +21,7 @@ namespace qubrix::game {
 
 class GameFlow final : public QObject {
  public:
-  GameFlow(ui::FormSD& form, const store::LevelStore& store, RandomSource& random);
+  GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& store, RandomSource& random);
 
   // The window's load: list the levels and open the first one. Run once, before show().
   void startUp();
@@ -34,7 +35,7 @@ class GameFlow final : public QObject {
   // Command查看.
   void showBestScore();
 
-  const GameState& state() const { return state_; }
+  const GameState& state() const { return session_.state(); }
 
  private:
   void connectHandlers();
@@ -48,14 +49,12 @@ class GameFlow final : public QObject {
   void openNextLevel();
   void selectLevelEntry(std::int16_t levelNumber);
 
+  Session& session_;
   ui::FormSD& form_;
   const store::LevelStore& store_;
-  GameState state_;
+  GameState& state_;
   Editor editor_;
   ClickCodes codes_;
 };
-
-// A count of seconds (0 or more) / 60, rounded to the nearest integer, ties to even.
-std::int32_t roundedMinutes(std::int32_t seconds);
 
 }  // namespace qubrix::game

@@ -1,5 +1,4 @@
-// The game flow's own state, owned by GameFlow for the life of the window. The board, its
-// grids and rowCount live in the window's engine Board; everything else the flow keeps is here.
+// The game's state beside the board, held by the Session for the life of the window.
 // Words: a level start resets the time; the best-score values are those of the last level load.
 #pragma once
 

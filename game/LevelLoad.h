@@ -1,11 +1,11 @@
-// Putting a stored level into the window: the flow's state, the size and difficulty lists,
+// Putting a stored level into the session and the window: the session's record, the size and difficulty lists,
 // the diagonal-rule box, the two grids and the cells, in that order. The store hands over a
 // checked LevelRecord or nothing; nothing, or a record the lists cannot show, changes nothing.
 #pragma once
 
 #include <cstdint>
 
-#include "game/GameState.h"
+#include "game/Session.h"
 #include "store/LevelRecord.h"
 #include "store/LevelStore.h"
 #include "ui/FormSD.h"
@@ -17,10 +17,10 @@ QString sizeEntryText(int rowCount);
 
 // Applies the record; false, with nothing changed, when the size list has no entry for its
 // 行数 or the difficulty list none for its 难度.
-bool applyLevelRecord(ui::FormSD& form, GameState& state, const store::LevelRecord& record);
+bool applyLevelRecord(ui::FormSD& form, Session& session, const store::LevelRecord& record);
 
 // Reads level levelNumber from the store and applies it. False when the store has no such
 // level, refuses its row, or the window refuses the record.
-bool loadLevel(ui::FormSD& form, const store::LevelStore& store, GameState& state, std::int16_t levelNumber);
+bool loadLevel(ui::FormSD& form, const store::LevelStore& store, Session& session, std::int16_t levelNumber);
 
 }  // namespace qubrix::game

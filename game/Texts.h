@@ -18,7 +18,6 @@ inline constexpr std::string_view kAllLevelsClearedFirst = "你太有才了！�
 inline constexpr std::string_view kAllLevelsClearedSecond = "如果对数独游戏感兴趣，请下载、安装该游戏的更新版本。";
 
 // Time and best score.
-inline constexpr std::string_view kMinutesSuffix = " 分钟";
 inline constexpr std::string_view kBestScoreBefore = "最好成绩：";
 inline constexpr std::string_view kBestScoreSeconds = " 秒";
 inline constexpr std::string_view kClearDateBefore = "通关日期：";

@@ -80,10 +80,11 @@ QRect screenGeometry(const QWidget* widget) {
 
 }  // namespace
 
-FormSD::FormSD(qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent)
+FormSD::FormSD(qubrix::Board& board, qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent)
     : QWidget(parent),
       notices_(notices),
       browser_(browser),
+      board(board),
       rules(board) {
   setObjectName(QStringLiteral("FormSD"));
   setWindowTitle(QString::fromUtf8(texts::kWindowTitle));
@@ -184,6 +185,10 @@ void FormSD::connectOwnHandlers() {
 }
 
 CellBox* FormSD::cell(int index) const { return boardView_->cell(index); }
+
+void FormSD::setMinutes(int minutes) {
+  timeLabel->setText(QString::number(minutes) + QString::fromUtf8(texts::kMinutesSuffix));
+}
 
 bool FormSD::editorMode() const { return !editorCheck->isHidden(); }
 

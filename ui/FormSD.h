@@ -1,7 +1,7 @@
 // The game window FormSD: every control of the design (an English member, the design's name as
 // objectName, the two side by side in the table below), the board view of 256 cells and 8
-// separator lines in the board frame, and the engine state the window owns for the life of the
-// process.
+// separator lines in the board frame, and the rules over the game model's board, which the
+// window shows and whose cells the player fills.
 // Words: the board cells are cell(r × 100 + c); the panel is panelFrame, the board frame
 // boardFrame; places and sizes are in twips and read back with twipsGeometry.
 // The window connects only its own handlers (the size list's layoutBoard and the cell input);
@@ -52,7 +52,8 @@ class FormSD : public QWidget {
   BrowserOpener& browser_;
 
  public:
-  FormSD(qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent = nullptr);
+  // The board is the game model's; the window shows it and checks the cells the player leaves.
+  FormSD(qubrix::Board& board, qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent = nullptr);
   ~FormSD() override;
 
   // The controls. Each one's objectName is its design name, the name on the right: this table
@@ -89,8 +90,7 @@ class FormSD : public QWidget {
   // The cell of this index (101..1616), TextS(index); nullptr for any other index.
   CellBox* cell(int cellIndex) const;
 
-  // Engine state of the window.
-  qubrix::Board board;
+  qubrix::Board& board;
   // Over board; board.diagonal follows diagonalCheck: on while it is not unchecked.
   qubrix::Rules rules;
   // The 256 text boxes as the engine's Cells.
@@ -105,6 +105,8 @@ class FormSD : public QWidget {
   void layoutBoard();
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
+  // The time label shows the minutes: "12 分钟".
+  void setMinutes(int minutes);
   // Gts打开网站: hands the address, taken as already-encoded ASCII, to the browser opener.
   void openWebAddress(const QString& address);
   qubrix::Notices& notices() { return notices_; }

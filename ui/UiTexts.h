@@ -14,6 +14,7 @@ inline constexpr char kWindowTitle[] =
 inline constexpr char kProgram[] = "Qubrix";
 inline constexpr char kVersion[] = "数独";
 inline constexpr char kTimeAtStart[] = "0 分钟";
+inline constexpr char kMinutesSuffix[] = " 分钟";  // after the minutes the time label shows
 inline constexpr char kWeb1[] = "Lumora";
 inline constexpr char kWeb2[] = "Pexlin";
 inline constexpr char kWeb3[] = "Kelvaro";

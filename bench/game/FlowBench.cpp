@@ -51,6 +51,7 @@ struct Game {
   NoBrowser browser;
   SeededRandom random{kSeed};
   std::unique_ptr<store::LevelStore> store;
+  game::Session session;
   std::unique_ptr<ui::FormSD> form;
   std::unique_ptr<game::GameFlow> flow;
 
@@ -59,9 +60,9 @@ struct Game {
     if (!QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), path)) return false;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     store = std::make_unique<store::LevelStore>(path);
-    form = std::make_unique<ui::FormSD>(notices, browser);
+    form = std::make_unique<ui::FormSD>(session.board(), notices, browser);
     form->secondTimer->stop();
-    flow = std::make_unique<game::GameFlow>(*form, *store, random);
+    flow = std::make_unique<game::GameFlow>(session, *form, *store, random);
     flow->startUp();
     form->show();
     QApplication::processEvents();

@@ -137,9 +137,11 @@ TEST_F(EditorTest, GenerateRunsUnderTheBusyPointerAndRestoresIt) {
   PointerNotices pointerNotices;
   openGame(copyDeliveredDatabase());
   flow.reset();
-  form = std::make_unique<ui::FormSD>(pointerNotices, browser);
+  form.reset();
+  session = std::make_unique<Session>();
+  form = std::make_unique<ui::FormSD>(session->board(), pointerNotices, browser);
   form->secondTimer->stop();
-  flow = std::make_unique<GameFlow>(*form, *store, random);
+  flow = std::make_unique<GameFlow>(*session, *form, *store, random);
   flow->startUp();
   enterCode(std::string(settings::kEditorCode));
   clickLabel(form->titleLabel);

@@ -24,9 +24,10 @@ void GameFixture::openGame(const QString& path) {
   store.reset();
   databasePath = path;
   store = std::make_unique<store::LevelStore>(path);
-  form = std::make_unique<ui::FormSD>(notices, browser);
+  session = std::make_unique<Session>();
+  form = std::make_unique<ui::FormSD>(session->board(), notices, browser);
   form->secondTimer->stop();  // the tests tick by hand
-  flow = std::make_unique<GameFlow>(*form, *store, random);
+  flow = std::make_unique<GameFlow>(*session, *form, *store, random);
 }
 
 void GameFixture::startFresh() {

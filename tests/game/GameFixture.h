@@ -67,6 +67,7 @@ class GameFixture : public ::testing::Test {
   RecordingBrowser browser;
   SeededRandom random{20240601};
   std::unique_ptr<store::LevelStore> store;
+  std::unique_ptr<Session> session;
   std::unique_ptr<ui::FormSD> form;
   std::unique_ptr<GameFlow> flow;
 };

@@ -1,5 +1,8 @@
-// Start-up: the level list from the database and the level that opens by itself, on a fresh
-// database and on one with cleared levels; and the level start in play mode.
+// Start-up: the level list from the database and the level that opens by itself (the session
+// telling which), on a fresh database and on one with cleared levels; and the level start in
+// play mode.
+#include <QSignalSpy>
+
 #include "tests/game/GameFixture.h"
 
 namespace qubrix::game::testing {
@@ -50,8 +53,12 @@ TEST_F(StartUpTest, ClearedLevelsListedAndTheNextOneOpens) {
     SCOPED_TRACE(c.opened);
     openGame(copyDeliveredDatabase());
     markCleared(c.cleared);
+    QSignalSpy opened(session.get(), &Session::levelOpened);
     flow->startUp();
 
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toInt(), c.opened);
+    EXPECT_EQ(session->board().diagonal, c.diagonal);
     EXPECT_EQ(listEntries(), c.list);
     EXPECT_EQ(flow->state().currentLevel, c.opened);
     EXPECT_EQ(form->board.rowCount, c.rowCount);

@@ -1,4 +1,5 @@
 // The one-second tick and its minutes label, and the best-score notice in play mode.
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/game/GameFixture.h"
@@ -21,6 +22,26 @@ TEST_F(TimeAndScoreTest, MinutesAreRoundedToTheNearestWithTiesToEven) {
     EXPECT_EQ(form->timeLabel->text(), QString::fromUtf8(c.label)) << c.ticks << " ticks";
     EXPECT_EQ(flow->state().elapsedSeconds, c.ticks);
   }
+}
+
+// The model tells the minutes at every tick and the window shows what it was told; a level
+// start resets the count but leaves the label until the next tick.
+TEST_F(TimeAndScoreTest, TheSessionTellsTheMinutesAndTheWindowShowsThem) {
+  startFresh();
+  QSignalSpy told(session.get(), &Session::timeChanged);
+  for (int i = 0; i < 90; ++i) flow->tick();
+  ASSERT_EQ(told.count(), 90);
+  EXPECT_EQ(told.at(30).at(0).toInt(), 1);  // the 31st tick
+  EXPECT_EQ(told.last().at(0).toInt(), 2);
+  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("2 分钟"));
+
+  form->restartButton->click();
+  EXPECT_EQ(flow->state().elapsedSeconds, 0);
+  EXPECT_EQ(told.count(), 90);
+  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("2 分钟"));
+  flow->tick();
+  EXPECT_EQ(told.last().at(0).toInt(), 0);
+  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("0 分钟"));
 }
 
 TEST_F(TimeAndScoreTest, TheWindowsTimerDrivesTheCount) {

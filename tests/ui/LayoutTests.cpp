@@ -99,6 +99,36 @@ TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
 INSTANTIATE_TEST_SUITE_P(SevenSizes, LayoutTest, ::testing::ValuesIn(kSizeCases),
                          [](const auto& info) { return "rows" + std::to_string(info.param.rows); });
 
+// Each red line lies between two bands (or stacks) of blocks, halfway across the gap between
+// the last cells of one and the first of the next, and there is one line for each such gap.
+using BandTest = WindowTest;
+
+TEST_F(BandTest, EveryRedLineLiesBetweenTwoBandsOfBlocks) {
+  for (int size : kBoardSizes) {
+    layout(size);
+    const BlockShape shape = *blockShapeOf(size);
+    std::vector<int> between;
+    for (int r = shape.height; r < size; r += shape.height) {
+      between.push_back((cellPlace(r, 1).bottom() + cellPlace(r + 1, 1).top) / 2);
+    }
+    std::vector<int> shown;
+    for (const LineShape* line : form.horizontalLines()) {
+      if (!line->isHidden()) shown.push_back(line->y1());
+    }
+    EXPECT_EQ(shown, between) << size << " rows";
+
+    between.clear();
+    for (int c = shape.width; c < size; c += shape.width) {
+      between.push_back((cellPlace(1, c).right() + cellPlace(1, c + 1).left) / 2);
+    }
+    shown.clear();
+    for (const LineShape* line : form.verticalLines()) {
+      if (!line->isHidden()) shown.push_back(line->x1());
+    }
+    EXPECT_EQ(shown, between) << size << " columns";
+  }
+}
+
 TEST_F(WindowTest, HiddenCellsKeepTheirEntryLengthAndTexts) {
   layout(16);
   cell(10, 10)->showText(std::string("15"));

@@ -58,7 +58,8 @@ class WindowTest : public ::testing::Test {
 
   qubrix::testing::RecordingNotices notices;
   RecordingBrowser browser;
-  FormSD form{notices, browser};
+  qubrix::Board board;
+  FormSD form{board, notices, browser};
 };
 
 }  // namespace qubrix::ui::testing

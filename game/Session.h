@@ -1,0 +1,48 @@
+// The game's model: the board with its rules, the level in force, the time, the click sequence
+// and the record of the loaded level, for the life of the window. It includes no widget; the
+// window shows what its signals say, and the game flow drives it.
+// Words: a level start resets the time; the best-score values are those of the last level load.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+#include "engine/Board.h"
+#include "engine/Rules.h"
+#include "game/GameState.h"
+#include "store/LevelRecord.h"
+
+namespace qubrix::game {
+
+class Session final : public QObject {
+  Q_OBJECT
+
+ public:
+  Session() = default;
+
+  Board& board() { return board_; }
+  Rules& rules() { return rules_; }
+  GameState& state() { return state_; }
+  const GameState& state() const { return state_; }
+
+  // One second more (up to the 32-bit limit); the minutes, rounded, are told every time.
+  void tick();
+  // The time of a level that starts again; the time shown stays until the next tick.
+  void restartTime() { state_.elapsedSeconds = 0; }
+  // A loaded level's progress and number; the board's grids are the caller's.
+  void openRecord(const store::LevelRecord& record);
+
+ signals:
+  void timeChanged(int minutes);
+  void levelOpened(int levelNumber);
+
+ private:
+  Board board_;
+  Rules rules_{board_};
+  GameState state_;
+};
+
+// A count of seconds (0 or more) / 60, rounded to the nearest integer, ties to even.
+std::int32_t roundedMinutes(std::int32_t seconds);
+
+}  // namespace qubrix::game
