@@ -24,8 +24,8 @@ int main(int argc, char* argv[]) {
   const store::LevelStore store(game::qtText(game::settings::kDatabaseFile));
 
   // The model, the window that shows it, and the flow that connects the two and drives the model.
-  game::Session session;
-  ui::FormSD form(session.board(), notices, browser);
+  game::Session session(notices);
+  ui::FormSD form(session.board(), browser);
   notices.setOwner(&form);  // the boxes stand over the window
   game::GameFlow flow(session, form, store, random);
   flow.startUp();

@@ -42,13 +42,13 @@ void ClickCodes::compareCodes() {
 }
 
 void ClickCodes::offerReveal() {
-  if (!form_.notices().confirm(std::string(texts::kConfirmReveal), std::string(texts::kRevealTitle))) return;
+  if (!session_.notices().confirm(std::string(texts::kConfirmReveal), std::string(texts::kRevealTitle))) return;
   showSolution(session_.board(), form_.cells());
   state_.clickSequence.clear();
 }
 
 void ClickCodes::offerReset() {
-  if (form_.notices().confirm(std::string(texts::kConfirmReset))) store_.resetProgress();
+  if (session_.notices().confirm(std::string(texts::kConfirmReset))) store_.resetProgress();
 }
 
 }  // namespace qubrix::game

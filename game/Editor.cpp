@@ -61,28 +61,15 @@ BoardTexts readEditedBoard(Cells& cells, int rowCount) {
 Editor::Editor(ui::FormSD& form, const store::LevelStore& store, Session& session, RandomSource& random)
     : form_(form), store_(store), session_(session), state_(session.state()), random_(random) {}
 
-void Editor::setEditorMode(bool on) {
-  form_.diagonalCheck->setEnabled(on);
-  form_.sizeList->setLocked(!on);
-  form_.difficultyList->setEnabled(on);
-  form_.levelList->setEnabled(true);
-  form_.restartButton->setEnabled(true);
-  form_.previousButton->setEnabled(!on);
-  form_.nextButton->setEnabled(!on);
-  form_.submitButton->setEnabled(true);
-  form_.bestScoreButton->setEnabled(true);
-  form_.levelNumberBox->setVisible(on);
-  form_.levelNumberBox->setText(form_.levelList->listText());
-  form_.editorCheck->setVisible(on);
-}
+void Editor::setEditorMode(bool on) { form_.setEditorMode(on); }
 
 void Editor::generate() {
   const BusyPointer busy;
-  tellFaults(form_.notices(), Generator(session_.rules(), form_.cells(), random_).generateSolution());
+  tellFaults(session_.notices(), Generator(session_.rules(), form_.cells(), random_).generateSolution());
 }
 
 void Editor::offerSave() {
-  if (form_.notices().confirm(std::string(texts::kConfirmSave))) saveEditedLevel();
+  if (session_.notices().confirm(std::string(texts::kConfirmSave))) saveEditedLevel();
 }
 
 void Editor::saveEditedLevel() {
@@ -91,7 +78,7 @@ void Editor::saveEditedLevel() {
   form_.levelNumberBox->setText(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
   // 2. No number, no save.
   if (levelNumber < 1) {
-    form_.notices().notify(std::string(texts::kNoLevelNumberToSave));
+    session_.notices().notify(std::string(texts::kNoLevelNumberToSave));
     return;
   }
   // 3. The board texts, cells in canonical text.
@@ -106,9 +93,9 @@ void Editor::saveEditedLevel() {
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
                                             QString::fromStdString(boardTexts.givens), QString(), QString(),
-                                            [this] { return form_.notices().confirm(store::kOverwriteQuestion); });
+                                            [this] { return session_.notices().confirm(store::kOverwriteQuestion); });
   if (!saved) {
-    form_.notices().notify(std::string(texts::kLevelNotSaved));
+    session_.notices().notify(std::string(texts::kLevelNotSaved));
     return;
   }
   // 8. Only the givens stay on the board, and the level is listed first.

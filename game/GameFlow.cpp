@@ -83,8 +83,7 @@ void GameFlow::placeBoardFrame() {
 void GameFlow::fillLevelList() {
   const auto entries = store_.fillLevelList();
   if (!entries) return;  // the query did not run: the list keeps what it had
-  form_.levelList->removeAllEntries();
-  for (const QString& entry : *entries) form_.levelList->appendEntry(entry);
+  form_.setLevelEntries(*entries);
 }
 
 void GameFlow::selectFirstLevelEntry() {
@@ -117,12 +116,12 @@ void GameFlow::startLevelInEditor() {
   form_.levelNumberBox->setText(entryText(levelNumber));
   // 3. No number, nothing to load.
   if (levelNumber < 1) {
-    form_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
+    session_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
     return;
   }
   // 4. No such level.
   if (!loadLevel(form_, store_, session_, levelNumber)) {
-    form_.notices().notify(std::string(texts::kNoSuchLevel));
+    session_.notices().notify(std::string(texts::kNoSuchLevel));
     return;
   }
   // 5. The level is open.
@@ -155,13 +154,13 @@ void GameFlow::submitLevel() {
 
 bool GameFlow::boardIsSolved() {
   if (!readFilledBoard(session_.board(), form_.cells())) {
-    form_.notices().notify(std::string(texts::kBoardIncomplete));
+    session_.notices().notify(std::string(texts::kBoardIncomplete));
     return false;
   }
   // The first faulty line or block is named, then the board refused.
   if (const auto fault = session_.rules().firstFault()) {
-    tellFault(form_.notices(), *fault);
-    form_.notices().notify(std::string(texts::kBoardWrong));
+    tellFault(session_.notices(), *fault);
+    session_.notices().notify(std::string(texts::kBoardWrong));
     return false;
   }
   return true;
@@ -171,11 +170,11 @@ void GameFlow::openNextLevel() {
   const auto next = store_.nextLevelNumber(state_.currentLevel);
   if (!next) return;  // the lookup failed: the solved board stays open, nothing is claimed
   if (!*next) {
-    form_.notices().notify(std::string(texts::kAllLevelsClearedFirst) + std::string(texts::kLineBreak) +
+    session_.notices().notify(std::string(texts::kAllLevelsClearedFirst) + std::string(texts::kLineBreak) +
                            std::string(texts::kAllLevelsClearedSecond));
     return;
   }
-  form_.notices().notify(std::string(texts::kLevelCleared));
+  session_.notices().notify(std::string(texts::kLevelCleared));
   selectLevelEntry(**next);
 }
 
@@ -199,11 +198,11 @@ void GameFlow::showBestScore() {
     return;
   }
   if (!state_.levelCleared) {
-    form_.notices().notify(std::string(texts::kNoScoreYet));
+    session_.notices().notify(std::string(texts::kNoScoreYet));
     return;
   }
   const std::string lineBreak(texts::kLineBreak);
-  form_.notices().notify(std::string(texts::kBestScoreBefore) + std::to_string(state_.bestSeconds) +
+  session_.notices().notify(std::string(texts::kBestScoreBefore) + std::to_string(state_.bestSeconds) +
                          std::string(texts::kBestScoreSeconds) + lineBreak + lineBreak +
                          std::string(texts::kClearDateBefore) +
                          utf8(state_.clearDate.toString(qtText(texts::kClearDatePattern))));

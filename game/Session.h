@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/Board.h"
+#include "engine/Notices.h"
 #include "engine/Rules.h"
 #include "game/GameState.h"
 #include "store/LevelRecord.h"
@@ -18,10 +19,12 @@ class Session final : public QObject {
   Q_OBJECT
 
  public:
-  Session() = default;
+  // The notices are how the game tells the player, and asks.
+  explicit Session(Notices& notices) : notices_(notices) {}
 
   Board& board() { return board_; }
   Rules& rules() { return rules_; }
+  Notices& notices() { return notices_; }
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
 
@@ -37,6 +40,7 @@ class Session final : public QObject {
   void levelOpened(int levelNumber);
 
  private:
+  Notices& notices_;
   Board board_;
   Rules rules_{board_};
   GameState state_;

@@ -80,9 +80,8 @@ QRect screenGeometry(const QWidget* widget) {
 
 }  // namespace
 
-FormSD::FormSD(qubrix::Board& board, qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent)
+FormSD::FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
     : QWidget(parent),
-      notices_(notices),
       browser_(browser),
       board(board),
       rules(board) {
@@ -188,6 +187,26 @@ CellBox* FormSD::cell(int index) const { return boardView_->cell(index); }
 
 void FormSD::setMinutes(int minutes) {
   timeLabel->setText(QString::number(minutes) + QString::fromUtf8(texts::kMinutesSuffix));
+}
+
+void FormSD::setEditorMode(bool on) {
+  diagonalCheck->setEnabled(on);
+  sizeList->setLocked(!on);
+  difficultyList->setEnabled(on);
+  levelList->setEnabled(true);
+  restartButton->setEnabled(true);
+  previousButton->setEnabled(!on);
+  nextButton->setEnabled(!on);
+  submitButton->setEnabled(true);
+  bestScoreButton->setEnabled(true);
+  levelNumberBox->setVisible(on);
+  levelNumberBox->setText(levelList->listText());
+  editorCheck->setVisible(on);
+}
+
+void FormSD::setLevelEntries(const std::vector<QString>& entries) {
+  levelList->removeAllEntries();
+  for (const QString& entry : entries) levelList->appendEntry(entry);
 }
 
 bool FormSD::editorMode() const { return !editorCheck->isHidden(); }

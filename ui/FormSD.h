@@ -20,10 +20,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Board.h"
 #include "engine/Cells.h"
-#include "engine/Notices.h"
 #include "engine/Rules.h"
 #include "ui/BoardView.h"
 #include "ui/BrowserOpener.h"
@@ -48,12 +48,11 @@ class FormSD : public QWidget {
   Q_OBJECT
 
  private:
-  qubrix::Notices& notices_;
   BrowserOpener& browser_;
 
  public:
   // The board is the game model's; the window shows it and checks the cells the player leaves.
-  FormSD(qubrix::Board& board, qubrix::Notices& notices, BrowserOpener& browser, QWidget* parent = nullptr);
+  FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent = nullptr);
   ~FormSD() override;
 
   // The controls. Each one's objectName is its design name, the name on the right: this table
@@ -105,11 +104,15 @@ class FormSD : public QWidget {
   void layoutBoard();
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
+  // The panel in one mode: the controls of the editor shown and enabled, or those of play;
+  // editorCheck shown is what editor mode is.
+  void setEditorMode(bool on);
+  // The level list holds these entries and nothing else.
+  void setLevelEntries(const std::vector<QString>& entries);
   // The time label shows the minutes: "12 分钟".
   void setMinutes(int minutes);
   // Gts打开网站: hands the address, taken as already-encoded ASCII, to the browser opener.
   void openWebAddress(const QString& address);
-  qubrix::Notices& notices() { return notices_; }
 
   // Places in twips: a control's rectangle inside its parent as last placed, and placing it.
   // The start-up moves Frame2 with these: setTwipsGeometry(Frame2, {2875, top, width, height}).

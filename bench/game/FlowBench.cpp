@@ -51,7 +51,7 @@ struct Game {
   NoBrowser browser;
   SeededRandom random{kSeed};
   std::unique_ptr<store::LevelStore> store;
-  game::Session session;
+  game::Session session{notices};
   std::unique_ptr<ui::FormSD> form;
   std::unique_ptr<game::GameFlow> flow;
 
@@ -60,7 +60,7 @@ struct Game {
     if (!QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), path)) return false;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     store = std::make_unique<store::LevelStore>(path);
-    form = std::make_unique<ui::FormSD>(session.board(), notices, browser);
+    form = std::make_unique<ui::FormSD>(session.board(), browser);
     form->secondTimer->stop();
     flow = std::make_unique<game::GameFlow>(session, *form, *store, random);
     flow->startUp();

@@ -138,8 +138,8 @@ TEST_F(EditorTest, GenerateRunsUnderTheBusyPointerAndRestoresIt) {
   openGame(copyDeliveredDatabase());
   flow.reset();
   form.reset();
-  session = std::make_unique<Session>();
-  form = std::make_unique<ui::FormSD>(session->board(), pointerNotices, browser);
+  session = std::make_unique<Session>(pointerNotices);
+  form = std::make_unique<ui::FormSD>(session->board(), browser);
   form->secondTimer->stop();
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
   flow->startUp();

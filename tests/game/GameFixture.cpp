@@ -24,8 +24,8 @@ void GameFixture::openGame(const QString& path) {
   store.reset();
   databasePath = path;
   store = std::make_unique<store::LevelStore>(path);
-  session = std::make_unique<Session>();
-  form = std::make_unique<ui::FormSD>(session->board(), notices, browser);
+  session = std::make_unique<Session>(notices);
+  form = std::make_unique<ui::FormSD>(session->board(), browser);
   form->secondTimer->stop();  // the tests tick by hand
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
 }

@@ -1,4 +1,4 @@
-// A game window with recorded notices and a recording browser, laid out as the start-up leaves
+// A game window on a board of its own with a recording browser, laid out as the start-up leaves
 // it (Frame2 beside the panel), with helpers to pick a size and to make the window active.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <QUrl>
 #include <vector>
 
-#include "tests/support/RecordingNotices.h"
 #include "ui/BrowserOpener.h"
 #include "ui/FormSD.h"
 
@@ -56,10 +55,9 @@ class WindowTest : public ::testing::Test {
     ASSERT_EQ(QApplication::focusWidget(), cell(r, c));
   }
 
-  qubrix::testing::RecordingNotices notices;
   RecordingBrowser browser;
   qubrix::Board board;
-  FormSD form{board, notices, browser};
+  FormSD form{board, browser};
 };
 
 }  // namespace qubrix::ui::testing
