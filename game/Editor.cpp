@@ -26,9 +26,7 @@ class BusyPointer {
 };
 
 // A level number typed by the author; 0 (no number) when it does not fit 16 bits.
-std::int16_t typedLevelNumber(const QLineEdit& box) {
-  return leadingNumber16(box.text().toStdString()).value_or(0);
-}
+std::int16_t levelNumberIn(const QString& text) { return leadingNumber16(text.toStdString()).value_or(0); }
 
 std::int16_t cellValue(const Cells& cells, int r, int c) {
   return leadingNumber16(cells.text(r, c)).value_or(0);
@@ -74,8 +72,8 @@ void Editor::offerSave() {
 
 void Editor::saveEditedLevel() {
   // 1. The level number, and the box shows it as read.
-  const std::int16_t levelNumber = typedLevelNumber(*form_.levelNumberBox);
-  form_.levelNumberBox->setText(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
+  const std::int16_t levelNumber = levelNumberIn(form_.typedLevelNumber());
+  form_.showTypedLevelNumber(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
   // 2. No number, no save.
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToSave));
@@ -85,9 +83,9 @@ void Editor::saveEditedLevel() {
   Board& board = session_.board();
   const BoardTexts boardTexts = readEditedBoard(form_.cells(), boundedSize(board.rowCount));
   // 4. to 6. The panel's settings.
-  const auto listedSize = leadingNumber16(form_.sizeList->listText().toStdString());
+  const auto listedSize = leadingNumber16(form_.pickedSizeText().toStdString());
   if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
-  state_.difficultyText = form_.difficultyList->listText();
+  state_.difficultyText = form_.pickedDifficultyText();
   const bool diagonal = session_.rules().diagonalRuleOn();
   // 7. The store.
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
@@ -101,8 +99,7 @@ void Editor::saveEditedLevel() {
   // 8. Only the givens stay on the board, and the level is listed first.
   parseBoardText(boardTexts.givens, board.puzzleGrid, board.rowCount);
   showPuzzleLocked(board, form_.cells());
-  form_.levelList->insertEntry(0, form_.levelNumberBox->text());
-  form_.levelList->selectEntry(0);
+  form_.listLevelFirst(form_.typedLevelNumber());
 }
 
 void Editor::blankBoard() { clearBoardCells(session_.board(), form_.cells()); }

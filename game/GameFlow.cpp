@@ -38,24 +38,20 @@ GameFlow::GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& 
 }
 
 void GameFlow::connectHandlers() {
-  connect(form_.restartButton, &QPushButton::clicked, this, [this] { startLevel(); });
-  connect(form_.submitButton, &QPushButton::clicked, this, [this] { submitLevel(); });
-  connect(form_.bestScoreButton, &QPushButton::clicked, this, [this] { showBestScore(); });
-  connect(form_.levelList, &ui::PickList::entrySelected, this, [this] {
+  connect(&form_, &ui::FormSD::restartRequested, this, [this] { startLevel(); });
+  connect(&form_, &ui::FormSD::submitRequested, this, [this] { submitLevel(); });
+  connect(&form_, &ui::FormSD::bestScoreRequested, this, [this] { showBestScore(); });
+  connect(&form_, &ui::FormSD::levelPicked, this, [this] {
     if (!form_.editorMode()) startLevel();
   });
-  connect(form_.secondTimer, &QTimer::timeout, this, [this] { tick(); });
+  connect(&form_, &ui::FormSD::secondPassed, this, [this] { tick(); });
+  connect(&form_, &ui::FormSD::captionClicked, this, [this](char digit) { codes_.clickLabel(digit); });
+  connect(&form_, &ui::FormSD::webButtonPressed, this, [this](int button) { codes_.pressWebButton(button); });
+  connect(&form_, &ui::FormSD::helpClicked, this, [this] { codes_.pressWebButton(1); });
+  connect(&form_, &ui::FormSD::titleClicked, this, [this] { codes_.clickTitle(); });
+  connect(&form_, &ui::FormSD::versionDoubleClicked, this, [this] { codes_.compareCodes(); });
+  // What the window shows of the model.
   connect(&session_, &Session::timeChanged, &form_, &ui::FormSD::setMinutes);
-  connect(form_.sizeCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('1'); });
-  connect(form_.difficultyCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('2'); });
-  connect(form_.levelCaption, &ui::ClickLabel::clicked, this, [this] { codes_.clickLabel('3'); });
-  connect(form_.webButton1, &QPushButton::clicked, this, [this] { codes_.pressWebButton(1); });
-  connect(form_.webButton2, &QPushButton::clicked, this, [this] { codes_.pressWebButton(2); });
-  connect(form_.webButton3, &QPushButton::clicked, this, [this] { codes_.pressWebButton(3); });
-  connect(form_.webButton4, &QPushButton::clicked, this, [this] { codes_.pressWebButton(4); });
-  connect(form_.helpLabel, &ui::ClickLabel::clicked, this, [this] { codes_.pressWebButton(1); });
-  connect(form_.titleLabel, &ui::ClickLabel::clicked, this, [this] { codes_.clickTitle(); });
-  connect(form_.versionLabel, &ui::ClickLabel::doubleClicked, this, [this] { codes_.compareCodes(); });
 }
 
 void GameFlow::startUp() {
@@ -67,18 +63,12 @@ void GameFlow::startUp() {
   // 4. The levels to play.
   fillLevelList();
   // 5. and 6. The first difficulty and size; the size list's handler lays out the board.
-  form_.difficultyList->selectEntry(0);
-  form_.sizeList->selectEntry(0);
+  form_.pickFirstDifficultyAndSize();
   // 7. The first level entry, whose handler opens that level.
   selectFirstLevelEntry();
 }
 
-void GameFlow::placeBoardFrame() {
-  const ui::TwipsRect panel = form_.twipsGeometryOf(form_.panelFrame);
-  ui::TwipsRect board = form_.twipsGeometryOf(form_.boardFrame);
-  board.left = panel.left + panel.width + kBoardFrameGap;
-  form_.setTwipsGeometryOf(form_.boardFrame, board);
-}
+void GameFlow::placeBoardFrame() { form_.placeBoardFrameBesidePanel(kBoardFrameGap); }
 
 void GameFlow::fillLevelList() {
   const auto entries = store_.fillLevelList();
@@ -88,7 +78,7 @@ void GameFlow::fillLevelList() {
 
 void GameFlow::selectFirstLevelEntry() {
   // A list emptied by a fill that failed part-way has no first entry to select.
-  if (form_.levelList->count() > 0) form_.levelList->selectEntry(0);
+  form_.pickFirstLevel();
 }
 
 void GameFlow::startLevel() {
@@ -101,7 +91,7 @@ void GameFlow::startLevel() {
 
 void GameFlow::startLevelInPlay() {
   // 1. The level the list names.
-  state_.currentLevel = levelNumberOf(form_.levelList->listText());
+  state_.currentLevel = levelNumberOf(form_.pickedLevelText());
   // 2. Loaded as far as it goes; the next steps run whatever the load did.
   loadLevel(form_, store_, session_, state_.currentLevel);
   // 3. The board takes the size the list now names.
@@ -112,8 +102,8 @@ void GameFlow::startLevelInPlay() {
 
 void GameFlow::startLevelInEditor() {
   // 1. and 2. The typed number, shown as a list entry.
-  const std::int16_t levelNumber = levelNumberOf(form_.levelNumberBox->text());
-  form_.levelNumberBox->setText(entryText(levelNumber));
+  const std::int16_t levelNumber = levelNumberOf(form_.typedLevelNumber());
+  form_.showTypedLevelNumber(entryText(levelNumber));
   // 3. No number, nothing to load.
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
@@ -129,8 +119,7 @@ void GameFlow::startLevelInEditor() {
   form_.layoutBoard();
   session_.restartTime();
   // 6. Listed first; in editor mode the selection opens nothing.
-  form_.levelList->insertEntry(0, form_.levelNumberBox->text());
-  form_.levelList->selectEntry(0);
+  form_.listLevelFirst(form_.typedLevelNumber());
 }
 
 void GameFlow::submitLevel() {
@@ -179,15 +168,7 @@ void GameFlow::openNextLevel() {
 }
 
 void GameFlow::selectLevelEntry(std::int16_t levelNumber) {
-  ui::PickList& list = *form_.levelList;
-  for (int i = 0; i < list.count(); ++i) {
-    if (leadingNumber(utf8(list.itemText(i))) == levelNumber) {
-      list.selectEntry(i);
-      return;
-    }
-  }
-  list.insertEntry(0, entryText(levelNumber));
-  list.selectEntry(0);
+  form_.pickLevel(levelNumber, entryText(levelNumber));
 }
 
 void GameFlow::tick() { session_.tick(); }

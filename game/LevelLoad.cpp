@@ -5,26 +5,18 @@
 
 namespace qubrix::game {
 
-namespace {
-
-bool listOffers(const ui::PickList& list, const QString& text) { return list.findText(text) >= 0; }
-
-}  // namespace
-
 QString sizeEntryText(int rowCount) { return QStringLiteral(" %1 行").arg(rowCount); }
 
 bool applyLevelRecord(ui::FormSD& form, Session& session, const store::LevelRecord& record) {
   // Refused before the first change: a pick-only list cannot show a value it does not offer.
   const QString sizeText = sizeEntryText(record.rowCount);
-  if (!listOffers(*form.sizeList, sizeText) || !listOffers(*form.difficultyList, record.difficulty)) return false;
+  if (!form.offersLevelSettings(sizeText, record.difficulty)) return false;
 
   Board& board = session.board();
   session.openRecord(record);
   board.rowCount = record.rowCount;
-  form.sizeList->setListText(sizeText);
   session.state().difficultyText = record.difficulty;
-  form.difficultyList->setListText(record.difficulty);
-  form.diagonalCheck->setChecked(record.diagonal);
+  form.showLevelSettings(sizeText, record.difficulty, record.diagonal);
   board.diagonal = record.diagonal;
   board.solutionGrid = record.solution;
   board.puzzleGrid = record.puzzle;

@@ -171,6 +171,21 @@ void FormSD::arrangeTabOrder() {
 }
 
 void FormSD::connectOwnHandlers() {
+  connect(restartButton, &QPushButton::clicked, this, &FormSD::restartRequested);
+  connect(submitButton, &QPushButton::clicked, this, &FormSD::submitRequested);
+  connect(bestScoreButton, &QPushButton::clicked, this, &FormSD::bestScoreRequested);
+  connect(levelList, &PickList::entrySelected, this, &FormSD::levelPicked);
+  connect(secondTimer, &QTimer::timeout, this, &FormSD::secondPassed);
+  connect(sizeCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('1'); });
+  connect(difficultyCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('2'); });
+  connect(levelCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('3'); });
+  connect(webButton1, &QPushButton::clicked, this, [this] { emit webButtonPressed(1); });
+  connect(webButton2, &QPushButton::clicked, this, [this] { emit webButtonPressed(2); });
+  connect(webButton3, &QPushButton::clicked, this, [this] { emit webButtonPressed(3); });
+  connect(webButton4, &QPushButton::clicked, this, [this] { emit webButtonPressed(4); });
+  connect(helpLabel, &ClickLabel::clicked, this, &FormSD::helpClicked);
+  connect(titleLabel, &ClickLabel::clicked, this, &FormSD::titleClicked);
+  connect(versionLabel, &ClickLabel::doubleClicked, this, &FormSD::versionDoubleClicked);
   // The diagonal rule is the board's value, following the box whoever ticks it.
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
@@ -202,6 +217,59 @@ void FormSD::setEditorMode(bool on) {
   levelNumberBox->setVisible(on);
   levelNumberBox->setText(levelList->listText());
   editorCheck->setVisible(on);
+}
+
+QString FormSD::pickedLevelText() const { return levelList->listText(); }
+
+void FormSD::listLevelFirst(const QString& entry) {
+  levelList->insertEntry(0, entry);
+  levelList->selectEntry(0);
+}
+
+void FormSD::pickFirstLevel() {
+  // A list emptied by a fill that failed part-way has no first entry to pick.
+  if (levelList->count() > 0) levelList->selectEntry(0);
+}
+
+void FormSD::pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing) {
+  for (int i = 0; i < levelList->count(); ++i) {
+    if (leadingNumber(levelList->itemText(i).toStdString()) == levelNumber) {
+      levelList->selectEntry(i);
+      return;
+    }
+  }
+  listLevelFirst(entryWhenMissing);
+}
+
+QString FormSD::typedLevelNumber() const { return levelNumberBox->text(); }
+
+void FormSD::showTypedLevelNumber(const QString& text) { levelNumberBox->setText(text); }
+
+QString FormSD::pickedSizeText() const { return sizeList->listText(); }
+
+QString FormSD::pickedDifficultyText() const { return difficultyList->listText(); }
+
+void FormSD::pickFirstDifficultyAndSize() {
+  difficultyList->selectEntry(0);
+  sizeList->selectEntry(0);
+}
+
+bool FormSD::offersLevelSettings(const QString& sizeText, const QString& difficultyText) const {
+  // A pick-only list cannot show a value it does not offer.
+  return sizeList->findText(sizeText) >= 0 && difficultyList->findText(difficultyText) >= 0;
+}
+
+void FormSD::showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal) {
+  sizeList->setListText(sizeText);
+  difficultyList->setListText(difficultyText);
+  diagonalCheck->setChecked(diagonal);
+}
+
+void FormSD::placeBoardFrameBesidePanel(int gap) {
+  const TwipsRect panel = twipsGeometry(panelFrame);
+  TwipsRect frame = twipsGeometry(boardFrame);
+  frame.left = panel.left + panel.width + gap;
+  setTwipsGeometry(boardFrame, frame);
 }
 
 void FormSD::setLevelEntries(const std::vector<QString>& entries) {

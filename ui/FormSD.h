@@ -4,8 +4,8 @@
 // window shows and whose cells the player fills.
 // Words: the board cells are cell(r × 100 + c); the panel is panelFrame, the board frame
 // boardFrame; places and sizes are in twips and read back with twipsGeometry.
-// The window connects only its own handlers (the size list's layoutBoard and the cell input);
-// the game flow connects to the controls' signals for everything else.
+// The window handles only its own events (the size list's layoutBoard and the cell input); what
+// else the player does it reports by signal, and the game flow answers through intent methods.
 #pragma once
 
 #include <QCheckBox>
@@ -109,6 +109,26 @@ class FormSD : public QWidget {
   void setEditorMode(bool on);
   // The level list holds these entries and nothing else.
   void setLevelEntries(const std::vector<QString>& entries);
+  // The level list: the entry picked, an entry listed first and picked, the first entry picked
+  // (when there is one), and the entry of a level number picked, listed first when missing.
+  QString pickedLevelText() const;
+  void listLevelFirst(const QString& entry);
+  void pickFirstLevel();
+  void pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing);
+  // The editor's level number box: what it holds, and showing a text in it.
+  QString typedLevelNumber() const;
+  void showTypedLevelNumber(const QString& text);
+  // The entries the size and difficulty lists show.
+  QString pickedSizeText() const;
+  QString pickedDifficultyText() const;
+  // The start-up's picks: the first difficulty, then the first size (which lays out the board).
+  void pickFirstDifficultyAndSize();
+  // Whether the lists offer a level's size and difficulty entries, and showing them with its
+  // diagonal rule.
+  bool offersLevelSettings(const QString& sizeText, const QString& difficultyText) const;
+  void showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal);
+  // The board frame moved beside the control panel, gap twips to its right.
+  void placeBoardFrameBesidePanel(int gap);
   // The time label shows the minutes: "12 分钟".
   void setMinutes(int minutes);
   // Gts打开网站: hands the address, taken as already-encoded ASCII, to the browser opener.
@@ -120,6 +140,21 @@ class FormSD : public QWidget {
   void setTwipsGeometryOf(QWidget* control, const TwipsRect& twips);
   // The outer place and size layoutBoard gave the window.
   WindowTwips windowTwips() const { return windowTwips_; }
+
+ signals:
+  // What the player did, for the game flow: a button, a pick in the level list, the second's
+  // tick, a click on a caption (its digit, "1" to "3"), on a web button (1 to 4) or on the help
+  // text, on the title, and a double-click on the version label.
+  void restartRequested();
+  void submitRequested();
+  void bestScoreRequested();
+  void levelPicked();
+  void secondPassed();
+  void captionClicked(char digit);
+  void webButtonPressed(int button);
+  void helpClicked();
+  void titleClicked();
+  void versionDoubleClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
