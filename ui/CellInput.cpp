@@ -35,7 +35,7 @@ void CellInput::clickCell(int cellIndex) {
   if (!box) return;
   // Qt's mouse press has cleared the selection that entering made.
   selectText(*box);
-  if (form_.editorMode() && form_.editorCheck->isChecked()) markGiven(*box);
+  if (form_.marksGivens()) markGiven(*box);
 }
 
 void CellInput::markGiven(CellBox& box) {

@@ -277,6 +277,8 @@ void FormSD::setLevelEntries(const std::vector<QString>& entries) {
   for (const QString& entry : entries) levelList->appendEntry(entry);
 }
 
+bool FormSD::marksGivens() const { return editorMode() && editorCheck->isChecked(); }
+
 bool FormSD::editorMode() const { return !editorCheck->isHidden(); }
 
 void FormSD::openWebAddress(const QString& address) { browser_.open(QUrl::fromEncoded(address.toLatin1())); }

@@ -55,33 +55,6 @@ class FormSD : public QWidget {
   FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent = nullptr);
   ~FormSD() override;
 
-  // The controls. Each one's objectName is its design name, the name on the right: this table
-  // is the one place that maps the design's names to the members.
-  ClickLabel* titleLabel = nullptr;         // Label程序
-  ClickLabel* versionLabel = nullptr;       // Label版本
-  QLabel* timeLabel = nullptr;              // LabelMiaoShu
-  QPushButton* webButton1 = nullptr;        // Command1
-  QPushButton* webButton2 = nullptr;        // Command2
-  QPushButton* webButton3 = nullptr;        // Command3
-  QPushButton* webButton4 = nullptr;        // Command4
-  QFrame* panelFrame = nullptr;             // Frame1
-  QFrame* boardFrame = nullptr;             // Frame2
-  ClickLabel* helpLabel = nullptr;          // LabelHelp
-  QTimer* secondTimer = nullptr;            // TimerSD
-  QCheckBox* diagonalCheck = nullptr;       // Check角线
-  ClickLabel* levelCaption = nullptr;       // Label3
-  PickList* levelList = nullptr;            // Combo选关
-  ClickLabel* difficultyCaption = nullptr;  // Label2
-  PickList* difficultyList = nullptr;       // Combo难度
-  ClickLabel* sizeCaption = nullptr;        // Label1
-  PickList* sizeList = nullptr;             // Combo行数
-  QPushButton* restartButton = nullptr;     // Command开始
-  QPushButton* submitButton = nullptr;      // Command结束
-  QPushButton* bestScoreButton = nullptr;   // Command查看
-  QLineEdit* levelNumberBox = nullptr;      // Text关数
-  QCheckBox* editorCheck = nullptr;         // CheckEdit
-  QPushButton* previousButton = nullptr;    // Command上一步
-  QPushButton* nextButton = nullptr;        // Command下一步
   // The separator lines, LineH1..LineH4 and LineS1..LineS4, top to bottom and left to right.
   const std::array<LineShape*, 4>& horizontalLines() const { return boardView_->horizontalLines(); }
   const std::array<LineShape*, 4>& verticalLines() const { return boardView_->verticalLines(); }
@@ -102,6 +75,8 @@ class FormSD : public QWidget {
   // and lines, the frames, the window's outer size and place, and the visible cells' entry
   // length. The one place that sizes the window.
   void layoutBoard();
+  // Editor mode with CheckEdit ticked: a click on a cell marks it as a given.
+  bool marksGivens() const;
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
   // The panel in one mode: the controls of the editor shown and enabled, or those of play;
@@ -161,6 +136,34 @@ class FormSD : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  // The controls, private to the window. Each one's objectName is its design name, the name on
+  // the right: this table is the one place that maps the design's names to the members.
+  ClickLabel* titleLabel = nullptr;         // Label程序
+  ClickLabel* versionLabel = nullptr;       // Label版本
+  QLabel* timeLabel = nullptr;              // LabelMiaoShu
+  QPushButton* webButton1 = nullptr;        // Command1
+  QPushButton* webButton2 = nullptr;        // Command2
+  QPushButton* webButton3 = nullptr;        // Command3
+  QPushButton* webButton4 = nullptr;        // Command4
+  QFrame* panelFrame = nullptr;             // Frame1
+  QFrame* boardFrame = nullptr;             // Frame2
+  ClickLabel* helpLabel = nullptr;          // LabelHelp
+  QTimer* secondTimer = nullptr;            // TimerSD
+  QCheckBox* diagonalCheck = nullptr;       // Check角线
+  ClickLabel* levelCaption = nullptr;       // Label3
+  PickList* levelList = nullptr;            // Combo选关
+  ClickLabel* difficultyCaption = nullptr;  // Label2
+  PickList* difficultyList = nullptr;       // Combo难度
+  ClickLabel* sizeCaption = nullptr;        // Label1
+  PickList* sizeList = nullptr;             // Combo行数
+  QPushButton* restartButton = nullptr;     // Command开始
+  QPushButton* submitButton = nullptr;      // Command结束
+  QPushButton* bestScoreButton = nullptr;   // Command查看
+  QLineEdit* levelNumberBox = nullptr;      // Text关数
+  QCheckBox* editorCheck = nullptr;         // CheckEdit
+  QPushButton* previousButton = nullptr;    // Command上一步
+  QPushButton* nextButton = nullptr;        // Command下一步
+
   void createControls();
   void createCells();
   void arrangeTabOrder();

@@ -37,6 +37,12 @@ class AnsweringNotices final : public Notices {
   long count = 0;
 };
 
+// A control of the window by its design name, its objectName.
+template <class Control>
+Control* control(const ui::FormSD& form, const char* designName) {
+  return form.findChild<Control*>(QString::fromUtf8(designName));
+}
+
 class NoBrowser final : public ui::BrowserOpener {
  public:
   void open(const QUrl&) override {}
@@ -61,7 +67,7 @@ struct Game {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     store = std::make_unique<store::LevelStore>(path);
     form = std::make_unique<ui::FormSD>(session.board(), browser);
-    form->secondTimer->stop();
+    control<QTimer>(*form, "TimerSD")->stop();
     flow = std::make_unique<game::GameFlow>(session, *form, *store, random);
     flow->startUp();
     form->show();
@@ -69,15 +75,15 @@ struct Game {
     return true;
   }
   void selectLevel(const QString& entry) {
-    form->levelList->selectEntry(form->levelList->findText(entry));
+    control<ui::PickList>(*form, "Combo选关")->selectEntry(control<ui::PickList>(*form, "Combo选关")->findText(entry));
   }
   void clickTitleCode(const std::string_view code) {
-    emit form->titleLabel->clicked();
+    emit control<ui::ClickLabel>(*form, "Label程序")->clicked();
     for (const char digit : code) {
-      ui::ClickLabel* labels[] = {form->sizeCaption, form->difficultyCaption, form->levelCaption};
+      ui::ClickLabel* labels[] = {control<ui::ClickLabel>(*form, "Label1"), control<ui::ClickLabel>(*form, "Label2"), control<ui::ClickLabel>(*form, "Label3")};
       emit labels[digit - '1']->clicked();
     }
-    emit form->versionLabel->doubleClicked();
+    emit control<ui::ClickLabel>(*form, "Label版本")->doubleClicked();
   }
 };
 
@@ -94,7 +100,7 @@ void BM_Advance(benchmark::State& state) {
     QApplication::processEvents();
 
     const auto start = std::chrono::steady_clock::now();
-    game.form->submitButton->click();
+    control<QPushButton>(*game.form, "Command结束")->click();
     QApplication::processEvents();
     const auto end = std::chrono::steady_clock::now();
 
@@ -116,7 +122,7 @@ void BM_GenerateInWindow(benchmark::State& state) {
   }
   static const bool editing = [] {
     game.clickTitleCode(game::settings::kEditorCode);
-    game.form->sizeList->selectEntry(game.form->sizeList->findText(QStringLiteral(" 16 行")));
+    control<ui::PickList>(*game.form, "Combo行数")->selectEntry(control<ui::PickList>(*game.form, "Combo行数")->findText(QStringLiteral(" 16 行")));
     return game.form->editorMode() && game.form->board.rowCount == kGenerateRows;
   }();
   if (!editing) {
@@ -126,11 +132,11 @@ void BM_GenerateInWindow(benchmark::State& state) {
   long notices = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    emit game.form->titleLabel->clicked();  // blank the board
+    emit control<ui::ClickLabel>(*game.form, "Label程序")->clicked();  // blank the board
     game.random = SeededRandom(kSeed);
     const long before = game.notices.count;
     state.ResumeTiming();
-    game.form->submitButton->click();
+    control<QPushButton>(*game.form, "Command结束")->click();
     state.PauseTiming();
     notices += game.notices.count - before;
     state.ResumeTiming();

@@ -4,6 +4,7 @@
 #include "game/Settings.h"
 #include "game/WebAddresses.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::game::testing {
 namespace {
@@ -33,14 +34,14 @@ TEST_F(ClickCodesTest, EachControlAppendsItsDigitAndTheWebButtonsOpenTheirPages)
     QString page;  // empty: none opened
   };
   const Case cases[] = {
-      {[&] { clickLabel(form->sizeCaption); }, "1", {}},
-      {[&] { clickLabel(form->difficultyCaption); }, "2", {}},
-      {[&] { clickLabel(form->levelCaption); }, "3", {}},
-      {[&] { form->webButton1->click(); }, "5", pages.firstProductSearch},
-      {[&] { form->webButton2->click(); }, "6", pages.secondProductSearch},
-      {[&] { form->webButton3->click(); }, "7", pages.homePage},
-      {[&] { form->webButton4->click(); }, "8", pages.homePage},
-      {[&] { clickLabel(form->helpLabel); }, "5", pages.firstProductSearch},
+      {[&] { clickLabel(designControl<ui::ClickLabel>(*form, "Label1")); }, "1", {}},
+      {[&] { clickLabel(designControl<ui::ClickLabel>(*form, "Label2")); }, "2", {}},
+      {[&] { clickLabel(designControl<ui::ClickLabel>(*form, "Label3")); }, "3", {}},
+      {[&] { designControl<QPushButton>(*form, "Command1")->click(); }, "5", pages.firstProductSearch},
+      {[&] { designControl<QPushButton>(*form, "Command2")->click(); }, "6", pages.secondProductSearch},
+      {[&] { designControl<QPushButton>(*form, "Command3")->click(); }, "7", pages.homePage},
+      {[&] { designControl<QPushButton>(*form, "Command4")->click(); }, "8", pages.homePage},
+      {[&] { clickLabel(designControl<ui::ClickLabel>(*form, "LabelHelp")); }, "5", pages.firstProductSearch},
   };
   QString expected;
   for (const auto& c : cases) {
@@ -61,20 +62,20 @@ TEST_F(ClickCodesTest, EachControlAppendsItsDigitAndTheWebButtonsOpenTheirPages)
 
 TEST_F(ClickCodesTest, ADoubleClickOnALabelCountsAsOneClick) {
   startFresh();
-  doubleClickLabel(form->sizeCaption);
-  doubleClickLabel(form->levelCaption);
+  doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label1"));
+  doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label3"));
   EXPECT_EQ(flow->state().clickSequence, QStringLiteral("13"));
 }
 
 TEST_F(ClickCodesTest, TheTitleEmptiesTheSequenceAndInPlayModeLeavesTheBoardAlone) {
   startFresh();
-  clickLabel(form->difficultyCaption);
-  form->webButton3->click();
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label2"));
+  designControl<QPushButton>(*form, "Command3")->click();
   form->cells().setText(1, 2, "4");
   form->cells().setText(4, 2, "1");
   const std::string shown = boardShown();
 
-  clickLabel(form->titleLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
 
   EXPECT_TRUE(flow->state().clickSequence.isEmpty());
   EXPECT_EQ(boardShown(), shown);
@@ -83,10 +84,10 @@ TEST_F(ClickCodesTest, TheTitleEmptiesTheSequenceAndInPlayModeLeavesTheBoardAlon
 
 TEST_F(ClickCodesTest, AFailedCodeKeepsTheSequenceGrowing) {
   startFresh();
-  clickLabel(form->sizeCaption);
-  clickLabel(form->levelCaption);
-  doubleClickLabel(form->versionLabel);
-  clickLabel(form->difficultyCaption);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label1"));
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label3"));
+  doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label版本"));
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label2"));
 
   EXPECT_EQ(flow->state().clickSequence, QStringLiteral("132"));
   EXPECT_FALSE(form->editorMode());
@@ -102,7 +103,7 @@ TEST_F(ClickCodesTest, RevealShowsTheSolutionOnYesAndAsksAgainAfterNo) {
   EXPECT_EQ(boardShown(), kLevel1Givens);
   EXPECT_EQ(flow->state().clickSequence, QString::fromStdString(kRevealCode));
 
-  doubleClickLabel(form->versionLabel);
+  doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label版本"));
   EXPECT_EQ(notices.confirmations, (std::vector<qubrix::testing::RecordedNotice>{question, question}));
   EXPECT_EQ(boardShown(), kLevel1Solution);
   EXPECT_EQ(givensShown(), kLevel1Givens);  // the givens stay green
@@ -134,32 +135,32 @@ TEST_F(ClickCodesTest, EditorCodeSwitchesEditorModeOnAndAnyOtherSequenceOff) {
   openGame(copyDeliveredDatabase());
   markCleared({1, 2});
   flow->startUp();
-  form->levelList->selectEntry(0);  // "0003 关"
+  designControl<ui::PickList>(*form, "Combo选关")->selectEntry(0);  // "0003 关"
   const std::string shown = boardShown();
 
   enterCode(kEditorCode);
 
   EXPECT_TRUE(form->editorMode());
-  EXPECT_FALSE(form->levelNumberBox->isHidden());
-  EXPECT_EQ(form->levelNumberBox->text(), QStringLiteral("0003 关"));
-  EXPECT_FALSE(form->editorCheck->isChecked());
-  EXPECT_TRUE(form->diagonalCheck->isEnabled());
-  EXPECT_TRUE(form->difficultyList->isEnabled());
-  EXPECT_FALSE(form->sizeList->isLocked());
-  EXPECT_FALSE(form->previousButton->isEnabled());
-  EXPECT_TRUE(form->previousButton->isHidden());
+  EXPECT_FALSE(designControl<QLineEdit>(*form, "Text关数")->isHidden());
+  EXPECT_EQ(designControl<QLineEdit>(*form, "Text关数")->text(), QStringLiteral("0003 关"));
+  EXPECT_FALSE(designControl<QCheckBox>(*form, "CheckEdit")->isChecked());
+  EXPECT_TRUE(designControl<QCheckBox>(*form, "Check角线")->isEnabled());
+  EXPECT_TRUE(designControl<ui::PickList>(*form, "Combo难度")->isEnabled());
+  EXPECT_FALSE(designControl<ui::PickList>(*form, "Combo行数")->isLocked());
+  EXPECT_FALSE(designControl<QPushButton>(*form, "Command上一步")->isEnabled());
+  EXPECT_TRUE(designControl<QPushButton>(*form, "Command上一步")->isHidden());
   EXPECT_EQ(boardShown(), shown);
 
-  clickLabel(form->sizeCaption);  // the sequence no longer matches
-  doubleClickLabel(form->versionLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label1"));  // the sequence no longer matches
+  doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label版本"));
 
   EXPECT_FALSE(form->editorMode());
-  EXPECT_TRUE(form->levelNumberBox->isHidden());
-  EXPECT_FALSE(form->diagonalCheck->isEnabled());
-  EXPECT_FALSE(form->difficultyList->isEnabled());
-  EXPECT_TRUE(form->sizeList->isLocked());
-  EXPECT_TRUE(form->previousButton->isEnabled());
-  EXPECT_TRUE(form->previousButton->isHidden());
+  EXPECT_TRUE(designControl<QLineEdit>(*form, "Text关数")->isHidden());
+  EXPECT_FALSE(designControl<QCheckBox>(*form, "Check角线")->isEnabled());
+  EXPECT_FALSE(designControl<ui::PickList>(*form, "Combo难度")->isEnabled());
+  EXPECT_TRUE(designControl<ui::PickList>(*form, "Combo行数")->isLocked());
+  EXPECT_TRUE(designControl<QPushButton>(*form, "Command上一步")->isEnabled());
+  EXPECT_TRUE(designControl<QPushButton>(*form, "Command上一步")->isHidden());
   EXPECT_EQ(boardShown(), shown);
   EXPECT_EQ(flow->state().currentLevel, 3);
   EXPECT_TRUE(notices.confirmations.empty());
@@ -167,10 +168,10 @@ TEST_F(ClickCodesTest, EditorCodeSwitchesEditorModeOnAndAnyOtherSequenceOff) {
 
 TEST_F(ClickCodesTest, DoubleClickRightAfterStartUpKeepsPlayMode) {
   startFresh();
-  doubleClickLabel(form->versionLabel);
+  doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label版本"));
   EXPECT_FALSE(form->editorMode());
-  EXPECT_TRUE(form->sizeList->isLocked());
-  EXPECT_FALSE(form->difficultyList->isEnabled());
+  EXPECT_TRUE(designControl<ui::PickList>(*form, "Combo行数")->isLocked());
+  EXPECT_FALSE(designControl<ui::PickList>(*form, "Combo难度")->isEnabled());
   EXPECT_TRUE(flow->state().clickSequence.isEmpty());
 }
 

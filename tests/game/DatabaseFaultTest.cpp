@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "tests/game/GameFixture.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::game::testing {
 namespace {
@@ -31,19 +32,19 @@ TEST_F(DatabaseFaultTest, MissingOrUnreadableDatabaseOpensTheDesignBoardSilently
     flow->startUp();
 
     EXPECT_TRUE(notices.notices.empty());
-    EXPECT_EQ(form->levelList->count(), 20);  // the design entries stay
-    EXPECT_EQ(form->levelList->currentIndex(), 0);
+    EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->count(), 20);  // the design entries stay
+    EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
     EXPECT_EQ(flow->state().currentLevel, 1);
     EXPECT_EQ(form->board.rowCount, 4);
-    EXPECT_EQ(form->sizeList->listText(), QStringLiteral(" 4 行"));
+    EXPECT_EQ(designControl<ui::PickList>(*form, "Combo行数")->listText(), QStringLiteral(" 4 行"));
     EXPECT_EQ(form->cells().text(3, 1), "3");  // the placeholder texts
     EXPECT_EQ(form->cells().text(3, 4), "4");
     EXPECT_FALSE(form->cells().locked(1, 1));
 
     // The player can still type and submit; nothing is claimed and nothing written.
     typeBoard(kLevel1Solution);
-    form->submitButton->click();
-    form->bestScoreButton->click();
+    designControl<QPushButton>(*form, "Command结束")->click();
+    designControl<QPushButton>(*form, "Command查看")->click();
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
     EXPECT_EQ(flow->state().currentLevel, 1);
     EXPECT_EQ(QFile::exists(path), present);
@@ -65,7 +66,7 @@ void checkReadOnlyDatabase(GameFixture& game, const QString& path) {
   game.typeBoard(kLevel1Solution);
   game.flow->tick();
 
-  game.form->submitButton->click();
+  designControl<QPushButton>(*game.form, "Command结束")->click();
 
   // The clear cannot be written; the next level is still found and opens.
   EXPECT_EQ(game.noticeTexts(), std::vector<std::string>{"你太棒了! 顺利完成本关，即将开始新关卡！"});

@@ -6,6 +6,7 @@
 #include "engine/Rules.h"
 #include "game/Settings.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::game::testing {
 namespace {
@@ -18,9 +19,9 @@ class EditorTest : public GameFixture {
     ASSERT_TRUE(form->editorMode());
   }
   void pickSize(int rowCount) {
-    const int index = form->sizeList->findText(QStringLiteral(" %1 行").arg(rowCount));
+    const int index = designControl<ui::PickList>(*form, "Combo行数")->findText(QStringLiteral(" %1 行").arg(rowCount));
     ASSERT_GE(index, 0);
-    form->sizeList->selectEntry(index);
+    designControl<ui::PickList>(*form, "Combo行数")->selectEntry(index);
     ASSERT_EQ(form->board.rowCount, rowCount);
   }
   void markGreen(const std::vector<std::pair<int, int>>& cells) {
@@ -62,11 +63,11 @@ TEST_F(EditorTest, LevelStartReadsTextBoxAndCountsOutOfRangeAsNoNumber) {
     SCOPED_TRACE(c.typed);
     startEditor();
     for (int i = 0; i < 5; ++i) flow->tick();
-    form->levelNumberBox->setText(QString::fromUtf8(c.typed));
+    designControl<QLineEdit>(*form, "Text关数")->setText(QString::fromUtf8(c.typed));
 
-    form->restartButton->click();
+    designControl<QPushButton>(*form, "Command开始")->click();
 
-    EXPECT_EQ(form->levelNumberBox->text(), QString::fromUtf8(c.boxAfter));
+    EXPECT_EQ(designControl<QLineEdit>(*form, "Text关数")->text(), QString::fromUtf8(c.boxAfter));
     if (*c.notice) {
       EXPECT_EQ(noticeTexts(), std::vector<std::string>{c.notice});
       EXPECT_EQ(flow->state().currentLevel, 1);
@@ -78,7 +79,7 @@ TEST_F(EditorTest, LevelStartReadsTextBoxAndCountsOutOfRangeAsNoNumber) {
       EXPECT_EQ(form->board.rowCount, 6);
       EXPECT_EQ(flow->state().elapsedSeconds, 0);
       EXPECT_EQ(listEntries(), (std::vector<QString>{"2000 关", "0001 关"}));
-      EXPECT_EQ(form->levelList->currentIndex(), 0);
+      EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
       // the editor sees the whole solution, the givens still green and locked
       EXPECT_EQ(boardShown(), storedLevel(2000).solutionText.toStdString());
       EXPECT_EQ(givensShown(), storedLevel(2000).givensText.toStdString());
@@ -89,13 +90,13 @@ TEST_F(EditorTest, LevelStartReadsTextBoxAndCountsOutOfRangeAsNoNumber) {
 
 TEST_F(EditorTest, LevelStartListsALevelAgainWhenItIsListedAlready) {
   startEditor();
-  form->levelNumberBox->setText(QStringLiteral("1"));
+  designControl<QLineEdit>(*form, "Text关数")->setText(QStringLiteral("1"));
 
-  form->restartButton->click();
+  designControl<QPushButton>(*form, "Command开始")->click();
 
   EXPECT_TRUE(notices.notices.empty());
   EXPECT_EQ(listEntries(), (std::vector<QString>{"0001 关", "0001 关"}));
-  EXPECT_EQ(form->levelList->currentIndex(), 0);
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
 }
 
 TEST_F(EditorTest, PickingAListEntryOpensNothing) {
@@ -104,7 +105,7 @@ TEST_F(EditorTest, PickingAListEntryOpensNothing) {
   flow->startUp();
   enterCode(std::string(settings::kEditorCode));
 
-  form->levelList->selectEntry(2);
+  designControl<ui::PickList>(*form, "Combo选关")->selectEntry(2);
 
   EXPECT_EQ(flow->state().currentLevel, 3);
   EXPECT_TRUE(notices.notices.empty());
@@ -113,10 +114,10 @@ TEST_F(EditorTest, PickingAListEntryOpensNothing) {
 TEST_F(EditorTest, GenerateCompletesAnEmptyBoardAndRecordsNothing) {
   startEditor();
   pickSize(6);
-  clickLabel(form->titleLabel);  // blank, then the editor code is no longer in the sequence
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));  // blank, then the editor code is no longer in the sequence
   flow->tick();
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
   EXPECT_TRUE(notices.notices.empty());
   Board board{};
@@ -140,18 +141,18 @@ TEST_F(EditorTest, GenerateRunsUnderTheBusyPointerAndRestoresIt) {
   form.reset();
   session = std::make_unique<Session>(pointerNotices);
   form = std::make_unique<ui::FormSD>(session->board(), browser);
-  form->secondTimer->stop();
+  designControl<QTimer>(*form, "TimerSD")->stop();
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
   flow->startUp();
   enterCode(std::string(settings::kEditorCode));
-  clickLabel(form->titleLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
   // Column 1 completes, then (1, 2) has no candidate in all 800 attempts.
   form->cells().setText(1, 1, "1");
   form->cells().setText(1, 3, "3");
   form->cells().setText(1, 4, "4");
   form->cells().setText(2, 2, "2");
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
   EXPECT_EQ(pointerNotices.texts, std::vector<std::string>{"本期已执行 800 次循环，\r\n但未能成功填充某列的数独序列！\r\n"
                                                            "重新运行此过程，有可能会生成正确数据！"});
@@ -163,15 +164,15 @@ TEST_F(EditorTest, GenerateRunsUnderTheBusyPointerAndRestoresIt) {
 
 TEST_F(EditorTest, SaveStoresEveryCellAsTheSolutionAndTheGreenOnesAsTheGivens) {
   startEditor();
-  clickLabel(form->titleLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
   typeBoard(" 1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3");
   markGreen({{1, 1}, {1, 3}, {2, 2}, {2, 4}, {3, 2}, {4, 1}, {4, 3}, {4, 4}});
-  form->difficultyList->selectEntry(3);
-  form->diagonalCheck->setChecked(true);
-  form->levelNumberBox->setText(QStringLiteral("77"));
+  designControl<ui::PickList>(*form, "Combo难度")->selectEntry(3);
+  designControl<QCheckBox>(*form, "Check角线")->setChecked(true);
+  designControl<QLineEdit>(*form, "Text关数")->setText(QStringLiteral("77"));
   notices.answers = {true};
 
-  form->bestScoreButton->click();
+  designControl<QPushButton>(*form, "Command查看")->click();
 
   ASSERT_EQ(notices.confirmations.size(), 1u);
   EXPECT_EQ(notices.confirmations[0].text, "请确认：是否将现有数据存入该关卡的数据库中？");
@@ -183,24 +184,24 @@ TEST_F(EditorTest, SaveStoresEveryCellAsTheSolutionAndTheGreenOnesAsTheGivens) {
   EXPECT_EQ(saved.difficulty, QStringLiteral(" 4 级"));
   EXPECT_TRUE(saved.diagonal);
   EXPECT_FALSE(saved.cleared);
-  EXPECT_EQ(form->levelNumberBox->text(), QStringLiteral("77关"));
+  EXPECT_EQ(designControl<QLineEdit>(*form, "Text关数")->text(), QStringLiteral("77关"));
   EXPECT_EQ(boardShown(), kLevel1Givens);  // only the givens stay
   EXPECT_TRUE(form->cells().locked(1, 1));
   EXPECT_FALSE(form->cells().locked(1, 2));
   EXPECT_EQ(listEntries(), (std::vector<QString>{"77关", "0001 关"}));
-  EXPECT_EQ(form->levelList->currentIndex(), 0);
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
   EXPECT_EQ(flow->state().currentLevel, 1);  // the selection opened nothing
 }
 
 TEST_F(EditorTest, CellsWithoutANumberOfTheBoardAreSavedAsZeroGreenOrNot) {
   startEditor();
-  clickLabel(form->titleLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
   typeBoard("1,x,3,2;5,2,,1;2,3,1,4;4,1,2,0");
   markGreen({{1, 1}, {1, 2}, {2, 1}, {2, 3}, {4, 4}});
-  form->levelNumberBox->setText(QStringLiteral("78"));
+  designControl<QLineEdit>(*form, "Text关数")->setText(QStringLiteral("78"));
   notices.answers = {true};
 
-  form->bestScoreButton->click();
+  designControl<QPushButton>(*form, "Command查看")->click();
 
   const store::LevelRecord saved = storedLevel(78);
   EXPECT_EQ(saved.solutionText, QStringLiteral("1,0,3,2;0,2,0,1;2,3,1,4;4,1,2,0"));
@@ -212,13 +213,13 @@ TEST_F(EditorTest, SaveOverAStoredLevelKeepsItsProgressAndEmptiesItsNote) {
   markCleared({2});
   flow->startUp();
   enterCode(std::string(settings::kEditorCode));
-  clickLabel(form->titleLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
   typeBoard(kLevel1Solution);
   markGreen({{1, 1}});
-  form->levelNumberBox->setText(QStringLiteral("2"));
+  designControl<QLineEdit>(*form, "Text关数")->setText(QStringLiteral("2"));
   notices.answers = {true, true};
 
-  form->bestScoreButton->click();
+  designControl<QPushButton>(*form, "Command查看")->click();
 
   ASSERT_EQ(notices.confirmations.size(), 2u);
   EXPECT_EQ(notices.confirmations[1].text, "当前关卡已存在！是否重新保存数独数据？");
@@ -249,12 +250,12 @@ TEST_F(EditorTest, SaveRefusedOrDeclinedStoresNothing) {
     SCOPED_TRACE(c.typed);
     startEditor();
     typeBoard("4,3,2,1;2,1,4,3;3,4,1,2;1,2,3,4");
-    form->levelNumberBox->setText(QString::fromUtf8(c.typed));
+    designControl<QLineEdit>(*form, "Text关数")->setText(QString::fromUtf8(c.typed));
     notices.answers = c.answers;
 
-    form->bestScoreButton->click();
+    designControl<QPushButton>(*form, "Command查看")->click();
 
-    EXPECT_EQ(form->levelNumberBox->text(), QString::fromUtf8(c.boxAfter));
+    EXPECT_EQ(designControl<QLineEdit>(*form, "Text关数")->text(), QString::fromUtf8(c.boxAfter));
     EXPECT_EQ(noticeTexts(), c.notices);
     EXPECT_EQ(storedLevel(1).solutionText, QString::fromLatin1(kLevel1Solution));
     EXPECT_EQ(listEntries(), std::vector<QString>{QStringLiteral("0001 关")});
@@ -266,11 +267,11 @@ TEST_F(EditorTest, SaveRefusedOrDeclinedStoresNothing) {
 
 TEST_F(EditorTest, TitleBlanksAllCellsButKeepsLocksGridsAndLists) {
   startEditor();
-  form->sizeList->selectEntry(6);  // " 16 行": the hidden cells of a 4 board hold placeholders
+  designControl<ui::PickList>(*form, "Combo行数")->selectEntry(6);  // " 16 行": the hidden cells of a 4 board hold placeholders
   pickSize(4);
   const Grid puzzle = form->board.puzzleGrid;
 
-  clickLabel(form->titleLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
 
   for (int r = 1; r <= 16; ++r) {
     for (int c = 1; c <= 16; ++c) {

@@ -5,6 +5,7 @@
 
 #include "engine/BoardText.h"
 #include "engine/Cells.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::game::testing {
 
@@ -26,7 +27,7 @@ void GameFixture::openGame(const QString& path) {
   store = std::make_unique<store::LevelStore>(path);
   session = std::make_unique<Session>(notices);
   form = std::make_unique<ui::FormSD>(session->board(), browser);
-  form->secondTimer->stop();  // the tests tick by hand
+  designControl<QTimer>(*form, "TimerSD")->stop();  // the tests tick by hand
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
 }
 
@@ -84,7 +85,7 @@ std::string GameFixture::givensShown() const {
 
 std::vector<QString> GameFixture::listEntries() const {
   std::vector<QString> entries;
-  for (int i = 0; i < form->levelList->count(); ++i) entries.push_back(form->levelList->itemText(i));
+  for (int i = 0; i < designControl<ui::PickList>(*form, "Combo选关")->count(); ++i) entries.push_back(designControl<ui::PickList>(*form, "Combo选关")->itemText(i));
   return entries;
 }
 
@@ -111,12 +112,12 @@ void GameFixture::doubleClickLabel(ui::ClickLabel* label) {
 }
 
 void GameFixture::enterCode(const std::string& digits) {
-  clickLabel(form->titleLabel);
+  clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
   for (const char digit : digits) {
-    ui::ClickLabel* labels[] = {form->sizeCaption, form->difficultyCaption, form->levelCaption};
+    ui::ClickLabel* labels[] = {designControl<ui::ClickLabel>(*form, "Label1"), designControl<ui::ClickLabel>(*form, "Label2"), designControl<ui::ClickLabel>(*form, "Label3")};
     clickLabel(labels[digit - '1']);
   }
-  doubleClickLabel(form->versionLabel);
+  doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label版本"));
 }
 
 }  // namespace qubrix::game::testing

@@ -19,9 +19,12 @@
 #include "store/LevelStore.h"
 #include "tests/support/RecordingNotices.h"
 #include "ui/BrowserOpener.h"
+#include "tests/support/DesignControls.h"
 #include "ui/FormSD.h"
 
 namespace qubrix::game::testing {
+
+using qubrix::testing::designControl;
 
 class RecordingBrowser final : public ui::BrowserOpener {
  public:

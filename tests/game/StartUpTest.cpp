@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "tests/game/GameFixture.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::game::testing {
 namespace {
@@ -14,18 +15,18 @@ TEST_F(StartUpTest, FreshDatabaseOpensLevelOneWithItsGivensLocked) {
   startFresh();
 
   EXPECT_EQ(listEntries(), std::vector<QString>{QStringLiteral("0001 关")});
-  EXPECT_EQ(form->levelList->listText(), QStringLiteral("0001 关"));
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->listText(), QStringLiteral("0001 关"));
   EXPECT_EQ(flow->state().currentLevel, 1);
   EXPECT_EQ(form->board.rowCount, 4);
-  EXPECT_EQ(form->sizeList->listText(), QStringLiteral(" 4 行"));
-  EXPECT_EQ(form->difficultyList->listText(), QStringLiteral(" 1 级"));
-  EXPECT_FALSE(form->diagonalCheck->isChecked());
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo行数")->listText(), QStringLiteral(" 4 行"));
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo难度")->listText(), QStringLiteral(" 1 级"));
+  EXPECT_FALSE(designControl<QCheckBox>(*form, "Check角线")->isChecked());
   EXPECT_EQ(givensShown(), kLevel1Givens);
   EXPECT_EQ(boardShown(), kLevel1Givens);
   EXPECT_TRUE(form->cells().locked(1, 1));
   EXPECT_FALSE(form->cells().locked(1, 2));
   EXPECT_EQ(flow->state().elapsedSeconds, 0);
-  EXPECT_EQ(form->twipsGeometryOf(form->boardFrame).left, 2875);
+  EXPECT_EQ(form->twipsGeometryOf(designControl<QFrame>(*form, "Frame2")).left, 2875);
   EXPECT_FALSE(form->editorMode());
   EXPECT_TRUE(notices.notices.empty());
   EXPECT_TRUE(browser.opened.empty());
@@ -62,9 +63,9 @@ TEST_F(StartUpTest, ClearedLevelsListedAndTheNextOneOpens) {
     EXPECT_EQ(listEntries(), c.list);
     EXPECT_EQ(flow->state().currentLevel, c.opened);
     EXPECT_EQ(form->board.rowCount, c.rowCount);
-    EXPECT_EQ(form->sizeList->listText(), QStringLiteral(" %1 行").arg(c.rowCount));
-    EXPECT_EQ(form->difficultyList->listText(), c.difficulty);
-    EXPECT_EQ(form->diagonalCheck->isChecked(), c.diagonal);
+    EXPECT_EQ(designControl<ui::PickList>(*form, "Combo行数")->listText(), QStringLiteral(" %1 行").arg(c.rowCount));
+    EXPECT_EQ(designControl<ui::PickList>(*form, "Combo难度")->listText(), c.difficulty);
+    EXPECT_EQ(designControl<QCheckBox>(*form, "Check角线")->isChecked(), c.diagonal);
     EXPECT_TRUE(form->cell(c.rowCount * 100 + c.rowCount)->isVisibleTo(form.get()));
     EXPECT_EQ(givensShown(), storedLevel(c.opened).givensText.toStdString());
   }
@@ -74,18 +75,18 @@ TEST_F(StartUpTest, RestartReloadsTheListedLevelAndResetsTheTime) {
   openGame(copyDeliveredDatabase());
   markCleared({1, 2, 3, 4, 5, 6});
   flow->startUp();
-  form->levelList->setListText(QStringLiteral("0002 关"));  // listed, not yet started
+  designControl<ui::PickList>(*form, "Combo选关")->setListText(QStringLiteral("0002 关"));  // listed, not yet started
   typeBoard("1,1,1,1;1,1,1,1;1,1,1,1;1,1,1,1");
   for (int i = 0; i < 75; ++i) flow->tick();
 
-  form->restartButton->click();
+  designControl<QPushButton>(*form, "Command开始")->click();
 
   EXPECT_EQ(flow->state().currentLevel, 2);
   EXPECT_EQ(boardShown(), storedLevel(2).givensText.toStdString());
   EXPECT_EQ(flow->state().elapsedSeconds, 0);
-  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("1 分钟"));  // until the next tick
+  EXPECT_EQ(designControl<QLabel>(*form, "LabelMiaoShu")->text(), QStringLiteral("1 分钟"));  // until the next tick
   flow->tick();
-  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("0 分钟"));
+  EXPECT_EQ(designControl<QLabel>(*form, "LabelMiaoShu")->text(), QStringLiteral("0 分钟"));
   EXPECT_TRUE(flow->state().levelCleared);
 }
 
@@ -95,7 +96,7 @@ TEST_F(StartUpTest, PickingAListEntryOpensItAtItsOwnSize) {
   flow->startUp();
   ASSERT_EQ(listEntries(), (std::vector<QString>{"9001 关", "9000 关", "5025 关"}));
 
-  form->levelList->selectEntry(2);
+  designControl<ui::PickList>(*form, "Combo选关")->selectEntry(2);
 
   EXPECT_EQ(flow->state().currentLevel, 5025);
   EXPECT_EQ(form->board.rowCount, 9);

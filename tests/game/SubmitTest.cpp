@@ -5,6 +5,7 @@
 #include "game/Settings.h"
 #include "game/WebAddresses.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::game::testing {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(SubmitTest, IncompleteBoardIsRefusedWithOneNoticeAndNothingRecorded) {
     typeBoard(c.board);
     flow->tick();
 
-    form->submitButton->click();
+    designControl<QPushButton>(*form, "Command结束")->click();
 
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{kIncomplete});
     EXPECT_EQ(form->cells().text(c.emptyRow, c.emptyCol), "");
@@ -50,7 +51,7 @@ TEST_F(SubmitTest, CellTextsAreNormalisedBeforeTheBoardIsJudged) {
   form->cells().setText(1, 2, " 4");
   form->cells().setText(2, 1, "3.");
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{kCleared});
   EXPECT_TRUE(storedLevel(1).cleared);
@@ -71,7 +72,7 @@ TEST_F(SubmitTest, WrongBoardNamesTheFirstFaultThenRefuses) {
     startFresh();
     typeBoard(c.board);
 
-    form->submitButton->click();
+    designControl<QPushButton>(*form, "Command结束")->click();
 
     EXPECT_EQ(noticeTexts(), (std::vector<std::string>{c.fault, kWrong}));
     EXPECT_FALSE(storedLevel(1).cleared);
@@ -87,7 +88,7 @@ TEST_F(SubmitTest, CorrectBoardIsRecordedAndTheNextLevelOpensWithTheTimeAtZero) 
   typeBoard(kLevel1Solution);
   const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{kCleared});
   const store::LevelRecord level1 = storedLevel(1);
@@ -99,7 +100,7 @@ TEST_F(SubmitTest, CorrectBoardIsRecordedAndTheNextLevelOpensWithTheTimeAtZero) 
                   .hasMatch())
       << level1.note.toStdString();
   EXPECT_EQ(listEntries(), (std::vector<QString>{"0002 关", "0001 关"}));
-  EXPECT_EQ(form->levelList->listText(), QStringLiteral("0002 关"));
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->listText(), QStringLiteral("0002 关"));
   EXPECT_EQ(flow->state().currentLevel, 2);
   EXPECT_EQ(flow->state().elapsedSeconds, 0);
   EXPECT_EQ(givensShown(), storedLevel(2).givensText.toStdString());
@@ -111,14 +112,14 @@ TEST_F(SubmitTest, ReplayingAClearedLevelSelectsTheListedNextLevel) {
   openGame(copyDeliveredDatabase());
   markCleared({1, 2});
   flow->startUp();
-  form->levelList->selectEntry(1);  // "0002 关"
+  designControl<ui::PickList>(*form, "Combo选关")->selectEntry(1);  // "0002 关"
   ASSERT_EQ(flow->state().currentLevel, 2);
   solveOpenLevel();
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
   EXPECT_EQ(listEntries(), (std::vector<QString>{"0003 关", "0002 关", "0001 关"}));
-  EXPECT_EQ(form->levelList->currentIndex(), 0);
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
   EXPECT_EQ(flow->state().currentLevel, 3);
 }
 
@@ -126,12 +127,12 @@ TEST_F(SubmitTest, NextLevelFoundFurtherDownTheListIsSelectedThere) {
   openGame(copyDeliveredDatabase());
   markCleared({1, 2, 3});
   flow->startUp();
-  form->levelList->selectEntry(3);  // "0001 关"; the entry of level 2 is further up
+  designControl<ui::PickList>(*form, "Combo选关")->selectEntry(3);  // "0001 关"; the entry of level 2 is further up
   solveOpenLevel();
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
-  EXPECT_EQ(form->levelList->currentIndex(), 2);
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 2);
   EXPECT_EQ(listEntries().size(), 4u);
   EXPECT_EQ(flow->state().currentLevel, 2);
 }
@@ -145,14 +146,14 @@ TEST_F(SubmitTest, LastLevelBringsTheClosingNoticeAndTheSolvedBoardStays) {
   const std::string solved = boardShown();
   for (int i = 0; i < 3; ++i) flow->tick();
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"你太有才了！！！已完成本游戏的所有关卡。\r\n"
                                                     "如果对数独游戏感兴趣，请下载、安装该游戏的更新版本。"});
   EXPECT_TRUE(storedLevel(9009).cleared);
   EXPECT_EQ(flow->state().currentLevel, 9009);
   EXPECT_EQ(listEntries(), (std::vector<QString>{"9009 关", "9008 关"}));
-  EXPECT_EQ(form->levelList->currentIndex(), 0);
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
   EXPECT_EQ(boardShown(), solved);
   EXPECT_EQ(flow->state().elapsedSeconds, 3);
 }
@@ -180,7 +181,7 @@ TEST_F(SubmitTest, EveryFifthLevelOpensTheFirstProductsSearchAfterTheJudgement) 
     if (!c.solve) form->cells().setText(1, 2, "");
     browser.opened.clear();
 
-    form->submitButton->click();
+    designControl<QPushButton>(*form, "Command结束")->click();
 
     EXPECT_EQ(flow->state().currentLevel, c.levelAfter);
     if (c.searchOpened) {
@@ -204,12 +205,12 @@ TEST_F(SubmitTest, FailedLookupOfTheNextLevelClaimsNothingButStillOpensTheFifthP
   const std::string solved = boardShown();
   ASSERT_TRUE(QFile::remove(databasePath));  // the database is gone before the submit
 
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
 
   EXPECT_TRUE(notices.notices.empty());
   EXPECT_EQ(flow->state().currentLevel, 5);
   EXPECT_EQ(listEntries(), (std::vector<QString>{"0005 关", "0004 关"}));
-  EXPECT_EQ(form->levelList->currentIndex(), 0);
+  EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
   EXPECT_EQ(boardShown(), solved);
   EXPECT_EQ(browser.opened.size(), 1u);
   EXPECT_FALSE(QFile::exists(databasePath));

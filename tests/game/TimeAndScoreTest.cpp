@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "tests/game/GameFixture.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::game::testing {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(TimeAndScoreTest, MinutesAreRoundedToTheNearestWithTiesToEven) {
   int ticked = 0;
   for (const auto& c : cases) {
     for (; ticked < c.ticks; ++ticked) flow->tick();
-    EXPECT_EQ(form->timeLabel->text(), QString::fromUtf8(c.label)) << c.ticks << " ticks";
+    EXPECT_EQ(designControl<QLabel>(*form, "LabelMiaoShu")->text(), QString::fromUtf8(c.label)) << c.ticks << " ticks";
     EXPECT_EQ(flow->state().elapsedSeconds, c.ticks);
   }
 }
@@ -33,34 +34,34 @@ TEST_F(TimeAndScoreTest, TheSessionTellsTheMinutesAndTheWindowShowsThem) {
   ASSERT_EQ(told.count(), 90);
   EXPECT_EQ(told.at(30).at(0).toInt(), 1);  // the 31st tick
   EXPECT_EQ(told.last().at(0).toInt(), 2);
-  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("2 分钟"));
+  EXPECT_EQ(designControl<QLabel>(*form, "LabelMiaoShu")->text(), QStringLiteral("2 分钟"));
 
-  form->restartButton->click();
+  designControl<QPushButton>(*form, "Command开始")->click();
   EXPECT_EQ(flow->state().elapsedSeconds, 0);
   EXPECT_EQ(told.count(), 90);
-  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("2 分钟"));
+  EXPECT_EQ(designControl<QLabel>(*form, "LabelMiaoShu")->text(), QStringLiteral("2 分钟"));
   flow->tick();
   EXPECT_EQ(told.last().at(0).toInt(), 0);
-  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("0 分钟"));
+  EXPECT_EQ(designControl<QLabel>(*form, "LabelMiaoShu")->text(), QStringLiteral("0 分钟"));
 }
 
 TEST_F(TimeAndScoreTest, TheWindowsTimerDrivesTheCount) {
   startFresh();
-  form->secondTimer->start();  // the fixture stops it
-  ASSERT_EQ(form->secondTimer->interval(), 1000);
+  designControl<QTimer>(*form, "TimerSD")->start();  // the fixture stops it
+  ASSERT_EQ(designControl<QTimer>(*form, "TimerSD")->interval(), 1000);
 
   EXPECT_TRUE(QTest::qWaitFor([&] { return flow->state().elapsedSeconds >= 1; }, 5000));
-  EXPECT_EQ(form->timeLabel->text(), QStringLiteral("0 分钟"));
+  EXPECT_EQ(designControl<QLabel>(*form, "LabelMiaoShu")->text(), QStringLiteral("0 分钟"));
 }
 
 TEST_F(TimeAndScoreTest, BestScoreShowsTheTimeAndDateRecordedWhenTheLevelWasLoaded) {
   openGame(copyDeliveredDatabase());
   store->recordClear(1, 95, QStringLiteral("2013-1-15 9:30:00"), QDateTime(QDate(2013, 1, 15), QTime(9, 30)));
   flow->startUp();
-  form->levelList->selectEntry(1);  // level 1, cleared
+  designControl<ui::PickList>(*form, "Combo选关")->selectEntry(1);  // level 1, cleared
   ASSERT_EQ(flow->state().currentLevel, 1);
 
-  form->bestScoreButton->click();
+  designControl<QPushButton>(*form, "Command查看")->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"最好成绩：95 秒\r\n\r\n通关日期：2013-01-15"});
   EXPECT_TRUE(notices.notices[0].title.empty());
@@ -69,7 +70,7 @@ TEST_F(TimeAndScoreTest, BestScoreShowsTheTimeAndDateRecordedWhenTheLevelWasLoad
 TEST_F(TimeAndScoreTest, LevelNeverClearedHasNoScore) {
   startFresh();
 
-  form->bestScoreButton->click();
+  designControl<QPushButton>(*form, "Command查看")->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
 }
@@ -79,10 +80,10 @@ TEST_F(TimeAndScoreTest, SolvingTheLastLevelLeavesTheScoreAsLoaded) {
   markCleared({9008});
   flow->startUp();
   solveOpenLevel();
-  form->submitButton->click();
+  designControl<QPushButton>(*form, "Command结束")->click();
   notices.notices.clear();
 
-  form->bestScoreButton->click();
+  designControl<QPushButton>(*form, "Command查看")->click();
 
   EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
   EXPECT_TRUE(storedLevel(9009).cleared);

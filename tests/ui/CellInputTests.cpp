@@ -10,6 +10,7 @@
 #include "engine/Transfer.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/ReleasedKey.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::ui::testing {
 namespace {
@@ -342,10 +343,10 @@ TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
 TEST_F(CellInputTest, EditorClicksToggleTheGreenMarkWhileCheckEditIsTicked) {
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // play mode: only the selection
-  form.editorCheck->show();
+  designControl<QCheckBox>(form, "CheckEdit")->show();
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // editor mode, unticked
-  form.editorCheck->setChecked(true);
+  designControl<QCheckBox>(form, "CheckEdit")->setChecked(true);
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(0, 255, 0));
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);

@@ -12,6 +12,7 @@
 
 #include "tests/ui/WindowFixture.h"
 #include "ui/Colours.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::ui::testing {
 namespace {
@@ -36,21 +37,21 @@ TEST_F(WindowTest, ControlStatesAtCreation) {
     bool enabled;
   };
   const State states[] = {
-      {form.diagonalCheck, false, false},  {form.difficultyList, false, false},   {form.sizeList, false, true},
-      {form.levelList, false, true},   {form.restartButton, false, true},  {form.submitButton, false, true},
-      {form.bestScoreButton, false, true}, {form.levelNumberBox, true, true},      {form.editorCheck, true, true},
-      {form.previousButton, true, false}, {form.nextButton, true, false}, {form.helpLabel, false, true},
+      {designControl<QCheckBox>(form, "Check角线"), false, false},  {designControl<PickList>(form, "Combo难度"), false, false},   {designControl<PickList>(form, "Combo行数"), false, true},
+      {designControl<PickList>(form, "Combo选关"), false, true},   {designControl<QPushButton>(form, "Command开始"), false, true},  {designControl<QPushButton>(form, "Command结束"), false, true},
+      {designControl<QPushButton>(form, "Command查看"), false, true}, {designControl<QLineEdit>(form, "Text关数"), true, true},      {designControl<QCheckBox>(form, "CheckEdit"), true, true},
+      {designControl<QPushButton>(form, "Command上一步"), true, false}, {designControl<QPushButton>(form, "Command下一步"), true, false}, {designControl<ClickLabel>(form, "LabelHelp"), false, true},
   };
   for (const State& s : states) {
     SCOPED_TRACE(s.control->objectName().toStdString());
     EXPECT_EQ(s.control->isHidden(), s.hidden);
     EXPECT_EQ(s.control->isEnabled(), s.enabled);
   }
-  EXPECT_TRUE(form.sizeList->isLocked());
-  EXPECT_FALSE(form.editorCheck->isChecked());
+  EXPECT_TRUE(designControl<PickList>(form, "Combo行数")->isLocked());
+  EXPECT_FALSE(designControl<QCheckBox>(form, "CheckEdit")->isChecked());
   EXPECT_FALSE(form.editorMode());
-  EXPECT_TRUE(form.secondTimer->isActive());
-  EXPECT_EQ(form.secondTimer->interval(), 1000);
+  EXPECT_TRUE(designControl<QTimer>(form, "TimerSD")->isActive());
+  EXPECT_EQ(designControl<QTimer>(form, "TimerSD")->interval(), 1000);
   EXPECT_EQ(form.currentRow, 0);
   EXPECT_EQ(form.currentCol, 0);
 }
@@ -62,7 +63,7 @@ TEST_F(WindowTest, EveryControlIsFoundUnderItsDesignName) {
                            "Command上一步", "Command下一步", "LineH1", "LineH4", "LineS1", "LineS4"}) {
     EXPECT_NE(form.findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
   }
-  EXPECT_EQ(form.findChild<QTimer*>(QStringLiteral("TimerSD")), form.secondTimer);
+  EXPECT_EQ(form.findChild<QTimer*>(QStringLiteral("TimerSD")), designControl<QTimer>(form, "TimerSD"));
   EXPECT_EQ(form.cell(100), nullptr);
   EXPECT_EQ(form.cell(117), nullptr);
   EXPECT_EQ(form.cell(1700), nullptr);
@@ -73,19 +74,19 @@ TEST_F(WindowTest, EveryControlIsFoundUnderItsDesignName) {
 TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
   EXPECT_EQ(form.windowTitle(),
             QString::fromUtf8(" Qubrix数独 3.00 版       总共有4-16行，难度逐步加大，开发智力、挑战自我！"));
-  EXPECT_EQ(form.submitButton->text(), QString::fromUtf8("提交本关 (&W)"));
-  EXPECT_EQ(form.timeLabel->text(), QString::fromUtf8("0 分钟"));
-  EXPECT_EQ(form.timeLabel->toolTip(), QString::fromUtf8("游戏用时"));
-  EXPECT_EQ(form.sizeCaption->toolTip(), QString::fromUtf8("完成一关后，新关才能出现，最多16行"));
-  EXPECT_TRUE(form.helpLabel->text().startsWith(QString::fromUtf8("  每行、每列")));
-  EXPECT_TRUE(form.helpLabel->wordWrap());
-  EXPECT_EQ(form.sizeList->count(), 7);
-  EXPECT_EQ(form.sizeList->itemText(4), QString::fromUtf8(" 12 行"));
-  EXPECT_EQ(form.difficultyList->count(), 9);
-  EXPECT_EQ(form.levelList->count(), 20);
-  EXPECT_EQ(form.levelList->itemText(0), QString::fromUtf8(" 001 关"));
-  EXPECT_EQ(form.levelList->itemText(19), QString::fromUtf8("5010 关"));
-  for (PickList* list : {form.sizeList, form.difficultyList, form.levelList}) EXPECT_EQ(list->currentIndex(), -1);
+  EXPECT_EQ(designControl<QPushButton>(form, "Command结束")->text(), QString::fromUtf8("提交本关 (&W)"));
+  EXPECT_EQ(designControl<QLabel>(form, "LabelMiaoShu")->text(), QString::fromUtf8("0 分钟"));
+  EXPECT_EQ(designControl<QLabel>(form, "LabelMiaoShu")->toolTip(), QString::fromUtf8("游戏用时"));
+  EXPECT_EQ(designControl<ClickLabel>(form, "Label1")->toolTip(), QString::fromUtf8("完成一关后，新关才能出现，最多16行"));
+  EXPECT_TRUE(designControl<ClickLabel>(form, "LabelHelp")->text().startsWith(QString::fromUtf8("  每行、每列")));
+  EXPECT_TRUE(designControl<ClickLabel>(form, "LabelHelp")->wordWrap());
+  EXPECT_EQ(designControl<PickList>(form, "Combo行数")->count(), 7);
+  EXPECT_EQ(designControl<PickList>(form, "Combo行数")->itemText(4), QString::fromUtf8(" 12 行"));
+  EXPECT_EQ(designControl<PickList>(form, "Combo难度")->count(), 9);
+  EXPECT_EQ(designControl<PickList>(form, "Combo选关")->count(), 20);
+  EXPECT_EQ(designControl<PickList>(form, "Combo选关")->itemText(0), QString::fromUtf8(" 001 关"));
+  EXPECT_EQ(designControl<PickList>(form, "Combo选关")->itemText(19), QString::fromUtf8("5010 关"));
+  for (PickList* list : {designControl<PickList>(form, "Combo行数"), designControl<PickList>(form, "Combo难度"), designControl<PickList>(form, "Combo选关")}) EXPECT_EQ(list->currentIndex(), -1);
   // The row number in column 1, the column number elsewhere.
   EXPECT_EQ(cell(3, 1)->text(), "3");
   EXPECT_EQ(cell(3, 5)->text(), "5");
@@ -96,14 +97,14 @@ TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
   EXPECT_EQ(reader->text(QAccessible::Value), "5");
   EXPECT_EQ(cell(3, 5)->alignment(), Qt::AlignCenter);
   EXPECT_FALSE(cell(3, 5)->testAttribute(Qt::WA_InputMethodEnabled));
-  EXPECT_FALSE(form.levelNumberBox->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_FALSE(designControl<QLineEdit>(form, "Text关数")->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(WindowTest, ColoursOfTheLabelsAndTheWebButtonFace) {
-  EXPECT_EQ(form.versionLabel->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-  EXPECT_EQ(form.timeLabel->palette().color(QPalette::WindowText), QColor(0, 192, 0));
-  EXPECT_EQ(form.helpLabel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-  for (QPushButton* web : {form.webButton1, form.webButton2, form.webButton3, form.webButton4}) {
+  EXPECT_EQ(designControl<ClickLabel>(form, "Label版本")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+  EXPECT_EQ(designControl<QLabel>(form, "LabelMiaoShu")->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+  EXPECT_EQ(designControl<ClickLabel>(form, "LabelHelp")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  for (QPushButton* web : {designControl<QPushButton>(form, "Command1"), designControl<QPushButton>(form, "Command2"), designControl<QPushButton>(form, "Command3"), designControl<QPushButton>(form, "Command4")}) {
     const QImage face = web->grab().toImage();
     // Above the text, inside the border.
     EXPECT_EQ(QColor(face.pixel(face.width() / 2, 2)), QColor(255, 224, 192)) << web->objectName().toStdString();
@@ -118,10 +119,10 @@ TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
     bool bold;
   };
   const Case cases[] = {
-      {form.versionLabel, "Noto Serif CJK SC", 21.75, true},
-      {form.timeLabel, "Noto Serif CJK SC", 15.75, true}, {form.sizeList, "Noto Serif CJK SC", 14.25, false},
-      {form.diagonalCheck, "Noto Serif CJK SC", 12, true},   {form.cell(101), "Noto Serif CJK SC", 18, true},
-      {form.webButton1, "Noto Serif CJK SC", 9, false},
+      {designControl<ClickLabel>(form, "Label版本"), "Noto Serif CJK SC", 21.75, true},
+      {designControl<QLabel>(form, "LabelMiaoShu"), "Noto Serif CJK SC", 15.75, true}, {designControl<PickList>(form, "Combo行数"), "Noto Serif CJK SC", 14.25, false},
+      {designControl<QCheckBox>(form, "Check角线"), "Noto Serif CJK SC", 12, true},   {form.cell(101), "Noto Serif CJK SC", 18, true},
+      {designControl<QPushButton>(form, "Command1"), "Noto Serif CJK SC", 9, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->objectName().toStdString());
@@ -136,7 +137,7 @@ TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
 TEST_F(WindowTest, TheTitleShowsWholeInItsBoxInTheClericalSubstitute) {
   // Right-aligned, a name wider than the box would lose its first letters: the design's
   // 21.75 points step down only as far as the name needs.
-  const QLabel* title = form.titleLabel;
+  const QLabel* title = designControl<ClickLabel>(form, "Label程序");
   const QFont font = title->font();
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("AR PL UKai CN"));
   EXPECT_FALSE(font.bold());
@@ -166,7 +167,7 @@ TEST_F(WindowTest, EveryPushButtonShowsTheHand) {
 
 TEST_F(WindowTest, BoardFrameCoversTheHelpFromEightRowsOn) {
   showActive();
-  const QRect help = form.helpLabel->geometry();
+  const QRect help = designControl<ClickLabel>(form, "LabelHelp")->geometry();
   // Low in the label: a 6-row board covers its upper part only.
   const QPoint middle(help.center().x(), help.bottom() - 3);
   struct Case {
@@ -177,32 +178,32 @@ TEST_F(WindowTest, BoardFrameCoversTheHelpFromEightRowsOn) {
     layout(c.rows);
     QWidget* top = form.childAt(middle);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top == form.helpLabel, c.helpShows) << c.rows << " rows: " << top->objectName().toStdString();
+    EXPECT_EQ(top == designControl<ClickLabel>(form, "LabelHelp"), c.helpShows) << c.rows << " rows: " << top->objectName().toStdString();
     if (!c.helpShows) {
-      EXPECT_TRUE(top == form.boardFrame || form.boardFrame->isAncestorOf(top));
+      EXPECT_TRUE(top == designControl<QFrame>(form, "Frame2") || designControl<QFrame>(form, "Frame2")->isAncestorOf(top));
     }
   }
-  EXPECT_TRUE(form.boardFrame->autoFillBackground());
+  EXPECT_TRUE(designControl<QFrame>(form, "Frame2")->autoFillBackground());
 }
 
 TEST_F(WindowTest, TabVisitsThePanelInDesignOrderSkippingHiddenAndDisabledThenTheCells) {
   layout(4);
   showActive();
-  form.sizeList->setFocus(Qt::TabFocusReason);
-  const std::vector<QWidget*> expected{form.levelList, form.restartButton, form.submitButton, form.bestScoreButton,
-                                       form.webButton1,  form.webButton2,    form.webButton3,    form.webButton4,
+  designControl<PickList>(form, "Combo行数")->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> expected{designControl<PickList>(form, "Combo选关"), designControl<QPushButton>(form, "Command开始"), designControl<QPushButton>(form, "Command结束"), designControl<QPushButton>(form, "Command查看"),
+                                       designControl<QPushButton>(form, "Command1"),  designControl<QPushButton>(form, "Command2"),    designControl<QPushButton>(form, "Command3"),    designControl<QPushButton>(form, "Command4"),
                                        cell(1, 1),     cell(1, 2)};
   for (QWidget* next : expected) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
   // Shown and enabled, the editor's controls take their places after Command查看.
-  form.diagonalCheck->setEnabled(true);
-  form.levelNumberBox->show();
-  form.editorCheck->show();
-  form.diagonalCheck->setFocus(Qt::TabFocusReason);
-  for (QWidget* next : std::vector<QWidget*>{form.sizeList, form.levelList, form.restartButton, form.submitButton,
-                                             form.bestScoreButton, form.levelNumberBox, form.editorCheck, form.webButton1}) {
+  designControl<QCheckBox>(form, "Check角线")->setEnabled(true);
+  designControl<QLineEdit>(form, "Text关数")->show();
+  designControl<QCheckBox>(form, "CheckEdit")->show();
+  designControl<QCheckBox>(form, "Check角线")->setFocus(Qt::TabFocusReason);
+  for (QWidget* next : std::vector<QWidget*>{designControl<PickList>(form, "Combo行数"), designControl<PickList>(form, "Combo选关"), designControl<QPushButton>(form, "Command开始"), designControl<QPushButton>(form, "Command结束"),
+                                             designControl<QPushButton>(form, "Command查看"), designControl<QLineEdit>(form, "Text关数"), designControl<QCheckBox>(form, "CheckEdit"), designControl<QPushButton>(form, "Command1")}) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
@@ -217,8 +218,8 @@ TEST_F(WindowTest, AccessKeysFocusAndPressTheirButtonAtOnce) {
     Qt::Key key;
     QPushButton* button;
   };
-  for (const Case c : {Case{Qt::Key_S, form.restartButton}, Case{Qt::Key_W, form.submitButton},
-                       Case{Qt::Key_G, form.bestScoreButton}}) {
+  for (const Case c : {Case{Qt::Key_S, designControl<QPushButton>(form, "Command开始")}, Case{Qt::Key_W, designControl<QPushButton>(form, "Command结束")},
+                       Case{Qt::Key_G, designControl<QPushButton>(form, "Command查看")}}) {
     SCOPED_TRACE(c.button->objectName().toStdString());
     QSignalSpy clicks(c.button, &QPushButton::clicked);
     cell(2, 2)->showText(std::string("5"));
@@ -244,12 +245,12 @@ TEST_F(WindowTest, OpeningAWebAddressHandsTheEncodedAddressToTheOpener) {
 
 TEST_F(WindowTest, TheBoardsDiagonalRuleFollowsTheCheckBox) {
   EXPECT_FALSE(form.rules.diagonalRuleOn());
-  form.diagonalCheck->setChecked(true);
+  designControl<QCheckBox>(form, "Check角线")->setChecked(true);
   EXPECT_TRUE(form.rules.diagonalRuleOn());
-  form.diagonalCheck->setTristate(true);
-  form.diagonalCheck->setCheckState(Qt::PartiallyChecked);
+  designControl<QCheckBox>(form, "Check角线")->setTristate(true);
+  designControl<QCheckBox>(form, "Check角线")->setCheckState(Qt::PartiallyChecked);
   EXPECT_TRUE(form.rules.diagonalRuleOn());
-  form.diagonalCheck->setChecked(false);
+  designControl<QCheckBox>(form, "Check角线")->setChecked(false);
   EXPECT_FALSE(form.rules.diagonalRuleOn());
 }
 

@@ -7,6 +7,7 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/BoardLayout.h"
 #include "ui/Twips.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::ui::testing {
 namespace {
@@ -73,9 +74,9 @@ TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
   layout(size.rows);
 
   EXPECT_EQ(form.board.rowCount, size.rows);
-  EXPECT_EQ(form.twipsGeometryOf(form.boardFrame), size.frame2);
-  EXPECT_EQ(form.boardFrame->geometry(), pixelRect(size.frame2));
-  EXPECT_EQ(form.twipsGeometryOf(form.panelFrame), (TwipsRect{100, 660, 2655, size.frame1Height}));
+  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")), size.frame2);
+  EXPECT_EQ(designControl<QFrame>(form, "Frame2")->geometry(), pixelRect(size.frame2));
+  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")), (TwipsRect{100, 660, 2655, size.frame1Height}));
 
   expectLines(form.horizontalLines(), size.horizontalY, true, size.spanX2);
   expectLines(form.verticalLines(), size.verticalX, false, size.spanY2);
@@ -199,10 +200,10 @@ TEST_F(WindowTest, TheWindowGoesWhereThePlaceRuleSendsItOnThisScreen) {
 
 TEST_F(WindowTest, SixteenLiftsTheBoardAndFifteenPutsItBack) {
   layout(16);
-  EXPECT_EQ(form.twipsGeometryOf(form.boardFrame).top, 0);
-  EXPECT_EQ(form.twipsGeometryOf(form.panelFrame).height, 9950 - 660);
+  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")).top, 0);
+  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")).height, 9950 - 660);
   layout(15);
-  EXPECT_EQ(form.twipsGeometryOf(form.boardFrame).top, 660);
+  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")).top, 660);
   EXPECT_EQ(form.windowTwips().width, 12305);
   EXPECT_EQ(form.windowTwips().height, 10530);
 }

@@ -8,6 +8,7 @@
 #include "engine/Board.h"
 #include "engine/Transfer.h"
 #include "tests/ui/WindowFixture.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::ui::testing {
 namespace {
@@ -32,12 +33,12 @@ TEST_P(ScreenshotTest, TheBoardRendersWithGivensConflictAndLines) {
   }
   form.board.puzzleGrid[1][1] = solvedValue(n, 1, 1);
   form.board.puzzleGrid[1][2] = 0;
-  form.sizeList->setListText(QString(" %1 行").arg(n));
+  designControl<PickList>(form, "Combo行数")->setListText(QString(" %1 行").arg(n));
   showPuzzleLocked(form.board, form.cells());
   layout(n);
-  form.levelList->appendEntry(QStringLiteral("0001 关"));
-  form.levelList->setListText(QStringLiteral("0001 关"));
-  form.difficultyList->setListText(QStringLiteral(" 1 级"));
+  designControl<PickList>(form, "Combo选关")->appendEntry(QStringLiteral("0001 关"));
+  designControl<PickList>(form, "Combo选关")->setListText(QStringLiteral("0001 关"));
+  designControl<PickList>(form, "Combo难度")->setListText(QStringLiteral(" 1 级"));
   showActive();
   // The player has typed a repeat of (1, 1) into (1, 2) and left it.
   focus(1, 2);

@@ -11,8 +11,11 @@
 
 #include "ui/BrowserOpener.h"
 #include "ui/FormSD.h"
+#include "tests/support/DesignControls.h"
 
 namespace qubrix::ui::testing {
+
+using qubrix::testing::designControl;
 
 class RecordingBrowser final : public BrowserOpener {
  public:
@@ -32,12 +35,12 @@ class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
     // What the start-up does before the first layout: Frame2 beside Frame1.
-    TwipsRect frame2 = form.twipsGeometryOf(form.boardFrame);
+    TwipsRect frame2 = form.twipsGeometryOf(designControl<QFrame>(form, "Frame2"));
     frame2.left = 2875;
-    form.setTwipsGeometryOf(form.boardFrame, frame2);
+    form.setTwipsGeometryOf(designControl<QFrame>(form, "Frame2"), frame2);
   }
 
-  void layout(int rows) { form.sizeList->selectEntry(sizeEntryOf(rows)); }
+  void layout(int rows) { designControl<PickList>(form, "Combo行数")->selectEntry(sizeEntryOf(rows)); }
 
   // Focus and shortcuts need an active window.
   void showActive() {

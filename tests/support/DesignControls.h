@@ -1,0 +1,21 @@
+// The window's controls as the tests reach them: by their design names, which are their
+// objectNames ("Command结束", "Combo选关"), the way a screen reader or a grep from the design
+// finds them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QString>
+
+namespace qubrix::testing {
+
+// The control of this design name in the window; fails the test when there is none.
+template <class Control>
+Control* designControl(const QObject& window, const char* designName) {
+  auto* control = window.findChild<Control*>(QString::fromUtf8(designName));
+  EXPECT_NE(control, nullptr) << "no control " << designName;
+  return control;
+}
+
+}  // namespace qubrix::testing
