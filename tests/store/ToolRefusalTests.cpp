@@ -4,9 +4,7 @@
 // UTF-8. The tool runs as its own process with the arguments as raw bytes and a time limit.
 // Words: a byte path is a path as the file system's bytes, which QString could not carry.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -19,11 +17,11 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "store/LevelStore.h"
 #include "tests/store/TestDatabase.h"
+#include "tests/tools/ToolProcess.h"
 
 namespace qubrix::store {
 namespace {
@@ -34,57 +32,13 @@ const std::string kFixtureText = QUBRIX_STORE_TEST_DATA "/levels-fixture.txt";
 // A folder name holding bytes that are no UTF-8 (Latin-1 "é" and a lone 0xFF).
 const std::string kForeignName = "levels-\xe9\xff";
 
-struct ToolRun {
-  bool finished = false;  // false when the time limit ran out and the tool was killed
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::readWhole;
+using testing::ToolRun;
 
 // Runs the tool in the folder with the arguments as given bytes; kills it after the limit.
 ToolRun runTool(const std::vector<std::string>& args, const std::string& folder,
                 std::chrono::seconds limit = std::chrono::seconds(60)) {
-  const std::string outPath = folder + "/.tool-out";
-  const std::string errPath = folder + "/.tool-err";
-  std::vector<std::string> all{QUBRIX_LEVELS_TOOL};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  // The child only opens, moves descriptors and runs the tool: nothing that allocates.
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(folder.c_str()) != 0) _exit(127);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  ToolRun run;
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return run;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  run.finished = true;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = readWhole(outPath);
-  run.err = readWhole(errPath);
-  unlink(outPath.c_str());
-  unlink(errPath.c_str());
-  return run;
+  return testing::runProgram(QUBRIX_LEVELS_TOOL, args, {{}, folder, limit});
 }
 
 // The names in a folder, as bytes.
