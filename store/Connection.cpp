@@ -19,8 +19,6 @@ QString nextConnectionName() {
 
 const char* modeText(OpenMode mode) {
   switch (mode) {
-    case OpenMode::ReadOnly:
-      return "ro";
     case OpenMode::Create:
       return "rwc";
     case OpenMode::ReadWrite:

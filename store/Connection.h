@@ -14,7 +14,6 @@ namespace qubrix::store {
 enum class OpenMode {
   ReadWrite,  // an existing file; read-only when the file system refuses writing. The game's
               // reads open this way too, so that they can roll back a journal a crash left behind
-  ReadOnly,   // an existing file, never written
   Create,     // a new file may be made
 };
 
