@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   ui::MessageBoxNotices notices(game::qtText(game::settings::kApplicationTitle));
   ui::DesktopBrowser browser;
   ClockRandom random;
-  const store::LevelStore store(game::qtText(game::settings::kDatabaseFile));
+  const store::LevelStore store(QByteArray(game::settings::kDatabaseFile.data(), game::settings::kDatabaseFile.size()));
 
   ui::FormSD form(notices, browser);
   notices.setOwner(&form);  // the boxes stand over the window

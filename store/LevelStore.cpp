@@ -13,6 +13,7 @@
 #include "engine/Numbers.h"
 #include "store/Connection.h"
 #include "store/LevelRow.h"
+#include "store/NativePath.h"
 #include "store/Values.h"
 
 namespace qubrix::store {
@@ -65,11 +66,13 @@ bool isBetterTime(const QVariant& storedSeconds, std::int32_t elapsedSeconds, bo
 
 }  // namespace
 
-LevelStore::LevelStore(QString connectionString) : connectionString_(std::move(connectionString)) {}
+LevelStore::LevelStore(QByteArray databasePath) : databasePath_(std::move(databasePath)) {}
+
+LevelStore::LevelStore(const QString& databasePath) : databasePath_(nativePath(databasePath)) {}
 
 std::optional<LevelRecord> LevelStore::loadLevel(std::int16_t levelNumber) const {
   std::optional<LevelRecord> result;
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!run(query, kSelectLevel, {{":levelNumber", levelNumber}}) || !query.next()) return false;
     result = readLevelRow(query.record()).record;
@@ -81,7 +84,7 @@ std::optional<LevelRecord> LevelStore::loadLevel(std::int16_t levelNumber) const
 bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount, const QString& difficulty,
                                  bool diagonal, const QString& solutionText, const QString& givensText,
                                  const QString& gameText, const QString& note, Notices& notices) const {
-  return withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  return withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     bool exists = false;
     {
       QSqlQuery query(db);
@@ -111,7 +114,7 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
 
 std::int16_t LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
   std::int16_t result = -1;
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     bool failed = false;
     if (!run(query, kSelectNextLevel, {{":levelNumber", levelNumber}})) return false;
@@ -128,7 +131,7 @@ std::int16_t LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
 
 LevelList LevelStore::fillLevelList() const {
   LevelList list;
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!run(query, kSelectClearedLevels, {})) return false;
@@ -158,7 +161,7 @@ LevelList LevelStore::fillLevelList() const {
 
 void LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
                              const QDateTime& now) const {
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     return inTransaction(db, [&] {
       QVariant seconds;
       QVariant date;
@@ -184,7 +187,7 @@ void LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSecon
 }
 
 void LevelStore::resetProgress() const {
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     return inTransaction(db, [&] {
       QSqlQuery query(db);
       if (!run(query, kCountLevels, {}) || !query.next()) return false;

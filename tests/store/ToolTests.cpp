@@ -122,6 +122,8 @@ TEST_F(ToolTest, CheckNamesEveryFaultAndExitsWithOne) {
       {"数独数据", "1,2", "2\t4\t1 级\t0\t-\t-", "2: 数独数据 is not board text of 4 rows"},
       {"行数", nullptr, "2\t-\t1 级\t0\t-\t-", "2: 行数 is Null"},
       {"对角线", nullptr, "2\t4\t1 级\t0\t12\t1", "2: 对角线 is Null"},
+      {"对角线", "x", "2\t4\t1 级\t0\t12\t1", "2: 对角线 holds \"x\", neither true (-1) nor false (0)"},
+      {"对角线", "1", "2\t4\t1 级\t0\t12\t1", "2: 对角线 holds \"1\", neither true (-1) nor false (0)"},
       {"游戏数据", nullptr, "2\t4\t1 级\t0\t12\t1", "2: 游戏数据 is Null"},
       {"说明", nullptr, "2\t4\t1 级\t0\t12\t1", "2: 说明 is Null"},
       {"难度", " 11 级", "2\t4\t11 级\t0\t-\t-", "2: 难度 \" 11 级\" is not a difficulty"},
