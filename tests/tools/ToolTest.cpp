@@ -269,5 +269,23 @@ TEST(Tool, HelpPrintsTheUsage) {
   EXPECT_NE(run.out.find("generate --size N [--diagonal] [--initial BOARDTEXT]"), std::string::npos);
 }
 
+TEST(Tool, VersionPrintsTheProjectVersion) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"--version", "count"}}) {
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("qubrix-levels ") + QUBRIX_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Tool, AnUnknownOptionOrCommandIsRefusedWithExitTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--versions"}, {"-q"}, {"solve"}, {}}) {
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args.front());
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err, "");
+  }
+}
+
 }  // namespace
 }  // namespace qubrix::testing
