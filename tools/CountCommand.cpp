@@ -2,7 +2,6 @@
 // from standard input, one a line, counting stops at 2. It is how the solver is measured
 // against other solvers, so it reads the input in large blocks and writes its answers once.
 // Words: an unreadable line is empty or not board text of the size; it is answered -1.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,35 +9,10 @@
 #include "engine/BoardText.h"
 #include "engine/Solver.h"
 #include "tools/Commands.h"
+#include "tools/InputLines.h"
 #include "tools/ToolOptions.h"
 
 namespace qubrix::tools {
-namespace {
-
-std::string readAllInput(std::FILE* in) {
-  std::string text;
-  constexpr std::size_t kBlock = 1 << 20;
-  std::size_t used = 0;
-  for (;;) {
-    text.resize(used + kBlock);
-    const std::size_t got = std::fread(text.data() + used, 1, kBlock, in);
-    used += got;
-    if (got < kBlock) break;
-  }
-  text.resize(used);
-  return text;
-}
-
-// The next line of the text from start, without its "\n" or a trailing "\r".
-std::string_view nextLine(std::string_view text, std::size_t& start) {
-  const std::size_t end = std::min(text.find('\n', start), text.size());
-  std::string_view line = text.substr(start, end - start);
-  start = end + 1;
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
-}  // namespace
 
 int runCount(const Args& args) {
   ToolOptions options;

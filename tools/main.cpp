@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLatin1(argv[i]));
   if (!parser.parse(arguments)) {
-    std::cerr << "qubrix-levels: " << parser.errorText().toStdString() << "\n" << kUsage;
+    std::cerr << "qubrix-levels: " << parser.errorText().toStdString() << "\n" << usageText();
     return 2;
   }
   if (parser.isSet(version)) {
@@ -34,31 +34,32 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parser.isSet(help)) {
-    std::cout << kUsage;
+    std::cout << usageText();
     return 0;
   }
   const QStringList positionals = parser.positionalArguments();
   if (positionals.isEmpty()) {
-    std::cerr << kUsage;
+    std::cerr << usageText();
     return 2;
   }
   const std::string command = positionals.front().toLatin1().toStdString();
   Args args;
   for (qsizetype i = 1; i < positionals.size(); ++i) args.push_back(positionals[i].toLatin1().toStdString());
   if (command == "help") {
-    std::cout << kUsage;
+    std::cout << usageText();
     return 0;
   }
   // "--help" anywhere after a command shows the usage too; check and build-db read only positionals.
   for (const auto& a : args) {
     if (a == "--help") {
-      std::cout << kUsage;
+      std::cout << usageText();
       return 0;
     }
   }
   if (command == "validate") return runValidate(args);
   if (command == "generate") return runGenerate(args);
   if (command == "count") return runCount(args);
+  if (command == "grade") return runGrade(args);
   if (command == "check") return runCheck(args);
   if (command == "build-db") return runBuildDb(args);
   std::cerr << "qubrix-levels: unknown command \"" << command << "\"\n";

@@ -1,0 +1,33 @@
+// The usage text, with the weights of the grading techniques taken from the grader's own table.
+#include "tools/Usage.h"
+
+#include "tools/GradeText.h"
+
+namespace qubrix::tools {
+
+std::string usageText() {
+  return "usage: qubrix-levels COMMAND [OPTIONS]\n"
+         "       qubrix-levels --help | --version\n"
+         "  validate --size N [--diagonal] BOARDTEXT\n"
+         "      prints the first fault of the board, exit 1; nothing and exit 0 when no number repeats\n"
+         "  generate --size N [--diagonal] [--initial BOARDTEXT] [--seed S]\n"
+         "      completes the board by randomised filling and prints it as board text\n"
+         "  count --size N [--diagonal]\n"
+         "      reads board texts from standard input, one a line; prints each one's solutions (0, 1 or 2)\n"
+         "  grade --size N [--diagonal]\n"
+         "      reads board texts from standard input, one a line; prints for each \"SCORE TECHNIQUE\"\n"
+         "      (the hardest technique a logical solve needs), \"guessing G\" when the techniques\n"
+         "      stall (G: the exact solver's guesses), or \"count C\" when the board has C solutions\n"
+         "      instead of one. Every use of a technique adds its weight to the score:\n" +
+         techniqueTable() +
+         "      Each technique works over rows, columns, blocks and, with --diagonal, the two\n"
+         "      diagonals; X-wing, swordfish and jellyfish pair rows, columns and blocks.\n"
+         "      example: echo '1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3' | qubrix-levels grade --size 4\n"
+         "  check DB\n"
+         "      checks every level of a level database: sound solution, givens, exactly one solution\n"
+         "  build-db LEVELS.txt OUT.db\n"
+         "      writes a fresh level database from the level text\n"
+         "Board text: rows joined by \";\", cells by \",\", \"0\" for an empty cell.\n";
+}
+
+}  // namespace qubrix::tools
