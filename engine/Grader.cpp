@@ -32,4 +32,10 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
   return result;
 }
 
+int difficultyOf(const GradeResult& grade) {
+  if (grade.solutions != 1) return 0;
+  if (grade.needsGuessing) return 9;
+  return grade.hardest ? grading::infoOf(*grade.hardest).difficulty : 1;
+}
+
 }  // namespace qubrix

@@ -26,4 +26,8 @@ struct GradeResult {
 
 GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal);
 
+// The grade on the game's nine difficulty levels: the hardest technique's level, 9 when the
+// techniques stall, 1 for a board with no empty cell; 0 for a board without one solution.
+int difficultyOf(const GradeResult& grade);
+
 }  // namespace qubrix

@@ -36,26 +36,27 @@ struct TechniqueInfo {
   Technique technique;
   std::string_view name;
   int weight;
+  int difficulty;  // the difficulty level, 1..8, of a board whose hardest technique this is
 };
 
-// Easiest first: the solve tries them in this order and starts again from the top after each step.
+// Easiest first (a board the techniques cannot finish is of difficulty 9): the solve tries them in this order and starts again from the top after each step.
 inline constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques{{
-    {Technique::HiddenSingle, "hidden single", 1},
-    {Technique::NakedSingle, "naked single", 2},
-    {Technique::Pointing, "locked candidates (pointing)", 10},
-    {Technique::Claiming, "locked candidates (claiming)", 12},
-    {Technique::NakedPair, "naked pair", 20},
-    {Technique::HiddenPair, "hidden pair", 25},
-    {Technique::NakedTriple, "naked triple", 30},
-    {Technique::HiddenTriple, "hidden triple", 35},
-    {Technique::XWing, "X-wing", 50},
-    {Technique::NakedQuad, "naked quad", 60},
-    {Technique::HiddenQuad, "hidden quad", 70},
-    {Technique::Swordfish, "swordfish", 80},
-    {Technique::XYWing, "XY-wing", 100},
-    {Technique::XYZWing, "XYZ-wing", 110},
-    {Technique::SimpleColouring, "simple colouring", 120},
-    {Technique::Jellyfish, "jellyfish", 150},
+    {Technique::HiddenSingle, "hidden single", 1, 1},
+    {Technique::NakedSingle, "naked single", 2, 2},
+    {Technique::Pointing, "locked candidates (pointing)", 10, 3},
+    {Technique::Claiming, "locked candidates (claiming)", 12, 3},
+    {Technique::NakedPair, "naked pair", 20, 4},
+    {Technique::HiddenPair, "hidden pair", 25, 4},
+    {Technique::NakedTriple, "naked triple", 30, 5},
+    {Technique::HiddenTriple, "hidden triple", 35, 5},
+    {Technique::XWing, "X-wing", 50, 6},
+    {Technique::NakedQuad, "naked quad", 60, 6},
+    {Technique::HiddenQuad, "hidden quad", 70, 6},
+    {Technique::Swordfish, "swordfish", 80, 7},
+    {Technique::XYWing, "XY-wing", 100, 7},
+    {Technique::XYZWing, "XYZ-wing", 110, 7},
+    {Technique::SimpleColouring, "simple colouring", 120, 8},
+    {Technique::Jellyfish, "jellyfish", 150, 8},
 }};
 
 constexpr const TechniqueInfo& infoOf(Technique t) { return kTechniques[static_cast<std::size_t>(t)]; }

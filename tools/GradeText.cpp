@@ -14,7 +14,8 @@ std::string techniqueTable() {
   std::string table;
   for (const auto& info : grading::kTechniques) {
     const std::string weight = std::to_string(info.weight);
-    table += "      " + std::string(4 - weight.size(), ' ') + weight + "  " + std::string(info.name) + "\n";
+    table += "      " + std::string(4 - weight.size(), ' ') + weight + "  level " + std::to_string(info.difficulty) + "  " +
+             std::string(info.name) + "\n";
   }
   return table;
 }

@@ -18,7 +18,8 @@ std::string usageText() {
          "      reads board texts from standard input, one a line; prints for each \"SCORE TECHNIQUE\"\n"
          "      (the hardest technique a logical solve needs), \"guessing G\" when the techniques\n"
          "      stall (G: the exact solver's guesses), or \"count C\" when the board has C solutions\n"
-         "      instead of one. Every use of a technique adds its weight to the score:\n" +
+         "      instead of one. Every use of a technique adds its weight to the score; the level is\n"
+         "      the difficulty import gives a board whose hardest technique it is:\n" +
          techniqueTable() +
          "      Each technique works over rows, columns, blocks and, with --diagonal, the two\n"
          "      diagonals; X-wing, swordfish and jellyfish pair rows, columns and blocks.\n"
@@ -27,6 +28,20 @@ std::string usageText() {
          "      checks every level of a level database: sound solution, givens, exactly one solution\n"
          "  build-db LEVELS.txt OUT.db\n"
          "      writes a fresh level database from the level text\n"
+         "  import --size N [--diagonal] [--difficulty D] FILE DB\n"
+         "      adds the puzzles of FILE to DB as new levels after the highest, numbered on, in one\n"
+         "      transaction. FILE holds puzzle lines (N x N characters: 1-9, then A-G above 9, \".\" or\n"
+         "      \"0\" for an empty cell), .sdk/.ss grids (N rows of N characters) or board texts, one\n"
+         "      format a file. Each puzzle needs exactly one solution; its difficulty is D (1-9) or\n"
+         "      the level of its hardest technique above (9 when the techniques stall). A level\n"
+         "      already in DB is skipped; a puzzle without one solution is refused with its line.\n"
+         "      Exit 0, or 1 when a puzzle was refused or DB cannot be written (then nothing is\n"
+         "      imported), 2 for a line that is no puzzle (nothing imported).\n"
+         "      example: qubrix-levels import --size 9 --difficulty 5 puzzles.txt Tamrix82.db\n"
+         "  export --size N [--format line|board] DB\n"
+         "      prints the givens of every level of that size, one a line in level order, as puzzle\n"
+         "      lines (the default) or board text\n"
+         "      example: qubrix-levels export --size 9 --format line Tamrix82.db > levels-9.txt\n"
          "Board text: rows joined by \";\", cells by \",\", \"0\" for an empty cell.\n";
 }
 

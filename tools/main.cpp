@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
   if (command == "grade") return runGrade(args);
   if (command == "check") return runCheck(args);
   if (command == "build-db") return runBuildDb(args);
+  if (command == "import") return runImport(args);
+  if (command == "export") return runExport(args);
   std::cerr << "qubrix-levels: unknown command \"" << command << "\"\n";
   return 2;
 }

@@ -309,7 +309,8 @@ TEST(Tool, GradeRefusesUnusableOptions) {
 TEST(Tool, HelpNamesEveryTechniqueWithItsWeight) {
   const ToolRun run = runTool({"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* line : {"   1  hidden single", "  50  X-wing", " 150  jellyfish", "grade --size N [--diagonal]"}) {
+  for (const char* line : {"   1  level 1  hidden single", "  50  level 6  X-wing", " 150  level 8  jellyfish",
+                           "grade --size N [--diagonal]", "import --size N", "export --size N"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }
