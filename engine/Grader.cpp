@@ -32,6 +32,8 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
   return result;
 }
 
+std::int64_t rankOf(const GradeResult& grade) { return grade.score + (grade.needsGuessing ? kGuessingRank : 0); }
+
 int difficultyOf(const GradeResult& grade) {
   if (grade.solutions != 1) return 0;
   if (grade.needsGuessing) return 9;

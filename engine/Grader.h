@@ -26,6 +26,11 @@ struct GradeResult {
 
 GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal);
 
+// A grade as one number for ordering levels: the score, and above every board the techniques
+// finish, the boards that need guessing.
+inline constexpr std::int64_t kGuessingRank = 1'000'000;
+std::int64_t rankOf(const GradeResult& grade);
+
 // The grade on the game's nine difficulty levels: the hardest technique's level, 9 when the
 // techniques stall, 1 for a board with no empty cell; 0 for a board without one solution.
 int difficultyOf(const GradeResult& grade);

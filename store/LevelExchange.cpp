@@ -17,8 +17,9 @@ namespace qubrix::store {
 namespace {
 
 constexpr const char* kSelectLevelKeys = "SELECT 关卡号, 行数, 对角线, 数独数据 FROM 关卡表 ORDER BY 关卡号 ASC";
-constexpr const char* kSelectLevelsOfSize =
-    "SELECT 关卡号, 对角线, 数独数据 FROM 关卡表 WHERE 行数 = :rowCount ORDER BY 关卡号 ASC";
+constexpr const char* kSelectStoredLevels =
+    "SELECT 关卡号, 行数, 难度, 对角线, 数独数据 FROM 关卡表 WHERE :anySize = 1 OR 行数 = :rowCount"
+    " ORDER BY 关卡号 ASC";
 constexpr long long kHighestLevelNumber = 32767;
 
 using LevelKey = std::tuple<int, bool, std::string>;  // size, rule, givens written as board text
@@ -102,24 +103,24 @@ ImportOutcome importLevels(const QString& databasePath, const std::vector<Import
   return outcome;
 }
 
-std::optional<std::vector<ExportedLevel>> readLevelsOfSize(const QString& databasePath, int rowCount,
-                                                           std::string& error) {
-  std::vector<ExportedLevel> levels;
+std::optional<std::vector<StoredLevel>> readStoredLevels(const QString& databasePath, int rowCount, std::string& error) {
+  std::vector<StoredLevel> levels;
   error = "cannot open the database";
   const bool read = withConnection(databasePath, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
-    if (!query.prepare(QString::fromUtf8(kSelectLevelsOfSize))) {
+    if (!query.prepare(QString::fromUtf8(kSelectStoredLevels))) {
       error = "no level table: " + query.lastError().text().toStdString();
       return false;
     }
+    query.bindValue(QStringLiteral(":anySize"), rowCount == 0 ? 1 : 0);
     query.bindValue(QStringLiteral(":rowCount"), rowCount);
     if (!query.exec()) {
       error = "cannot read the levels: " + query.lastError().text().toStdString();
       return false;
     }
     while (query.next()) {
-      levels.push_back({static_cast<std::int16_t>(query.value(0).toInt()), query.value(1).toInt() != 0,
-                        query.value(2).toString()});
+      levels.push_back({static_cast<std::int16_t>(query.value(0).toInt()), query.value(1).toInt(),
+                        query.value(2).toString(), query.value(3).toInt() != 0, query.value(4).toString()});
     }
     if (query.lastError().type() != QSqlError::NoError) {
       error = "cannot read the levels: " + query.lastError().text().toStdString();

@@ -36,15 +36,16 @@ struct ImportOutcome {
 // Adds the levels, numbered on from the highest stored level, all or none.
 ImportOutcome importLevels(const QString& databasePath, const std::vector<ImportLevel>& levels);
 
-struct ExportedLevel {
+struct StoredLevel {
   std::int16_t levelNumber = 0;
+  int rowCount = 0;
+  QString difficulty;
   bool diagonal = false;
   QString givens;  // board text as stored
 };
 
-// The levels of that size in level order; nothing when the database cannot be read, with the
-// reason in error.
-std::optional<std::vector<ExportedLevel>> readLevelsOfSize(const QString& databasePath, int rowCount,
-                                                           std::string& error);
+// Every level in level order, or those of one size when rowCount is not 0; nothing when the
+// database cannot be read, with the reason in error. The file is opened read-only.
+std::optional<std::vector<StoredLevel>> readStoredLevels(const QString& databasePath, int rowCount, std::string& error);
 
 }  // namespace qubrix::store

@@ -37,7 +37,7 @@ int runExport(const Args& args) {
   }
   const store::ApplicationScope application;
   std::string error;
-  const auto levels = store::readLevelsOfSize(QString::fromStdString(options.positionals[0]), options.size, error);
+  const auto levels = store::readStoredLevels(QString::fromStdString(options.positionals[0]), options.size, error);
   if (!levels) {
     std::cerr << "qubrix-levels export: " << options.positionals[0] << ": " << error << "\n";
     return 1;

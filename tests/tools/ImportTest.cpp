@@ -247,5 +247,30 @@ TEST_F(Import, ImportedLevelsPlayInTheGame) {
   EXPECT_TRUE(store.loadLevel(2001)->通关否);
 }
 
+TEST(CheckGrades, EveryDeliveredLevelIsGradedInOrderWithinItsBand) {
+  QTemporaryDir dir;
+  const std::string delivered = dir.filePath(QStringLiteral("delivered.db")).toStdString();
+  ASSERT_EQ(runTool({"build-db", QUBRIX_LEVELS_TEXT, delivered}).exitCode, 0);
+  const ToolRun check = runTool({"check", delivered});
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  std::size_t grades = 0;
+  for (std::size_t at = 0; (at = check.out.find("\ngrade ", at)) != std::string::npos; ++at) ++grades;
+  EXPECT_EQ(grades, 89u);
+  EXPECT_EQ(check.out.find("warning"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("\ngrade 1\t8 hidden single\n"), std::string::npos);
+}
+
+TEST_F(Import, CheckWarnsOfALevelGradedFarBelowTheOneBeforeIt) {
+  // levels 1-3 share a band: eight empty cells at 1 and 2, then four at 3 is out of order;
+  // nine at 3 is in order again
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '1,2,0,4;3,0,1,2;2,1,4,0;0,3,2,1' WHERE 关卡号 = 3"));
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = :g WHERE 关卡号 = 2"), {{":g", QString::fromLatin1(kLevel1Givens)}});
+  EXPECT_NE(runTool({"check", db()}).out.find("warning 3: grade 4 hidden single falls below level 2's"), std::string::npos);
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3' WHERE 关卡号 = 3"));
+  const ToolRun inOrder = runTool({"check", db()});
+  EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;  // 8, 8, 9: within the margin and rising
+  EXPECT_NE(inOrder.out.find("grade 3\t9 hidden single"), std::string::npos) << inOrder.out;
+}
+
 }  // namespace
 }  // namespace qubrix::testing

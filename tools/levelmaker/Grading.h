@@ -1,17 +1,16 @@
 // How hard a level is, as the level maker grades it: the grader's score, the sum of the weights
 // of the techniques a logical solve uses; a level the techniques cannot finish ranks above every
 // level they finish. The empty cells and the exact solver's branchings are kept for the report.
-// Words: a score is techniqueScore, plus kGuessingRank when the level needs guessing.
+// Words: a score is the grader's rank: techniqueScore, plus kGuessingRank when the level needs guessing.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "engine/Board.h"
+#include "engine/Grader.h"
 
 namespace qubrix::levelmaker {
-
-inline constexpr std::int64_t kGuessingRank = 1'000'000;
 
 struct Grade {
   int emptyCells = 0;
