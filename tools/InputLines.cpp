@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/BoardText.h"
+#include "tools/ToolOptions.h"
+
 namespace qubrix::tools {
 
 std::string readAllInput(std::FILE* in) {
@@ -25,6 +28,30 @@ std::string_view nextLine(std::string_view text, std::size_t& start) {
   start = end + 1;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
+}
+
+int answerBoardLines(int rowCount, const std::function<void(const Grid& givens, std::string& answers)>& answer) {
+  const std::string input = readAllInput(stdin);
+  std::string answers;
+  answers.reserve(input.size() / 64 + 16);
+  bool anyUnreadable = false;
+  std::size_t start = 0;
+  for (int lineNumber = 1; start < input.size(); ++lineNumber) {
+    const std::string_view line = nextLine(input, start);
+    Grid givens{};
+    if (line.empty() || !parseBoardText(line, givens, rowCount)) {
+      anyUnreadable = true;
+      answers += "-1\n";
+      refuse("line " + std::to_string(lineNumber) + ": " +
+             (line.empty() ? std::string("the line is empty") : unreadableBoardText(rowCount)));
+      continue;
+    }
+    answer(givens, answers);
+    answers += '\n';
+  }
+  std::fwrite(answers.data(), 1, answers.size(), stdout);
+  std::fflush(stdout);
+  return anyUnreadable ? kExitUnusable : 0;
 }
 
 }  // namespace qubrix::tools
