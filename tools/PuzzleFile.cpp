@@ -88,7 +88,7 @@ void readPuzzleLines(const std::vector<TextLine>& lines, int rowCount, PuzzleFil
 }
 
 bool isBandSeparator(std::string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char ch) { return ch == '-' || ch == '+' || ch == '|' || ch == '=' || ch == ' '; });
+  return std::all_of(line.begin(), line.end(), [](char ch) { return ch == '-' || ch == '+' || ch == '|' || ch == '=' || ch == '*' || ch == ' '; });
 }
 
 void readGrids(const std::vector<TextLine>& lines, int rowCount, PuzzleFile& file) {

@@ -1,7 +1,7 @@
 // Reading a file of puzzles in the formats other Sudoku programs write, detected per file:
 //   puzzle lines   one puzzle a line, N × N characters, row after row
 //   grid           N lines of N characters each (.sdk, .ss): "|" and blanks inside a row, and
-//                  lines of "-", "+", "|" and "=" between bands, are left out
+//                  lines of "-", "+", "|", "=" and "*" around bands, are left out
 //   board text     the game's own, one board text a line, every field a number 0..N
 // Words: a cell character is 1–9, then A–G for 10–16 (either case), and "." or "0" for an empty
 // cell; empty lines and lines starting with "#" are skipped in every format.

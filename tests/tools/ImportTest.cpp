@@ -101,6 +101,8 @@ TEST_F(Import, EachFormatBecomesNewLevelsAfterTheHighest) {
        9, {boardTextOfLine(kNineRowLines[0], 9), boardTextOfLine(kNineRowLines[1], 9), boardTextOfLine(kNineRowLines[2], 9)}},
       {"a .ss grid with stack and band rules", "board.ss", simpleSudokuGrid(kNineRowLines[0]), 9,
        {boardTextOfLine(kNineRowLines[0], 9)}},
+      {"a bordered .ss grid", "bordered.ss", "*-----*\n|..|3.|\n|.2|.1|\n|--+--|\n|.3|..|\n|4.|23|\n*-----*\n", 4,
+       {"0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
       {"an .sdk grid", "small.sdk", "#A an author\n1...\n.2.1\n.3..\n4.23\n", 4, {"1,0,0,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
       {"a grid known by its rows of N cells", "grid.txt", "..3.\n.2.1\n.3..\n4.23\n", 4, {"0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
       {"board text", "boards.txt", kSixRowGivens + "\n", 6, {kSixRowGivens}},
