@@ -140,6 +140,19 @@ TEST_F(Import, PuzzlesWithoutOneSolutionAreRefusedAndDuplicatesSkippedWhileTheRe
   EXPECT_NE(again.err.find("again.sdk:1: skipped, the same as level 1"), std::string::npos) << again.err;
 }
 
+TEST_F(Import, TheDiagonalRuleDecidesWhetherAPuzzleHasOneSolution) {
+  const std::string path = file("diagonal.txt", "...4......21....\n");  // one solution only under the rule
+  const ToolRun plain = runTool({"import", "--size", "4", path, db()});
+  EXPECT_EQ(plain.exitCode, 1);
+  EXPECT_EQ(plain.out, "imported 0, skipped as duplicates 0, refused 1\n");
+  const ToolRun diagonal = runTool({"import", "--size", "4", "--diagonal", path, db()});
+  EXPECT_EQ(diagonal.exitCode, 0) << diagonal.err;
+  const auto level = store::LevelStore(database).loadLevel(2001);
+  ASSERT_TRUE(level.has_value());
+  EXPECT_TRUE(level->对角线);
+  EXPECT_EQ(level->数独数据, QStringLiteral("0,0,0,4;0,0,0,0;0,0,2,1;0,0,0,0"));
+}
+
 TEST_F(Import, ALineThatIsNoPuzzleStopsEverythingWithExitTwo) {
   const struct {
     std::string name;
