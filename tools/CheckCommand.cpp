@@ -7,6 +7,7 @@
 
 #include "store/ApplicationScope.h"
 #include "store/LevelCheck.h"
+#include "tools/CheckGrades.h"
 #include "tools/Commands.h"
 
 namespace qubrix::tools {
@@ -24,6 +25,7 @@ int runCheck(const Args& args) {
   }
   for (const auto& line : report.levelLines) std::cout << line << "\n";
   for (const auto& line : report.faultLines) std::cout << line << "\n";
+  printGrades(args[0]);
   return report.allSound() ? 0 : 1;
 }
 
