@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   ui::MessageBoxNotices notices(game::qtText(game::settings::kApplicationTitle));
   ui::DesktopBrowser browser;
   ClockRandom random;
-  const store::LevelStore store(game::qtText(game::settings::kDatabaseFile));
+  const store::LevelStore store(QByteArray(game::settings::kDatabaseFile.data(), game::settings::kDatabaseFile.size()));
 
   // The model, the window that shows it, and the flow that connects the two and drives the model.
   game::Session session(notices);

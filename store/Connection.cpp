@@ -2,9 +2,9 @@
 // Words: the busy timeout stands for the 20 seconds a query may wait for the file.
 #include "store/Connection.h"
 
-#include <QFileInfo>
-#include <QUrl>
 #include <atomic>
+
+#include "store/NativePath.h"
 
 namespace qubrix::store {
 namespace {
@@ -19,8 +19,6 @@ QString nextConnectionName() {
 
 const char* modeText(OpenMode mode) {
   switch (mode) {
-    case OpenMode::ReadOnly:
-      return "ro";
     case OpenMode::Create:
       return "rwc";
     case OpenMode::ReadWrite:
@@ -29,17 +27,24 @@ const char* modeText(OpenMode mode) {
   return "rw";
 }
 
+// A FIFO or a device would block SQLite's open or answer with no database.
+bool mayOpen(const QByteArray& path, OpenMode mode) {
+  const FileKind kind = fileKind(path);
+  return kind == FileKind::Regular || (mode == OpenMode::Create && kind == FileKind::Missing);
+}
+
 }  // namespace
 
-QString databaseUri(const QString& path, OpenMode mode) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  // "?" and "#" in a path would end it early in a URI, and "%" would start an escape.
-  const QByteArray encoded = QUrl::toPercentEncoding(absolute, "/");
+QString databaseUri(const QByteArray& path, OpenMode mode) {
+  // "?" and "#" in a path would end it early in a URI, "%" would start an escape, and a byte
+  // above 0x7F is no URI character at all.
+  const QByteArray encoded = absoluteNativePath(path).toPercentEncoding("/");
   return QStringLiteral("file:") + QString::fromLatin1(encoded) + QStringLiteral("?mode=") +
          QString::fromLatin1(modeText(mode));
 }
 
-bool withConnection(const QString& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body) {
+bool withConnection(const QByteArray& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body) {
+  if (!mayOpen(path, mode)) return false;
   const QString name = nextConnectionName();
   bool ok = false;
   {

@@ -1,8 +1,10 @@
 // The connect–query–release pattern every store operation follows: a connection of its own,
 // under a name no other connection uses, opened on the database file, removed before return.
-// Words: an open mode says whether the file may be written and whether it may be created.
+// Words: an open mode says whether the file may be written and whether it may be created; a
+// path is the file's native bytes (store/NativePath.h).
 #pragma once
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -12,17 +14,18 @@ namespace qubrix::store {
 enum class OpenMode {
   ReadWrite,  // an existing file; read-only when the file system refuses writing. The game's
               // reads open this way too, so that they can roll back a journal a crash left behind
-  ReadOnly,   // an existing file, never written: the authors' check
   Create,     // a new file may be made
 };
 
-// The SQLite URI of a file: its absolute path percent-encoded, with the mode.
-QString databaseUri(const QString& path, OpenMode mode);
+// The SQLite URI of a file: its absolute path, each byte that a URI path may not hold
+// percent-encoded, with the mode. SQLite decodes it back into the same bytes.
+QString databaseUri(const QByteArray& path, OpenMode mode);
 
 // Opens a fresh connection on the file and runs the body on it. False when the file cannot be
-// opened or the body answers false. The connection is closed and removed before return, so
-// the body must not keep the database or a query beyond its own scope.
-bool withConnection(const QString& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body);
+// opened or the body answers false. Only a regular file is opened (a FIFO would block the open
+// for good); Create also accepts a missing one. The connection is closed and removed before
+// return, so the body must not keep the database or a query beyond its own scope.
+bool withConnection(const QByteArray& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body);
 
 // Runs the body inside a transaction on the connection: committed when the body answers true
 // and the commit succeeds, otherwise rolled back.

@@ -10,6 +10,7 @@
 #include "engine/Solver.h"
 #include "store/Connection.h"
 #include "store/LevelRow.h"
+#include "store/NativePath.h"
 #include "store/Schema.h"
 #include "store/Values.h"
 
@@ -67,12 +68,18 @@ int countGivens(const LevelRecord& level) {
   return count;
 }
 
-// The game reads a Null in these as false or empty, but nothing the store writes holds one.
-std::vector<std::string> nullFaults(const QSqlRecord& row) {
+// The game reads a Null in these as false or empty, and anything in 对角线 but a stored true
+// as false, but nothing the store writes holds one.
+std::vector<std::string> storedFormFaults(const QSqlRecord& row) {
   std::vector<std::string> faults;
   for (const Column column : {Column::diagonal, Column::gameText, Column::note}) {
     const int index = static_cast<int>(column);
     if (row.value(index).isNull()) faults.push_back(row.fieldName(index).toStdString() + " is Null");
+  }
+  const QVariant diagonal = row.value(static_cast<int>(Column::diagonal));
+  const auto flag = wholeNumber(diagonal);
+  if (!diagonal.isNull() && (!flag || (*flag != kYes && *flag != kNo))) {
+    faults.push_back("对角线 holds \"" + diagonal.toString().toStdString() + "\", neither true (-1) nor false (0)");
   }
   return faults;
 }
@@ -81,6 +88,36 @@ std::string solutionCountFault(int solutions) {
   if (solutions == 0) return "the givens have no solution";
   if (solutions > 1) return "the givens have more than one solution";
   return {};
+}
+
+// The game opens level 1 while nothing is cleared; its fault goes where the level would stand.
+class LevelOneWatch {
+ public:
+  void see(const QSqlRecord& row, LevelCheckReport& report) {
+    const auto number = wholeNumber(row.value(static_cast<int>(Column::levelNumber)));
+    if (done_ || !number || *number < 1) return;
+    if (*number != 1) report.faultLines.push_back(kMissing);
+    done_ = true;
+  }
+  void finish(LevelCheckReport& report) {
+    if (!done_) report.faultLines.push_back(kMissing);
+  }
+
+ private:
+  static constexpr const char* kMissing = "1: no such level, and the game opens level 1 while none is cleared";
+  bool done_ = false;
+};
+
+// A lock is no damage: the file is in use, and the check may be run again.
+std::string engineFault(const std::string& what, const QSqlError& error) {
+  constexpr int kBusy = 5;    // SQLITE_BUSY: another connection holds a lock on the file
+  constexpr int kLocked = 6;  // SQLITE_LOCKED
+  bool isNumber = false;
+  const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+  if (isNumber && (code == kBusy || code == kLocked)) {
+    return "the database is locked or busy: another program holds it (" + error.text().toStdString() + ")";
+  }
+  return what + ": " + error.text().toStdString();
 }
 
 void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
@@ -99,7 +136,7 @@ void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
   report.levelLines.push_back(joinFields({number, std::to_string(level.rowCount), level.difficulty.trimmed().toStdString(),
                                           level.diagonal ? "1" : "0", std::to_string(countGivens(level)),
                                           std::to_string(solutions)}));
-  std::vector<std::string> faults = nullFaults(row);
+  std::vector<std::string> faults = storedFormFaults(row);
   for (auto& fault : solutionFaults(level)) faults.push_back(std::move(fault));
   for (auto& fault : givensFaults(level)) faults.push_back(std::move(fault));
   if (auto fault = solutionCountFault(solutions); !fault.empty()) faults.push_back(std::move(fault));
@@ -108,25 +145,49 @@ void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
 
 }  // namespace
 
-LevelCheckReport checkLevelDatabase(const QString& path) {
+LevelCheckReport checkLevelDatabase(const QByteArray& path) {
   LevelCheckReport report;
+  const std::string named = path.toStdString();
+  switch (fileKind(path)) {
+    case FileKind::Missing:
+      report.error = "cannot open " + named + ": no such file";
+      return report;
+    case FileKind::Other:
+      report.error = named + " is not a regular file";
+      return report;
+    case FileKind::Regular:
+      break;
+  }
   bool opened = false;
-  const bool read = withConnection(path, OpenMode::ReadOnly, [&](QSqlDatabase& db) {
+  // Read-write with writing refused, as the game reads: only a connection that may write
+  // removes a WAL database's -wal and -shm files when it closes, so a read-only one would
+  // leave them beside the file.
+  const bool read = withConnection(path, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     opened = true;
     QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA query_only = ON"))) {
+      report.error = engineFault("cannot open " + named, query.lastError());
+      return false;
+    }
     query.setForwardOnly(true);
     if (!query.exec(QString::fromUtf8(kSelectAllLevels))) {
-      report.error = "not a level database: " + query.lastError().text().toStdString();
+      report.error = engineFault("not a level database", query.lastError());
       return false;
     }
-    while (query.next()) checkRow(query.record(), report);
+    LevelOneWatch levelOne;
+    while (query.next()) {
+      const QSqlRecord row = query.record();
+      levelOne.see(row, report);
+      checkRow(row, report);
+    }
     if (query.lastError().type() != QSqlError::NoError) {
-      report.error = "the level table cannot be read: " + query.lastError().text().toStdString();
+      report.error = engineFault("the level table cannot be read", query.lastError());
       return false;
     }
+    levelOne.finish(report);
     return true;
   });
-  if (!opened) report.error = "cannot open " + path.toStdString();
+  if (!opened) report.error = "cannot open " + named;
   report.readable = read;
   if (!read) {
     report.levelLines.clear();

@@ -2,11 +2,13 @@
 #include "store/LevelDatabaseBuild.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "store/LevelStore.h"
+#include "store/NativePath.h"
 #include "store/Schema.h"
 
 namespace qubrix::store {
@@ -16,11 +18,11 @@ namespace {
 // question would be a fault, answered No.
 bool refuseOverwrite() { return false; }
 
-QString temporaryPathFor(const QString& targetPath) {
-  return targetPath + QStringLiteral(".building-") + QString::number(QCoreApplication::applicationPid());
+QByteArray temporaryPathFor(const QByteArray& targetPath) {
+  return targetPath + ".building-" + QByteArray::number(QCoreApplication::applicationPid());
 }
 
-std::optional<std::string> fillDatabase(const std::vector<LevelLine>& levels, const QString& path) {
+std::optional<std::string> fillDatabase(const std::vector<LevelLine>& levels, const QByteArray& path) {
   if (!createLevelDatabase(path)) return "cannot create " + path.toStdString();
   const LevelStore store(path);
   for (const LevelLine& level : levels) {
@@ -35,18 +37,26 @@ std::optional<std::string> fillDatabase(const std::vector<LevelLine>& levels, co
 
 }  // namespace
 
-std::optional<std::string> buildLevelDatabase(const std::vector<LevelLine>& levels, const QString& targetPath) {
-  const QString temporary = temporaryPathFor(targetPath);
-  QFile::remove(temporary);  // a leftover of an interrupted build by a process of the same id
+std::optional<std::string> unplayableLevelSet(const std::vector<LevelLine>& levels) {
+  if (levels.empty()) return "the level text holds no level";
+  const bool hasLevelOne = std::ranges::any_of(levels, [](const LevelLine& level) { return level.levelNumber == 1; });
+  if (!hasLevelOne) return "the level text holds no level 1, which the game opens while none is cleared";
+  return std::nullopt;
+}
+
+std::optional<std::string> buildLevelDatabase(const std::vector<LevelLine>& levels, const QByteArray& targetPath) {
+  if (auto fault = unplayableLevelSet(levels)) return fault;
+  if (fileKind(targetPath) == FileKind::Other) return targetPath.toStdString() + " is not a regular file";
+  const QByteArray temporary = temporaryPathFor(targetPath);
+  removeFile(temporary);  // a leftover of an interrupted build by a process of the same id
   if (auto error = fillDatabase(levels, temporary)) {
-    QFile::remove(temporary);
+    removeFile(temporary);
     return error;
   }
-  std::error_code renameError;
-  std::filesystem::rename(temporary.toStdString(), targetPath.toStdString(), renameError);
-  if (renameError) {
-    QFile::remove(temporary);
-    return "cannot replace " + targetPath.toStdString() + ": " + renameError.message();
+  if (std::rename(temporary.constData(), targetPath.constData()) != 0) {
+    const std::string reason = std::strerror(errno);
+    removeFile(temporary);
+    return "cannot replace " + targetPath.toStdString() + ": " + reason;
   }
   return std::nullopt;
 }

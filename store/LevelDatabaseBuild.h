@@ -3,7 +3,7 @@
 // the new one is complete, by renaming it into place.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +12,12 @@
 
 namespace qubrix::store {
 
-// Nothing on success, otherwise what went wrong; the target is then left as it was.
-std::optional<std::string> buildLevelDatabase(const std::vector<LevelLine>& levels, const QString& targetPath);
+// Why the levels cannot make a database the game can start on: none at all, or no level 1,
+// which the game opens while nothing is cleared. Nothing when they can.
+std::optional<std::string> unplayableLevelSet(const std::vector<LevelLine>& levels);
+
+// Nothing on success, otherwise what went wrong; the target is then left as it was. An
+// unplayable level set is refused, and so is a target that exists but is not a regular file.
+std::optional<std::string> buildLevelDatabase(const std::vector<LevelLine>& levels, const QByteArray& targetPath);
 
 }  // namespace qubrix::store

@@ -13,6 +13,7 @@
 #include "engine/Numbers.h"
 #include "store/Connection.h"
 #include "store/LevelRow.h"
+#include "store/NativePath.h"
 #include "store/Values.h"
 
 namespace qubrix::store {
@@ -65,11 +66,13 @@ bool isBetterTime(const QVariant& storedSeconds, std::int32_t elapsedSeconds, bo
 
 }  // namespace
 
-LevelStore::LevelStore(QString connectionString) : connectionString_(std::move(connectionString)) {}
+LevelStore::LevelStore(QByteArray databasePath) : databasePath_(std::move(databasePath)) {}
+
+LevelStore::LevelStore(const QString& databasePath) : databasePath_(nativePath(databasePath)) {}
 
 std::optional<LevelRecord> LevelStore::loadLevel(std::int16_t levelNumber) const {
   std::optional<LevelRecord> result;
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!run(query, kSelectLevel, {{":levelNumber", levelNumber}}) || !query.next()) return false;
     result = readLevelRow(query.record()).record;
@@ -82,7 +85,7 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
                                  bool diagonal, const QString& solutionText, const QString& givensText,
                                  const QString& gameText, const QString& note,
                                  const ConfirmOverwrite& confirmOverwrite) const {
-  return withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  return withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     bool exists = false;
     {
       QSqlQuery query(db);
@@ -112,7 +115,7 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
 
 std::optional<NextLevel> LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
   std::optional<NextLevel> result;
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     bool failed = false;
     if (!run(query, kSelectNextLevel, {{":levelNumber", levelNumber}})) return false;
@@ -129,7 +132,7 @@ std::optional<NextLevel> LevelStore::nextLevelNumber(std::int16_t levelNumber) c
 
 std::optional<LevelEntries> LevelStore::fillLevelList() const {
   std::optional<LevelEntries> list;
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!run(query, kSelectClearedLevels, {})) return false;
@@ -160,7 +163,7 @@ std::optional<LevelEntries> LevelStore::fillLevelList() const {
 
 void LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
                              const QDateTime& now) const {
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     return inTransaction(db, [&] {
       QVariant seconds;
       QVariant date;
@@ -186,7 +189,7 @@ void LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSecon
 }
 
 void LevelStore::resetProgress() const {
-  withConnection(connectionString_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     return inTransaction(db, [&] {
       QSqlQuery query(db);
       if (!run(query, kCountLevels, {}) || !query.next()) return false;

@@ -1,10 +1,12 @@
 // The level store: every read and write of 关卡表, one database operation each. The store
 // reads no clock and shows nothing; it answers with values, nothing (std::nullopt) standing for
 // a failed operation, and asks the caller's question only to confirm the overwrite of a level.
-// Words: the connection setting is the path of the database file; an operation that cannot
-// open the file, or finds it is no level database, fails without changing it.
+// Words: the connection setting is the path of the database file, as the file system's bytes;
+// an operation that cannot open the file, or finds it is no level database, fails without
+// changing it.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -29,9 +31,13 @@ using ConfirmOverwrite = std::function<bool()>;
 
 class LevelStore {
  public:
-  explicit LevelStore(QString connectionString = QString::fromLatin1(kDefaultDatabaseFile));
+  explicit LevelStore(QByteArray databasePath = QByteArray(kDefaultDatabaseFile));
+  // A path Qt gave as text (a temporary folder), taken as its native bytes.
+  explicit LevelStore(const QString& databasePath);
 
-  const QString& connectionString() const { return connectionString_; }
+  const QByteArray& databasePath() const { return databasePath_; }
+  // The path as text, for showing; a byte that is not UTF-8 shows as U+FFFD.
+  QString connectionString() const { return QString::fromUtf8(databasePath_); }
 
   // The level's row, checked whole; nothing when no row has the number, the row is damaged,
   // or the database fails.
@@ -60,7 +66,7 @@ class LevelStore {
   void resetProgress() const;
 
  private:
-  QString connectionString_;
+  QByteArray databasePath_;
 };
 
 // The note of a clear: the date and time as "yyyy-M-d H:mm:ss" ("2012-6-10 10:57:12").

@@ -3,6 +3,10 @@
 #include "store/LevelText.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <set>
 
@@ -92,10 +96,23 @@ LevelText readLevelText(std::string_view text) {
   return result;
 }
 
-LevelText readLevelTextFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    LevelText failed;
+LevelText readLevelTextFile(const QByteArray& path) {
+  LevelText failed;
+  // Opened without waiting, so that a FIFO is found out instead of blocking the open.
+  const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    failed.error = LevelTextError{0, "cannot read " + path.toStdString()};
+    return failed;
+  }
+  QFile file;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    failed.error = LevelTextError{0, path.toStdString() + " is not a regular file"};
+    return failed;
+  }
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
     failed.error = LevelTextError{0, "cannot read " + path.toStdString()};
     return failed;
   }

@@ -4,6 +4,7 @@
 // Lines starting with "#" and empty lines are skipped; a trailing carriage return is ignored.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -38,7 +39,8 @@ struct LevelText {
 // neither 0 nor 1, a board text is not readable at that size, or the level number came before.
 LevelText readLevelText(std::string_view text);
 
-// The same for a file; a file that cannot be read is an error on line 0.
-LevelText readLevelTextFile(const QString& path);
+// The same for a file, named by its bytes. A file that cannot be read, or is not a regular file
+// (a FIFO, a device, a folder), is an error on line 0.
+LevelText readLevelTextFile(const QByteArray& path);
 
 }  // namespace qubrix::store

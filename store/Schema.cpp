@@ -1,20 +1,20 @@
 // Making a new, empty level database file.
 #include "store/Schema.h"
 
-#include <QFile>
 #include <QSqlQuery>
 
 #include "store/Connection.h"
+#include "store/NativePath.h"
 
 namespace qubrix::store {
 
-bool createLevelDatabase(const QString& path) {
-  if (QFile::exists(path)) return false;
+bool createLevelDatabase(const QByteArray& path) {
+  if (fileKind(path) != FileKind::Missing) return false;
   const bool made = withConnection(path, OpenMode::Create, [](QSqlDatabase& db) {
     QSqlQuery query(db);
     return query.exec(QString::fromUtf8(kCreateLevelTable));
   });
-  if (!made) QFile::remove(path);
+  if (!made) removeFile(path);
   return made;
 }
 

@@ -3,6 +3,7 @@
 // local time; "no progress" is 通关否 0, 通关秒数 0, 通关日期 kNoClearDate and an empty 说明.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 
@@ -92,6 +93,6 @@ inline constexpr long long kMaxResetRows = 32767;
 
 // Creates a new database file holding the empty level table. Fails (false) when a file
 // already exists at the path or cannot be written; a file it fails to finish is removed.
-bool createLevelDatabase(const QString& path);
+bool createLevelDatabase(const QByteArray& path);
 
 }  // namespace qubrix::store

@@ -1,10 +1,13 @@
 // qubrix-levels check DB: every level of a level database, one line each, then its faults.
-// Exit 0 when every level is sound with one solution, 1 otherwise, 2 when the file is missing
-// or is no level database. The file is opened read-only.
+// Exit 0 when every level is sound with one solution and level 1 is there, 1 otherwise, 2 when
+// the file is missing, is not a regular file, is locked by another program or is no level
+// database. The check writes nothing and leaves no file beside the database.
+// Words: the path is taken as the bytes of the argument, never decoded.
 #include <iostream>
 
 #include "store/ApplicationScope.h"
 #include "store/LevelCheck.h"
+#include "tools/CheckGrades.h"
 #include "tools/Commands.h"
 
 namespace qubrix::tools {
@@ -15,13 +18,14 @@ int runCheck(const Args& args) {
     return 2;
   }
   const store::ApplicationScope application;
-  const auto report = store::checkLevelDatabase(QString::fromStdString(args[0]));
+  const auto report = store::checkLevelDatabase(QByteArray::fromStdString(args[0]));
   if (!report.readable) {
     std::cerr << "qubrix-levels check: " << args[0] << ": " << report.error << "\n";
     return 2;
   }
   for (const auto& line : report.levelLines) std::cout << line << "\n";
   for (const auto& line : report.faultLines) std::cout << line << "\n";
+  printGrades(args[0]);
   return report.allSound() ? 0 : 1;
 }
 

@@ -13,6 +13,9 @@ int runValidate(const Args& args);  // validate --size N [--diagonal] BOARDTEXT
 int runGenerate(const Args& args);  // generate --size N [--diagonal] [--initial BOARDTEXT] [--seed S]
 int runCheck(const Args& args);     // check DB
 int runCount(const Args& args);     // count --size N [--diagonal] < board texts
+int runGrade(const Args& args);     // grade --size N [--diagonal] < board texts
 int runBuildDb(const Args& args);   // build-db LEVELS.txt OUT.db
+int runImport(const Args& args);    // import --size N [--diagonal] [--difficulty D] FILE DB
+int runExport(const Args& args);    // export --size N [--format line|board] DB
 
 }  // namespace qubrix::tools

@@ -2,43 +2,14 @@
 // from standard input, one a line, counting stops at 2. It is how the solver is measured
 // against other solvers, so it reads the input in large blocks and writes its answers once.
 // Words: an unreadable line is empty or not board text of the size; it is answered -1.
-#include <algorithm>
-#include <cstdio>
 #include <string>
-#include <string_view>
 
-#include "engine/BoardText.h"
 #include "engine/Solver.h"
 #include "tools/Commands.h"
+#include "tools/InputLines.h"
 #include "tools/ToolOptions.h"
 
 namespace qubrix::tools {
-namespace {
-
-std::string readAllInput(std::FILE* in) {
-  std::string text;
-  constexpr std::size_t kBlock = 1 << 20;
-  std::size_t used = 0;
-  for (;;) {
-    text.resize(used + kBlock);
-    const std::size_t got = std::fread(text.data() + used, 1, kBlock, in);
-    used += got;
-    if (got < kBlock) break;
-  }
-  text.resize(used);
-  return text;
-}
-
-// The next line of the text from start, without its "\n" or a trailing "\r".
-std::string_view nextLine(std::string_view text, std::size_t& start) {
-  const std::size_t end = std::min(text.find('\n', start), text.size());
-  std::string_view line = text.substr(start, end - start);
-  start = end + 1;
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
-}  // namespace
 
 int runCount(const Args& args) {
   ToolOptions options;
@@ -47,27 +18,9 @@ int runCount(const Args& args) {
     return refuse("count reads board texts from standard input and takes no argument \"" +
                   options.positionals.front() + "\"");
   }
-  const std::string input = readAllInput(stdin);
-  std::string answers;
-  answers.reserve(input.size() / 64 + 16);
-  bool anyUnreadable = false;
-  Grid givens{};
-  std::size_t start = 0;
-  for (int lineNumber = 1; start < input.size(); ++lineNumber) {
-    const std::string_view line = nextLine(input, start);
-    if (line.empty() || !parseBoardText(line, givens, options.size)) {
-      anyUnreadable = true;
-      answers += "-1\n";
-      refuse("line " + std::to_string(lineNumber) + ": " +
-             (line.empty() ? std::string("the line is empty") : unreadableBoardText(options.size)));
-      continue;
-    }
+  return answerBoardLines(options.size, [&options](const Grid& givens, std::string& answers) {
     answers += static_cast<char>('0' + countSolutions(givens, options.size, options.diagonal, 2));
-    answers += '\n';
-  }
-  std::fwrite(answers.data(), 1, answers.size(), stdout);
-  std::fflush(stdout);
-  return anyUnreadable ? kExitUnusable : 0;
+  });
 }
 
 }  // namespace qubrix::tools

@@ -1,8 +1,13 @@
 // Option reading and output helpers of qubrix-levels.
+// Words: an argument travels through Qt as Latin-1, one character per byte, so that a value or a
+// positional comes back byte for byte whatever encoding it was written in.
 #include "tools/ToolOptions.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <algorithm>
 #include <iostream>
+#include <cctype>
 
 #include "engine/Board.h"
 
@@ -10,12 +15,18 @@ namespace qubrix::tools {
 namespace {
 
 constexpr std::string_view kSizeOption = "--size";
-constexpr std::string_view kDiagonalOption = "--diagonal";
 constexpr std::string_view kSizeList = "4, 6, 8, 9, 12, 15, 16";
 
-bool isOption(std::string_view arg) {
-  if (arg.starts_with("--")) return true;
-  return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= 'a' && arg[1] <= 'z') || (arg[1] >= 'A' && arg[1] <= 'Z'));
+QString fromBytes(std::string_view bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string toBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+// "--seed" as the parser names it: "seed".
+QString optionName(std::string_view option) {
+  while (option.starts_with('-')) option.remove_prefix(1);
+  return fromBytes(option);
 }
 
 // A board size written as plain decimal digits, or nothing.
@@ -26,45 +37,47 @@ std::optional<int> boardSize(std::string_view text) {
   return isBoardSize(size) ? std::optional<int>{size} : std::nullopt;
 }
 
+// The parser's complaint in the tool's words: the first unknown option is named as written.
+std::string parseError(const QCommandLineParser& parser) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const QString name = unknown.front();
+    return "unknown option \"" + std::string(name.size() == 1 ? "-" : "--") + toBytes(name) + "\"";
+  }
+  std::string text = toBytes(parser.errorText());
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
                                             ToolOptions& out) {
-  std::optional<std::string> sizeText;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!isOption(arg)) {
-      out.positionals.push_back(arg);
-      continue;
-    }
-    if (arg == kDiagonalOption) {
-      out.diagonal = true;
-      continue;
-    }
-    // "--name value" or "--name=value"
-    const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(0, equals);
-    const bool takesValue =
-        name == kSizeOption || std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end();
-    if (!takesValue) return "unknown option \"" + arg + "\"";
-    std::string value;
-    if (equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return "option " + name + " needs a value";
-    }
-    if (name == kSizeOption) {
-      sizeText = value;
-    } else {
-      out.values[name] = value;
-    }
+  QCommandLineParser parser;
+  // "-x" is one unknown option, not the letter options x bundled.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption size(optionName(kSizeOption), {}, QStringLiteral("N"));
+  const QCommandLineOption diagonal(QStringLiteral("diagonal"));
+  parser.addOption(size);
+  parser.addOption(diagonal);
+  for (const auto option : valueOptions) parser.addOption(QCommandLineOption(optionName(option), {}, QStringLiteral("VALUE")));
+
+  QStringList arguments{QStringLiteral("qubrix-levels")};
+  for (const auto& arg : args) arguments.push_back(fromBytes(arg));
+  if (!parser.parse(arguments)) return parseError(parser);
+
+  out.diagonal = parser.isSet(diagonal);
+  for (const auto option : valueOptions) {
+    const QString name = optionName(option);
+    if (parser.isSet(name)) out.values[std::string{option}] = toBytes(parser.value(name));
   }
-  if (!sizeText) return "--size N is required (N one of " + std::string{kSizeList} + ")";
-  const auto size = boardSize(*sizeText);
-  if (!size) return "--size must be one of " + std::string{kSizeList} + ", not \"" + *sizeText + "\"";
-  out.size = *size;
+  for (const auto& positional : parser.positionalArguments()) out.positionals.push_back(toBytes(positional));
+
+  if (!parser.isSet(size)) return "--size N is required (N one of " + std::string{kSizeList} + ")";
+  const std::string sizeText = toBytes(parser.value(size));
+  const auto boardRows = boardSize(sizeText);
+  if (!boardRows) return "--size must be one of " + std::string{kSizeList} + ", not \"" + sizeText + "\"";
+  out.size = *boardRows;
   return std::nullopt;
 }
 

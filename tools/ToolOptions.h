@@ -1,6 +1,6 @@
 // What the commands of qubrix-levels share: reading --size N and --diagonal with a command's
 // own options, refusing unusable input, and printing notices.
-// Words: an option starts with "--" (or "-" and a letter); the other arguments are
+// Words: options are read by QCommandLineParser ("--name value" or "--name=value"); the other arguments are
 // positionals, kept in order. A refusal is the one-line error on standard error with exit 2.
 #pragma once
 

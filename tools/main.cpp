@@ -1,51 +1,69 @@
 // qubrix-levels: the level authors' command-line front on the game's own rules and store.
-#include <cstdio>
+// The first argument names the command; what follows it is the command's own to read.
+#include <QCommandLineParser>
+#include <QStringList>
 #include <iostream>
 #include <string>
 
 #include "tools/Commands.h"
+#include "tools/Usage.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: qubrix-levels COMMAND [OPTIONS]\n"
-    "  validate --size N [--diagonal] BOARDTEXT\n"
-    "      prints the first fault of the board, exit 1; nothing and exit 0 when no number repeats\n"
-    "  generate --size N [--diagonal] [--initial BOARDTEXT] [--seed S]\n"
-    "      completes the board by randomised filling and prints it as board text\n"
-    "  count --size N [--diagonal]\n"
-    "      reads board texts from standard input, one a line; prints each one's solutions (0, 1 or 2)\n"
-    "  check DB\n"
-    "      checks every level of a level database: sound solution, givens, exactly one solution\n"
-    "  build-db LEVELS.txt OUT.db\n"
-    "      writes a fresh level database from the level text\n"
-    "Board text: rows joined by \";\", cells by \",\", \"0\" for an empty cell.\n";
+constexpr const char* kVersion = QUBRIX_VERSION;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace qubrix::tools;
-  if (argc < 2) {
-    std::cerr << kUsage;
+  QCommandLineParser parser;
+  // Everything after the command is the command's, options included.
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  parser.addOption(help);
+  parser.addOption(version);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLatin1(argv[i]));
+  if (!parser.parse(arguments)) {
+    std::cerr << "qubrix-levels: " << parser.errorText().toStdString() << "\n" << usageText();
     return 2;
   }
-  const std::string command = argv[1];
-  const Args args(argv + 2, argv + argc);
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << kUsage;
+  if (parser.isSet(version)) {
+    std::cout << "qubrix-levels " << kVersion << "\n";
     return 0;
   }
+  if (parser.isSet(help)) {
+    std::cout << usageText();
+    return 0;
+  }
+  const QStringList positionals = parser.positionalArguments();
+  if (positionals.isEmpty()) {
+    std::cerr << usageText();
+    return 2;
+  }
+  const std::string command = positionals.front().toLatin1().toStdString();
+  Args args;
+  for (qsizetype i = 1; i < positionals.size(); ++i) args.push_back(positionals[i].toLatin1().toStdString());
+  if (command == "help") {
+    std::cout << usageText();
+    return 0;
+  }
+  // "--help" anywhere after a command shows the usage too; check and build-db read only positionals.
   for (const auto& a : args) {
     if (a == "--help") {
-      std::cout << kUsage;
+      std::cout << usageText();
       return 0;
     }
   }
   if (command == "validate") return runValidate(args);
   if (command == "generate") return runGenerate(args);
   if (command == "count") return runCount(args);
+  if (command == "grade") return runGrade(args);
   if (command == "check") return runCheck(args);
   if (command == "build-db") return runBuildDb(args);
+  if (command == "import") return runImport(args);
+  if (command == "export") return runExport(args);
   std::cerr << "qubrix-levels: unknown command \"" << command << "\"\n";
   return 2;
 }

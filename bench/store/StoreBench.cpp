@@ -67,7 +67,7 @@ void BM_resetProgress(benchmark::State& state) {
 
 void BM_checkLevelDatabase(benchmark::State& state) {
   for (auto _ : state) {
-    const auto report = qubrix::store::checkLevelDatabase(gFresh);
+    const auto report = qubrix::store::checkLevelDatabase(QFile::encodeName(gFresh));
     if (!report.allSound()) state.SkipWithError("the delivered database does not pass the check");
     benchmark::DoNotOptimize(report);
   }

@@ -81,7 +81,8 @@ TEST_F(DeliveredDatabase, PassesTheCheck) {
   ASSERT_TRUE(tool.waitForFinished(60000));
   const QString out = QString::fromUtf8(tool.readAllStandardOutput());
   EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
-  const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("grade ")); });  // the grades follow the table
   EXPECT_EQ(static_cast<std::size_t>(lines.size()), kDeliveredLevels);
   for (const QString& line : lines) EXPECT_TRUE(line.endsWith(QStringLiteral("\t1"))) << line.toStdString();
 }

@@ -51,7 +51,7 @@ TEST(MissingDatabase, TheDefaultSettingIsTheFileInTheWorkingDirectory) {
   QTemporaryDir dir;
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  EXPECT_EQ(LevelStore().connectionString(), QStringLiteral("Tamrix82.db"));
+  EXPECT_EQ(LevelStore().databasePath(), QByteArray("Tamrix82.db"));
   EXPECT_EQ(LevelStore().nextLevelNumber(0), testing::kLookupFailed);
   ASSERT_TRUE(QFile::copy(testing::makeFixtureDatabase(dir, QStringLiteral("fixture.db")), dir.filePath("Tamrix82.db")));
   EXPECT_EQ(LevelStore().nextLevelNumber(0), testing::follows(1));

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kGoodLine = "5\t4\t 1 级\t0\t1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3\t1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3";
 
 TEST(LevelText, ReadsTheFixtureFile) {
-  const LevelText text = readLevelTextFile(QStringLiteral(QUBRIX_STORE_TEST_DATA "/levels-fixture.txt"));
+  const LevelText text = readLevelTextFile(QByteArray(QUBRIX_STORE_TEST_DATA "/levels-fixture.txt"));
   ASSERT_FALSE(text.error.has_value()) << text.error->what;
   ASSERT_EQ(text.levels.size(), 4u);
   const LevelLine& first = text.levels[0];
@@ -59,7 +59,7 @@ TEST(LevelText, NamesTheFirstMalformedLine) {
 }
 
 TEST(LevelText, AFileThatCannotBeReadIsAnError) {
-  const LevelText text = readLevelTextFile(QStringLiteral("/nonexistent/levels.txt"));
+  const LevelText text = readLevelTextFile(QByteArray("/nonexistent/levels.txt"));
   ASSERT_TRUE(text.error.has_value());
   EXPECT_EQ(text.error->lineNumber, 0);
 }

@@ -2,6 +2,7 @@
 // replaced, a time below one second is no time, and the reset changes all rows or none.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "store/LevelStore.h"
@@ -104,7 +105,7 @@ TEST_F(ProgressTest, ResetProgressChangesNoRowWhenOneRowRefuses) {
 TEST(ResetProgressLimit, MoreRowsThanA16BitCountAreNotReset) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("huge.db"));
-  ASSERT_TRUE(createLevelDatabase(path));
+  ASSERT_TRUE(createLevelDatabase(QFile::encodeName(path)));
   execSql(path, QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :rows)"
                                " INSERT INTO 关卡表 (通关否, 关卡号) SELECT -1, x FROM n"),
           {{":rows", 32768}});

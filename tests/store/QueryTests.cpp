@@ -2,6 +2,7 @@
 // what the caller gets from them.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "store/LevelStore.h"
@@ -112,7 +113,7 @@ TEST_F(QueryTest, FillLevelListCountsOnlyTrueAsCleared) {
 TEST(LevelListLimit, FillLevelListTakesTheHighest500ClearedLevels) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("many.db"));
-  ASSERT_TRUE(createLevelDatabase(path));
+  ASSERT_TRUE(createLevelDatabase(QFile::encodeName(path)));
   execSql(path, QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 601)"
                                " INSERT INTO 关卡表 (通关否, 关卡号) SELECT CASE WHEN x <= 600 THEN -1 ELSE 0 END, x FROM n"));
   const auto entries = entriesOf(LevelStore(path).fillLevelList());

@@ -73,7 +73,7 @@ void prepareAndRun(QSqlQuery& query, const QString& sql, Bindings bindings) {
 
 QString makeFixtureDatabase(const QTemporaryDir& dir, const QString& name) {
   const QString path = dir.filePath(name);
-  EXPECT_TRUE(store::createLevelDatabase(path));
+  EXPECT_TRUE(store::createLevelDatabase(QFile::encodeName(path)));
   for (const FixtureRow& row : kFixtureRows) {
     execSql(path, QString::fromUtf8(kFixtureInsert),
             {{":cleared", row.cleared},

@@ -80,8 +80,11 @@ TEST_F(ToolTest, BuildDbWritesEveryLevelWithoutProgressAndCheckPassesIt) {
   const ToolRun check = runTool({QStringLiteral("check"), path});
   EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
   EXPECT_TRUE(check.err.empty()) << "nothing on standard error, Qt's warnings included: " << check.err;
-  EXPECT_EQ(linesOf(check.out), (std::vector<std::string>{"1\t4\t1 级\t0\t8\t1", "2\t4\t1 级\t0\t12\t1",
-                                                          "7\t4\t2 级\t1\t12\t1", "2000\t6\t2 级\t0\t30\t1"}));
+  EXPECT_EQ(linesOf(check.out),
+            (std::vector<std::string>{"1\t4\t1 级\t0\t8\t1", "2\t4\t1 级\t0\t12\t1", "7\t4\t2 级\t1\t12\t1",
+                                      "2000\t6\t2 级\t0\t30\t1", "grade 1\t8 hidden single", "grade 2\t4 hidden single",
+                                      "grade 7\t4 hidden single", "grade 2000\t6 hidden single",
+                                      "warning 2: grade 4 hidden single falls below level 1's by more than a tenth in its band"}));
   EXPECT_EQ(entriesIn(dir), QStringList{QStringLiteral("built.db")}) << "no temporary file left";
 }
 
@@ -122,6 +125,8 @@ TEST_F(ToolTest, CheckNamesEveryFaultAndExitsWithOne) {
       {"数独数据", "1,2", "2\t4\t1 级\t0\t-\t-", "2: 数独数据 is not board text of 4 rows"},
       {"行数", nullptr, "2\t-\t1 级\t0\t-\t-", "2: 行数 is Null"},
       {"对角线", nullptr, "2\t4\t1 级\t0\t12\t1", "2: 对角线 is Null"},
+      {"对角线", "x", "2\t4\t1 级\t0\t12\t1", "2: 对角线 holds \"x\", neither true (-1) nor false (0)"},
+      {"对角线", "1", "2\t4\t1 级\t0\t12\t1", "2: 对角线 holds \"1\", neither true (-1) nor false (0)"},
       {"游戏数据", nullptr, "2\t4\t1 级\t0\t12\t1", "2: 游戏数据 is Null"},
       {"说明", nullptr, "2\t4\t1 级\t0\t12\t1", "2: 说明 is Null"},
       {"难度", " 11 级", "2\t4\t11 级\t0\t-\t-", "2: 难度 \" 11 级\" is not a difficulty"},

@@ -1,79 +1,18 @@
 // qubrix-levels validate, generate and count, run as a separate process: what they print on
 // standard output and standard error, and how they exit.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/BoardText.h"
 #include "tests/engine/EngineFixture.h"
-
-extern char** environ;
+#include "tests/tools/ToolRun.h"
 
 namespace qubrix::testing {
 namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the tool with these arguments and this standard input, its output and errors going to
-// temporary files.
-ToolRun runTool(const std::vector<std::string>& args, const std::string& input = {}) {
-  char inPath[] = "/tmp/qubrix-tool-in-XXXXXX";
-  char outPath[] = "/tmp/qubrix-tool-out-XXXXXX";
-  char errPath[] = "/tmp/qubrix-tool-err-XXXXXX";
-  const int inFd = mkstemp(inPath);
-  const int outFd = mkstemp(outPath);
-  const int errFd = mkstemp(errPath);
-  if (write(inFd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) return {};
-  lseek(inFd, 0, SEEK_SET);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, inFd, 0);
-  posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-  posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-
-  std::vector<std::string> all{QUBRIX_LEVELS_PATH};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  ToolRun run;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, QUBRIX_LEVELS_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  close(inFd);
-  close(outFd);
-  close(errFd);
-  run.out = readWhole(outPath);
-  run.err = readWhole(errPath);
-  unlink(inPath);
-  unlink(outPath);
-  unlink(errPath);
-  return run;
-}
 
 std::string emptyBoardText(int size) { return writeBoardText(Grid{}, size); }
 
@@ -267,6 +206,70 @@ TEST(Tool, HelpPrintsTheUsage) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.out.find("validate --size N [--diagonal] BOARDTEXT"), std::string::npos);
   EXPECT_NE(run.out.find("generate --size N [--diagonal] [--initial BOARDTEXT]"), std::string::npos);
+}
+
+TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
+  const std::string level = "1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3";  // eight empty cells, each a hidden single
+  const std::string full = "1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3";
+  const std::string repeat = "1,0,1,0;0,0,0,0;0,0,0,0;0,0,0,0";
+  const std::string hard =  // from a public set of hard 9-row boards: the techniques stall
+      "4,0,0,0,3,0,0,0,0;0,0,0,6,0,0,8,0,0;0,0,0,0,0,0,0,0,1;0,0,0,0,5,0,0,9,0;0,8,0,0,0,0,6,0,0;"
+      "0,7,0,2,0,0,0,0,0;0,0,0,1,0,2,7,0,0;5,0,3,0,0,0,0,4,0;9,0,0,0,0,0,0,0,0";
+  const std::string diagonalOnly = "0,0,0,4;0,0,0,0;0,0,2,1;0,0,0,0";
+  const std::vector<std::string> four{"grade", "--size", "4"};
+  const std::vector<CountCase> cases{
+      {"graded, full, none, many", four, level + "\n" + full + "\n" + repeat + "\n" + emptyBoardText(4) + "\n", 0,
+       "8 hidden single\n0 none\ncount 0\ncount 2\n", 0},
+      {"the diagonal rule", {"grade", "--size", "4", "--diagonal"}, diagonalOnly + "\r\n", 0, "13 hidden single\n", 0},
+      {"unreadable lines keep their places", four, level + "\n\n1,2;3,4\n" + full, 2, "8 hidden single\n-1\n-1\n0 none\n", 2},
+  };
+  for (const auto& k : cases) {
+    const ToolRun run = runTool(k.args, k.input);
+    EXPECT_EQ(run.exitCode, k.exitCode) << k.name;
+    EXPECT_EQ(run.out, k.out) << k.name;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), k.errorLines) << k.name << run.err;
+  }
+  const ToolRun guessing = runTool({"grade", "--size", "9"}, hard + "\n");
+  EXPECT_EQ(guessing.exitCode, 0);
+  EXPECT_EQ(guessing.out.rfind("guessing ", 0), 0u) << guessing.out;
+  EXPECT_GT(std::stoi(guessing.out.substr(9)), 0) << guessing.out;
+}
+
+TEST(Tool, GradeRefusesUnusableOptions) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"grade"}, {"grade", "--size", "10"}, {"grade", "--size", "4", "levels.txt"}, {"grade", "--size", "4", "--fast"}}) {
+    const ToolRun run = runTool(args, emptyBoardText(4) + "\n");
+    EXPECT_EQ(run.exitCode, 2) << args.back();
+    EXPECT_EQ(run.out, "") << args.back();
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args.back() << run.err;
+  }
+}
+
+TEST(Tool, HelpNamesEveryTechniqueWithItsWeight) {
+  const ToolRun run = runTool({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* line : {"   1  level 1  hidden single", "  50  level 6  X-wing", " 150  level 8  jellyfish",
+                           "grade --size N [--diagonal]", "import --size N", "export --size N"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(Tool, VersionPrintsTheProjectVersion) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"--version", "count"}}) {
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("qubrix-levels ") + QUBRIX_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Tool, AnUnknownOptionOrCommandIsRefusedWithExitTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--versions"}, {"-q"}, {"solve"}, {}}) {
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args.front());
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err, "");
+  }
 }
 
 }  // namespace

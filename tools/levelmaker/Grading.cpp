@@ -1,6 +1,7 @@
-// Grading a level by its empty cells and the solver's guessing.
+// Grading a level by the grader's techniques, with the exact solver's guessing for the report.
 #include "tools/levelmaker/Grading.h"
 
+#include "engine/Grader.h"
 #include "engine/Solver.h"
 
 namespace qubrix::levelmaker {
@@ -15,6 +16,10 @@ Grade gradeLevel(const Grid& givens, int rowCount, bool diagonal) {
   SolverEffort effort;
   grade.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
   grade.branchings = effort.branchings;
+  const GradeResult result = gradeBoard(givens, rowCount, diagonal);
+  grade.techniqueScore = result.score;
+  grade.needsGuessing = result.needsGuessing;
+  if (result.hardest) grade.hardest = grading::infoOf(*result.hardest).name;
   return grade;
 }
 

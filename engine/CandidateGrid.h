@@ -1,0 +1,83 @@
+// The grader's view of a board: the geometry of one size and rule (units, peers, the
+// intersections of blocks with lines) and the candidates still open in every cell.
+// Words: a cell is r × size + c, from 0; a unit is a row, column, block or, under the rule, a
+// diagonal; a line is a row, column or diagonal; a family is all rows, all columns or all
+// blocks (the units of a family never overlap); a cell set is a bitset over the cells; a mask
+// has bit v-1 for the number v.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Board.h"
+
+namespace qubrix::grading {
+
+using Mask = std::uint16_t;
+using CellSet = std::bitset<kMaxSize * kMaxSize>;
+
+inline constexpr int kMaxCells = kMaxSize * kMaxSize;
+inline constexpr int kFamilyCount = 3;  // rows, columns, blocks
+
+enum class UnitKind : std::uint8_t { Row, Column, Block, Diagonal };
+
+struct Intersection {
+  int block;    // unit index of the block
+  int line;     // unit index of the line
+  CellSet cells;  // at least two cells
+};
+
+struct Layout {
+  int size = 0;
+  int cellCount = 0;
+  Mask full = 0;
+  std::vector<std::vector<int>> unitCells;  // the cells of each unit, in order
+  std::vector<CellSet> unitSets;
+  std::vector<UnitKind> unitKinds;
+  std::vector<std::array<int, kFamilyCount>> familyIndex;  // per cell: its row, column and block, from 0
+  std::vector<CellSet> peers;                               // per cell: the cells sharing a unit with it
+  std::vector<std::vector<int>> peerLists;
+  std::vector<Intersection> intersections;
+
+  // The unit index of member i of a family: rows come first, then columns, then blocks.
+  int familyUnit(int family, int i) const { return family * size + i; }
+};
+
+// The layout of a board size and rule, built once; size must be one of the seven.
+const Layout& layoutOf(int rowCount, bool diagonal);
+
+inline Mask bitOf(int v) { return static_cast<Mask>(1u << (v - 1)); }
+
+// The candidates of a board being solved: a placed cell has none. positions[v] is the set of
+// cells where v is still a candidate.
+class CandidateGrid {
+ public:
+  CandidateGrid(const Layout& layout, const Grid& givens);
+
+  const Layout& layout() const { return layout_; }
+  Mask candidates(int cell) const { return candidates_[static_cast<std::size_t>(cell)]; }
+  const CellSet& positions(int v) const { return positions_[static_cast<std::size_t>(v)]; }
+  int value(int cell) const { return values_[static_cast<std::size_t>(cell)]; }
+  int emptyCount() const { return emptyCount_; }
+
+  // Puts v in the cell; its peers lose v.
+  void place(int cell, int v);
+  // Takes v from the cell's candidates; true when it was one.
+  bool eliminate(int cell, int v);
+  // Takes v from every cell of the set; true when any lost it.
+  bool eliminateAll(const CellSet& cells, int v);
+
+  // The solved cells as a grid, rows and columns from 1.
+  Grid grid() const;
+
+ private:
+  const Layout& layout_;
+  std::array<Mask, kMaxCells> candidates_{};
+  std::array<std::int8_t, kMaxCells> values_{};
+  std::array<CellSet, kMaxSize + 1> positions_{};
+  int emptyCount_ = 0;
+};
+
+}  // namespace qubrix::grading

@@ -1,0 +1,43 @@
+// The grading solve: the exact solver first says whether the board has one solution, then
+// the techniques run, easiest first, starting over after every step.
+#include "engine/Grader.h"
+
+#include "engine/CandidateGrid.h"
+#include "engine/Solver.h"
+
+namespace qubrix {
+
+GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
+  GradeResult result;
+  SolverEffort effort;
+  result.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
+  result.guesses = effort.guesses;
+  if (result.solutions != 1) return result;
+
+  grading::CandidateGrid grid(grading::layoutOf(rowCount, diagonal), givens);
+  while (grid.emptyCount() > 0) {
+    bool progressed = false;
+    for (const auto& info : grading::kTechniques) {
+      if (!grading::applyStep(info.technique, grid)) continue;
+      ++result.uses[static_cast<std::size_t>(info.technique)];
+      result.score += info.weight;
+      if (!result.hardest || *result.hardest < info.technique) result.hardest = info.technique;
+      progressed = true;
+      break;
+    }
+    if (!progressed) break;
+  }
+  result.needsGuessing = grid.emptyCount() > 0;
+  result.solved = grid.grid();
+  return result;
+}
+
+std::int64_t rankOf(const GradeResult& grade) { return grade.score + (grade.needsGuessing ? kGuessingRank : 0); }
+
+int difficultyOf(const GradeResult& grade) {
+  if (grade.solutions != 1) return 0;
+  if (grade.needsGuessing) return 9;
+  return grade.hardest ? grading::infoOf(*grade.hardest).difficulty : 1;
+}
+
+}  // namespace qubrix

@@ -1,0 +1,314 @@
+// One step of each technique. Every step looks over all units the layout holds, so the
+// diagonals take part wherever the rule adds them; fish take their base and cover units from
+// two different families, which never overlap within themselves.
+// Words: a base is the units a fish starts from, its cover the units that hold all of the
+// number's places in the base; a conjugate pair is a unit with exactly two places for a number.
+#include "engine/Techniques.h"
+
+#include <bit>
+#include <vector>
+
+namespace qubrix::grading {
+namespace {
+
+int popcount(Mask m) { return std::popcount(static_cast<unsigned>(m)); }
+int lowestNumber(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1; }
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+bool hiddenSingle(CandidateGrid& g) {
+  const Layout& layout = g.layout();
+  for (const auto& cells : layout.unitCells) {
+    Mask once = 0;
+    Mask twice = 0;
+    for (const int cell : cells) {
+      const Mask m = g.candidates(cell);
+      twice = static_cast<Mask>(twice | (once & m));
+      once = static_cast<Mask>(once | m);
+    }
+    const Mask single = static_cast<Mask>(once & ~twice);
+    if (single == 0) continue;
+    const int v = lowestNumber(single);
+    for (const int cell : cells) {
+      if ((g.candidates(cell) & bitOf(v)) != 0) {
+        g.place(cell, v);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool nakedSingle(CandidateGrid& g) {
+  for (int cell = 0; cell < g.layout().cellCount; ++cell) {
+    const Mask m = g.candidates(cell);
+    if (m != 0 && popcount(m) == 1) {
+      g.place(cell, lowestNumber(m));
+      return true;
+    }
+  }
+  return false;
+}
+
+// Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
+// Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
+bool lockedCandidates(CandidateGrid& g, bool pointing) {
+  const Layout& layout = g.layout();
+  for (const auto& meet : layout.intersections) {
+    const CellSet& from = layout.unitSets[at(pointing ? meet.block : meet.line)];
+    const CellSet& to = layout.unitSets[at(pointing ? meet.line : meet.block)];
+    for (int v = 1; v <= layout.size; ++v) {
+      const CellSet places = g.positions(v) & from;
+      if (places.none() || (places & ~meet.cells).any()) continue;
+      if (g.eliminateAll(to & ~meet.cells, v)) return true;
+    }
+  }
+  return false;
+}
+
+// Chooses k of the items, each a bit set, whose union has exactly k bits; calls found with the
+// chosen items and the union until it answers true.
+template <typename Found>
+bool chooseSubsets(const std::vector<std::uint32_t>& items, int k, std::size_t from, int chosen, std::uint32_t chosenItems,
+                   std::uint32_t unionBits, const Found& found) {
+  if (std::popcount(unionBits) > k) return false;
+  if (chosen == k) return found(chosenItems, unionBits);
+  for (std::size_t i = from; i < items.size(); ++i) {
+    if (chooseSubsets(items, k, i + 1, chosen + 1, chosenItems | (1u << i), unionBits | items[i], found)) return true;
+  }
+  return false;
+}
+
+// k cells of a unit holding only k numbers between them: the unit's other cells lose those numbers.
+bool nakedSubset(CandidateGrid& g, int k) {
+  const Layout& layout = g.layout();
+  for (const auto& cells : layout.unitCells) {
+    std::vector<std::uint32_t> masks;
+    std::vector<int> members;
+    int open = 0;
+    for (const int cell : cells) {
+      const int count = popcount(g.candidates(cell));
+      if (count > 0) ++open;
+      if (count >= 2 && count <= k) {
+        masks.push_back(g.candidates(cell));
+        members.push_back(cell);
+      }
+    }
+    if (open <= k || static_cast<int>(masks.size()) < k) continue;
+    const auto found = [&](std::uint32_t chosen, std::uint32_t numbers) {
+      bool changed = false;
+      for (const int cell : cells) {
+        bool inSubset = false;
+        for (std::size_t i = 0; i < members.size(); ++i) inSubset = inSubset || ((chosen >> i & 1u) != 0 && members[i] == cell);
+        if (inSubset) continue;
+        for (Mask m = static_cast<Mask>(numbers); m != 0; m = static_cast<Mask>(m & (m - 1))) {
+          changed = g.eliminate(cell, lowestNumber(m)) || changed;
+        }
+      }
+      return changed;
+    };
+    if (chooseSubsets(masks, k, 0, 0, 0, 0, found)) return true;
+  }
+  return false;
+}
+
+// k numbers whose places in a unit are only k cells: those cells lose every other number.
+bool hiddenSubset(CandidateGrid& g, int k) {
+  const Layout& layout = g.layout();
+  for (const auto& cells : layout.unitCells) {
+    std::vector<std::uint32_t> places;  // per chosen number: its places, bit i for the unit's cell i
+    std::vector<int> numbers;
+    int open = 0;
+    for (int v = 1; v <= layout.size; ++v) {
+      std::uint32_t where = 0;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if ((g.candidates(cells[i]) & bitOf(v)) != 0) where |= 1u << i;
+      }
+      if (where != 0) ++open;
+      if (where != 0 && std::popcount(where) <= k) {
+        places.push_back(where);
+        numbers.push_back(v);
+      }
+    }
+    if (open <= k || static_cast<int>(places.size()) < k) continue;
+    const auto found = [&](std::uint32_t chosen, std::uint32_t where) {
+      Mask keep = 0;
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if ((chosen >> i & 1u) != 0) keep = static_cast<Mask>(keep | bitOf(numbers[i]));
+      }
+      bool changed = false;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if ((where >> i & 1u) == 0) continue;
+        for (Mask m = static_cast<Mask>(g.candidates(cells[i]) & ~keep); m != 0; m = static_cast<Mask>(m & (m - 1))) {
+          changed = g.eliminate(cells[i], lowestNumber(m)) || changed;
+        }
+      }
+      return changed;
+    };
+    if (chooseSubsets(places, k, 0, 0, 0, 0, found)) return true;
+  }
+  return false;
+}
+
+// X-wing (k = 2), swordfish (3), jellyfish (4): k base units whose places for v lie in k cover
+// units; v must then take one place in each cover unit within the base, and leaves the rest.
+bool fish(CandidateGrid& g, int k) {
+  const Layout& layout = g.layout();
+  const int n = layout.size;
+  for (int v = 1; v <= n; ++v) {
+    const CellSet& places = g.positions(v);
+    for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
+      for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
+        if (coverFamily == baseFamily) continue;
+        std::vector<std::uint32_t> covers;
+        std::vector<int> bases;
+        for (int i = 0; i < n; ++i) {
+          const int unit = layout.familyUnit(baseFamily, i);
+          std::uint32_t touched = 0;
+          for (const int cell : layout.unitCells[at(unit)]) {
+            if (places.test(at(cell))) touched |= 1u << layout.familyIndex[at(cell)][at(coverFamily)];
+          }
+          if (touched != 0 && std::popcount(touched) <= k) {
+            covers.push_back(touched);
+            bases.push_back(unit);
+          }
+        }
+        if (static_cast<int>(covers.size()) < k) continue;
+        const auto found = [&](std::uint32_t chosen, std::uint32_t coverBits) {
+          CellSet inBase;
+          for (std::size_t i = 0; i < bases.size(); ++i) {
+            if ((chosen >> i & 1u) != 0) inBase |= layout.unitSets[at(bases[i])];
+          }
+          CellSet inCover;
+          for (int j = 0; j < n; ++j) {
+            if ((coverBits >> j & 1u) != 0) inCover |= layout.unitSets[at(layout.familyUnit(coverFamily, j))];
+          }
+          return g.eliminateAll(inCover & ~inBase, v);
+        };
+        if (chooseSubsets(covers, k, 0, 0, 0, 0, found)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A pivot {x, y} sees pincers {x, z} and {y, z}: a cell seeing both pincers cannot be z.
+bool xyWing(CandidateGrid& g) {
+  const Layout& layout = g.layout();
+  for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
+    const Mask m = g.candidates(pivot);
+    if (popcount(m) != 2) continue;
+    for (const int a : layout.peerLists[at(pivot)]) {
+      const Mask ma = g.candidates(a);
+      if (popcount(ma) != 2 || popcount(static_cast<Mask>(ma & m)) != 1) continue;
+      const Mask z = static_cast<Mask>(ma & ~m);
+      const Mask mb = static_cast<Mask>((m & ~ma) | z);
+      for (const int b : layout.peerLists[at(pivot)]) {
+        if (b == a || g.candidates(b) != mb) continue;
+        if (g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z))) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A pivot {x, y, z} sees pincers {x, z} and {y, z}: a cell seeing all three cannot be z.
+bool xyzWing(CandidateGrid& g) {
+  const Layout& layout = g.layout();
+  for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
+    const Mask m = g.candidates(pivot);
+    if (popcount(m) != 3) continue;
+    const auto& peers = layout.peerLists[at(pivot)];
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+      const Mask ma = g.candidates(peers[i]);
+      if (popcount(ma) != 2 || (ma & ~m) != 0) continue;
+      for (std::size_t j = i + 1; j < peers.size(); ++j) {
+        const Mask mb = g.candidates(peers[j]);
+        if (popcount(mb) != 2 || (mb & ~m) != 0 || mb == ma) continue;
+        const CellSet seen = layout.peers[at(pivot)] & layout.peers[at(peers[i])] & layout.peers[at(peers[j])];
+        if (g.eliminateAll(seen, lowestNumber(static_cast<Mask>(ma & mb)))) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The conjugate pairs of v joined into chains, each chain's cells in two alternating colours,
+// one of which holds v. A colour with two cells in one unit is false (its cells lose v); a cell
+// outside the chain seeing both colours loses v.
+bool simpleColouring(CandidateGrid& g) {
+  const Layout& layout = g.layout();
+  for (int v = 1; v <= layout.size; ++v) {
+    const CellSet& places = g.positions(v);
+    std::vector<std::vector<int>> links(at(layout.cellCount));
+    for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
+      if ((places & layout.unitSets[u]).count() != 2) continue;
+      int ends[2] = {-1, -1};
+      for (const int cell : layout.unitCells[u]) {
+        if (places.test(at(cell))) ends[ends[0] < 0 ? 0 : 1] = cell;
+      }
+      links[at(ends[0])].push_back(ends[1]);
+      links[at(ends[1])].push_back(ends[0]);
+    }
+    std::vector<std::int8_t> colour(at(layout.cellCount), -1);
+    for (int start = 0; start < layout.cellCount; ++start) {
+      if (links[at(start)].empty() || colour[at(start)] >= 0) continue;
+      std::array<CellSet, 2> coloured;
+      std::vector<int> queue{start};
+      colour[at(start)] = 0;
+      coloured[0].set(at(start));
+      for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int cell = queue[next];
+        for (const int other : links[at(cell)]) {
+          if (colour[at(other)] >= 0) continue;
+          colour[at(other)] = static_cast<std::int8_t>(1 - colour[at(cell)]);
+          coloured[at(colour[at(other)])].set(at(other));
+          queue.push_back(other);
+        }
+      }
+      for (int c = 0; c < 2; ++c) {
+        for (const int cell : queue) {
+          if (colour[at(cell)] == c && (layout.peers[at(cell)] & coloured[at(c)]).any()) {
+            g.eliminateAll(coloured[at(c)], v);
+            return true;
+          }
+        }
+      }
+      CellSet trapped;
+      const CellSet outside = places & ~(coloured[0] | coloured[1]);
+      for (int cell = 0; cell < layout.cellCount; ++cell) {
+        if (!outside.test(at(cell))) continue;
+        const CellSet& seen = layout.peers[at(cell)];
+        if ((seen & coloured[0]).any() && (seen & coloured[1]).any()) trapped.set(at(cell));
+      }
+      if (g.eliminateAll(trapped, v)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool applyStep(Technique technique, CandidateGrid& grid) {
+  switch (technique) {
+    case Technique::HiddenSingle: return hiddenSingle(grid);
+    case Technique::NakedSingle: return nakedSingle(grid);
+    case Technique::Pointing: return lockedCandidates(grid, true);
+    case Technique::Claiming: return lockedCandidates(grid, false);
+    case Technique::NakedPair: return nakedSubset(grid, 2);
+    case Technique::HiddenPair: return hiddenSubset(grid, 2);
+    case Technique::NakedTriple: return nakedSubset(grid, 3);
+    case Technique::HiddenTriple: return hiddenSubset(grid, 3);
+    case Technique::XWing: return fish(grid, 2);
+    case Technique::NakedQuad: return nakedSubset(grid, 4);
+    case Technique::HiddenQuad: return hiddenSubset(grid, 4);
+    case Technique::Swordfish: return fish(grid, 3);
+    case Technique::XYWing: return xyWing(grid);
+    case Technique::XYZWing: return xyzWing(grid);
+    case Technique::SimpleColouring: return simpleColouring(grid);
+    case Technique::Jellyfish: return fish(grid, 4);
+  }
+  return false;
+}
+
+}  // namespace qubrix::grading

@@ -1,0 +1,291 @@
+// qubrix-levels import and export on real level databases in temporary folders: each puzzle
+// format, refusals and duplicates, malformed files and failing databases that must be left as
+// they were, the export–import round trip, and imported levels played through the store.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/BoardText.h"
+#include "engine/Notices.h"
+#include "store/LevelStore.h"
+#include "tests/store/TestDatabase.h"
+#include "tests/tools/ToolRun.h"
+
+namespace qubrix::testing {
+namespace {
+
+// Three hard 9-row boards of a public collection, each with one solution.
+const std::vector<std::string> kNineRowLines{
+    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........",
+    "7.8...3.....2.1...5.........4.....263...8.......1...9..9.6....4....7.5...........",
+    "8.5.....2...4.1...3.........6.7..4..2...5...........6....38.....1....9...9.....7.",
+};
+const std::string kManySolutions = "1" + std::string(80, '.');
+const std::string kNoSolution = "11" + std::string(79, '.');
+const std::string kSixRowGivens = "5,1,0,4,0,2;0,2,3,0,0,0;3,4,0,1,0,5;0,0,0,0,4,3;0,0,5,6,2,0;2,0,0,3,5,1";
+
+// The board text of a puzzle line: "." and "0" empty, 1-9 then A-G.
+std::string boardTextOfLine(const std::string& line, int size) {
+  Grid grid{};
+  for (int i = 0; i < size * size; ++i) {
+    const char ch = line[static_cast<std::size_t>(i)];
+    const int value = ch >= '1' && ch <= '9' ? ch - '0' : (ch >= 'A' && ch <= 'G' ? ch - 'A' + 10 : 0);
+    grid[static_cast<std::size_t>(i / size + 1)][static_cast<std::size_t>(i % size + 1)] = static_cast<std::int16_t>(value);
+  }
+  return writeBoardText(grid, size);
+}
+
+// A 9-row puzzle line as a Simple Sudoku grid: "|" between stacks, a rule between bands.
+std::string simpleSudokuGrid(const std::string& line) {
+  std::string grid;
+  for (int r = 0; r < 9; ++r) {
+    if (r == 3 || r == 6) grid += "---+---+---\n";
+    for (int c = 0; c < 9; ++c) {
+      if (c == 3 || c == 6) grid += '|';
+      grid += line[static_cast<std::size_t>(r * 9 + c)];
+    }
+    grid += '\n';
+  }
+  return grid;
+}
+
+class Import : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    database = makeFixtureDatabase(dir);
+  }
+
+  std::string file(const std::string& name, const std::string& content) const {
+    const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  std::string db() const { return database.toStdString(); }
+
+  // The givens of the levels of a size, as board text, in level order.
+  std::vector<std::string> exported(int size) const {
+    const ToolRun run = runTool({"export", "--size", std::to_string(size), "--format", "board", db()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      lines.push_back(run.out.substr(start, end - start));
+    }
+    return lines;
+  }
+
+  QTemporaryDir dir;
+  QString database;
+};
+
+struct FormatCase {
+  const char* name;
+  std::string fileName;
+  std::string content;
+  int size;
+  std::vector<std::string> givens;  // board texts of the new levels, in order
+};
+
+TEST_F(Import, EachFormatBecomesNewLevelsAfterTheHighest) {
+  const std::vector<FormatCase> cases{
+      {"puzzle lines with comments, CRLF, \"0\" for empty", "lines.txt",
+       "# three boards\r\n" + kNineRowLines[0] + "\r\n\r\n" + kNineRowLines[1] + "\n" +
+           std::string(kNineRowLines[2]).replace(1, 1, "0") + "\n",
+       9, {boardTextOfLine(kNineRowLines[0], 9), boardTextOfLine(kNineRowLines[1], 9), boardTextOfLine(kNineRowLines[2], 9)}},
+      {"a .ss grid with stack and band rules", "board.ss", simpleSudokuGrid(kNineRowLines[0]), 9,
+       {boardTextOfLine(kNineRowLines[0], 9)}},
+      {"a bordered .ss grid", "bordered.ss", "*-----*\n|..|3.|\n|.2|.1|\n|--+--|\n|.3|..|\n|4.|23|\n*-----*\n", 4,
+       {"0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
+      {"an .sdk grid", "small.sdk", "#A an author\n1...\n.2.1\n.3..\n4.23\n", 4, {"1,0,0,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
+      {"a grid known by its rows of N cells", "grid.txt", "..3.\n.2.1\n.3..\n4.23\n", 4, {"0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
+      {"board text", "boards.txt", kSixRowGivens + "\n", 6, {kSixRowGivens}},
+  };
+  for (const auto& k : cases) {
+    database = makeFixtureDatabase(dir, QString::fromLatin1(k.name).left(6) + QStringLiteral(".db"));
+    const auto before = exported(k.size);
+    const ToolRun run = runTool({"import", "--size", std::to_string(k.size), file(k.fileName, k.content), db()});
+    EXPECT_EQ(run.exitCode, 0) << k.name << "\n" << run.err;
+    const std::string numbers = k.givens.size() == 1 ? "2001-2001" : "2001-2003";
+    EXPECT_EQ(run.out, "imported " + std::to_string(k.givens.size()) + " (levels " + numbers +
+                           "), skipped as duplicates 0, refused 0\n")
+        << k.name;
+    auto expected = before;
+    expected.insert(expected.end(), k.givens.begin(), k.givens.end());
+    EXPECT_EQ(exported(k.size), expected) << k.name;
+  }
+}
+
+TEST_F(Import, PuzzlesWithoutOneSolutionAreRefusedAndDuplicatesSkippedWhileTheRestGoIn) {
+  const std::string path = file("mixed.txt", kNineRowLines[0] + "\n" + kManySolutions + "\n" + kNineRowLines[1] + "\n" +
+                                                 kNoSolution + "\n" + kNineRowLines[0] + "\n");
+  const ToolRun run = runTool({"import", "--size", "9", path, db()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "imported 2 (levels 2001-2002), skipped as duplicates 1, refused 2\n");
+  EXPECT_NE(run.err.find("mixed.txt:2: refused, more than one solution"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("mixed.txt:4: refused, no solution"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("mixed.txt:5: skipped, the same as level 2001"), std::string::npos) << run.err;
+  EXPECT_EQ(exported(9), (std::vector<std::string>{boardTextOfLine(kNineRowLines[0], 9), boardTextOfLine(kNineRowLines[1], 9)}));
+
+  // the stored levels are duplicates too, whatever file they come from
+  const ToolRun again = runTool({"import", "--size", "4", file("again.sdk", "1.3.\n.2.1\n.3..\n4.23\n"), db()});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(again.out, "imported 0, skipped as duplicates 1, refused 0\n");
+  EXPECT_NE(again.err.find("again.sdk:1: skipped, the same as level 1"), std::string::npos) << again.err;
+}
+
+TEST_F(Import, TheDiagonalRuleDecidesWhetherAPuzzleHasOneSolution) {
+  const std::string path = file("diagonal.txt", "...4......21....\n");  // one solution only under the rule
+  const ToolRun plain = runTool({"import", "--size", "4", path, db()});
+  EXPECT_EQ(plain.exitCode, 1);
+  EXPECT_EQ(plain.out, "imported 0, skipped as duplicates 0, refused 1\n");
+  const ToolRun diagonal = runTool({"import", "--size", "4", "--diagonal", path, db()});
+  EXPECT_EQ(diagonal.exitCode, 0) << diagonal.err;
+  const auto level = store::LevelStore(database).loadLevel(2001);
+  ASSERT_TRUE(level.has_value());
+  EXPECT_TRUE(level->diagonal);
+  EXPECT_EQ(level->givensText, QStringLiteral("0,0,0,4;0,0,0,0;0,0,2,1;0,0,0,0"));
+}
+
+TEST_F(Import, ALineThatIsNoPuzzleStopsEverythingWithExitTwo) {
+  const struct {
+    std::string name;
+    std::string content;
+    std::string line;  // where the message points
+  } cases[] = {
+      {"short.txt", kNineRowLines[0] + "\n" + kNineRowLines[1].substr(0, 80) + "\n", ":2: "},
+      {"letter.txt", kNineRowLines[0] + "\n" + std::string(kNineRowLines[1]).replace(5, 1, "A") + "\n", ":2: "},
+      {"bytes.txt", kNineRowLines[0] + "\n" + std::string(kNineRowLines[1]).replace(5, 2, "\xE4\xB9") + "\n", ":2: "},
+      {"trailing.txt", kNineRowLines[0] + "\n" + kNineRowLines[1] + " 4.5\n", ":2: "},
+      {"boards.txt", boardTextOfLine(kNineRowLines[0], 9) + "\n" + "1,2,x" + boardTextOfLine(kNineRowLines[1], 9) + "\n",
+       ":2: "},
+      {"cut.ss", simpleSudokuGrid(kNineRowLines[0]) + simpleSudokuGrid(kNineRowLines[1]).substr(0, 40), ":12: "},
+  };
+  const QByteArray before = fileBytes(database);
+  for (const auto& [name, content, line] : cases) {
+    const ToolRun run = runTool({"import", "--size", "9", file(name, content), db()});
+    EXPECT_EQ(run.exitCode, 2) << name;
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_NE(run.err.find(name + line), std::string::npos) << name << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(fileBytes(database), before) << name;
+  }
+}
+
+TEST_F(Import, ADatabaseFailingHalfWayKeepsNoneOfTheLevels) {
+  // the second new level cannot be stored
+  execSql(database, QStringLiteral("CREATE TRIGGER refuse_second BEFORE INSERT ON 关卡表 WHEN NEW.levelNumber = 2002 "
+                                   "BEGIN SELECT RAISE(ABORT, 'full'); END"));
+  const QByteArray before = fileBytes(database);
+  const std::string path = file("three.txt", kNineRowLines[0] + "\n" + kNineRowLines[1] + "\n" + kNineRowLines[2] + "\n");
+  const ToolRun run = runTool({"import", "--size", "9", path, db()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("nothing imported"), std::string::npos) << run.err;
+  EXPECT_EQ(fileBytes(database), before);
+}
+
+TEST_F(Import, ADatabaseThatCannotBeWrittenIsLeftAsItWas) {
+  const std::string puzzles = file("one.txt", kNineRowLines[0] + "\n");
+  const std::string notADatabase = file("notes.db", "not a level database\n");
+  const std::string missing = dir.filePath(QStringLiteral("missing.db")).toStdString();
+  for (const std::string& target : {notADatabase, missing, dir.path().toStdString()}) {
+    const ToolRun run = runTool({"import", "--size", "9", puzzles, target});
+    EXPECT_EQ(run.exitCode, 1) << target;
+    EXPECT_EQ(run.out, "") << target;
+  }
+  EXPECT_EQ(readWhole(notADatabase), "not a level database\n");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
+}
+
+TEST_F(Import, ExportThenImportRoundTrips) {
+  const QString delivered = dir.filePath(QStringLiteral("delivered.db"));
+  ASSERT_EQ(runTool({"build-db", QUBRIX_LEVELS_TEXT, delivered.toStdString()}).exitCode, 0);
+  for (const std::string format : {"line", "board"}) {
+    const ToolRun out = runTool({"export", "--size", "16", "--format", format, delivered.toStdString()});
+    ASSERT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_EQ(std::count(out.out.begin(), out.out.end(), '\n'), 10) << format;
+    database = makeFixtureDatabase(dir, QString::fromStdString(format) + QStringLiteral(".db"));
+    const ToolRun in = runTool({"import", "--size", "16", file("sixteen-" + format + ".txt", out.out), db()});
+    EXPECT_EQ(in.exitCode, 0) << format << in.err;
+    EXPECT_EQ(in.out, "imported 10 (levels 2001-2010), skipped as duplicates 0, refused 0\n") << format;
+    EXPECT_EQ(runTool({"export", "--size", "16", "--format", format, db()}).out, out.out) << format;
+  }
+}
+
+class NoQuestions final : public Notices {
+ public:
+  void notify(const std::string&, const std::string&) override {}
+  bool confirm(const std::string&, const std::string&) override { return false; }
+};
+
+TEST_F(Import, ImportedLevelsPlayInTheGame) {
+  const std::string path = file("play.txt", kNineRowLines[0] + "\n" + "..3..2.1.3..4.23" + "\n");
+  ASSERT_EQ(runTool({"import", "--size", "9", path, db()}).exitCode, 2);  // one size a file
+  ASSERT_EQ(runTool({"import", "--size", "9", file("nine.txt", kNineRowLines[0] + "\n"), db()}).exitCode, 0);
+  ASSERT_EQ(runTool({"import", "--size", "4", "--difficulty", "3", file("four.txt", "..3..2.1.3..4.23\n"), db()}).exitCode, 0);
+
+  const store::LevelStore store(database);
+  const auto nine = store.loadLevel(2001);
+  ASSERT_TRUE(nine.has_value());
+  EXPECT_EQ(nine->rowCount, 9);
+  EXPECT_EQ(nine->difficulty, QStringLiteral(" 9 级"));  // the techniques stall on it
+  EXPECT_FALSE(nine->diagonal);
+  EXPECT_FALSE(nine->cleared);
+  EXPECT_EQ(writeBoardText(nine->puzzle, 9), boardTextOfLine(kNineRowLines[0], 9));
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      if (nine->puzzle[r][c] != 0) {
+        EXPECT_EQ(nine->solution[r][c], nine->puzzle[r][c]);
+      }
+    }
+  }
+  const auto four = store.loadLevel(2002);
+  ASSERT_TRUE(four.has_value());
+  EXPECT_EQ(four->difficulty, QStringLiteral(" 3 级"));
+  EXPECT_EQ(four->solutionText, QString::fromLatin1(kLevel1Solution));
+
+  // cleared in turn, each opens the next in the level list
+  EXPECT_EQ(store.nextLevelNumber(2000), std::optional<store::NextLevel>{store::NextLevel{2001}});
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const std::int16_t level : {std::int16_t{2000}, std::int16_t{2001}}) store.recordClear(level, 90, QString(), now);
+  const auto list = store.fillLevelList();
+  ASSERT_TRUE(list.has_value());
+  ASSERT_FALSE(list->empty());
+  EXPECT_TRUE(list->front().contains(QStringLiteral("2002"))) << list->front().toStdString();
+  EXPECT_TRUE(store.loadLevel(2001)->cleared);
+}
+
+TEST(CheckGrades, EveryDeliveredLevelIsGradedInOrderWithinItsBand) {
+  QTemporaryDir dir;
+  const std::string delivered = dir.filePath(QStringLiteral("delivered.db")).toStdString();
+  ASSERT_EQ(runTool({"build-db", QUBRIX_LEVELS_TEXT, delivered}).exitCode, 0);
+  const ToolRun check = runTool({"check", delivered});
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  std::size_t grades = 0;
+  for (std::size_t at = 0; (at = check.out.find("\ngrade ", at)) != std::string::npos; ++at) ++grades;
+  EXPECT_EQ(grades, 89u);
+  EXPECT_EQ(check.out.find("warning"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("\ngrade 1\t8 hidden single\n"), std::string::npos);
+}
+
+TEST_F(Import, CheckWarnsOfALevelGradedFarBelowTheOneBeforeIt) {
+  // levels 1-3 share a band: eight empty cells at 1 and 2, then four at 3 is out of order;
+  // nine at 3 is in order again
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '1,2,0,4;3,0,1,2;2,1,4,0;0,3,2,1' WHERE 关卡号 = 3"));
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = :g WHERE 关卡号 = 2"), {{":g", QString::fromLatin1(kLevel1Givens)}});
+  EXPECT_NE(runTool({"check", db()}).out.find("warning 3: grade 4 hidden single falls below level 2's"), std::string::npos);
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3' WHERE 关卡号 = 3"));
+  const ToolRun inOrder = runTool({"check", db()});
+  EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;  // 8, 8, 9: within the margin and rising
+  EXPECT_NE(inOrder.out.find("grade 3\t9 hidden single"), std::string::npos) << inOrder.out;
+}
+
+}  // namespace
+}  // namespace qubrix::testing

@@ -1,0 +1,29 @@
+// qubrix-levels grade --size N [--diagonal]: the grade of each board text read from standard
+// input, one a line, one answer a line in input order:
+//   "SCORE TECHNIQUE"  the score and the hardest technique of a logical solve ("0 none" when full)
+//   "guessing G"       the techniques stall; the exact solver made G guesses
+//   "count C"          the board has C solutions (0, or 2 for more than one), so no grade
+//   "-1"               the line is empty or not board text of the size (exit 2 at the end)
+#include <string>
+
+#include "engine/Grader.h"
+#include "tools/Commands.h"
+#include "tools/GradeText.h"
+#include "tools/InputLines.h"
+#include "tools/ToolOptions.h"
+
+namespace qubrix::tools {
+
+int runGrade(const Args& args) {
+  ToolOptions options;
+  if (const auto error = parseToolOptions(args, {}, options)) return refuse(*error);
+  if (!options.positionals.empty()) {
+    return refuse("grade reads board texts from standard input and takes no argument \"" +
+                  options.positionals.front() + "\"");
+  }
+  return answerBoardLines(options.size, [&options](const Grid& givens, std::string& answers) {
+    answers += gradeText(gradeBoard(givens, options.size, options.diagonal));
+  });
+}
+
+}  // namespace qubrix::tools

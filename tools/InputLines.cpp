@@ -1,0 +1,57 @@
+// Reading standard input whole and splitting it into lines.
+#include "tools/InputLines.h"
+
+#include <algorithm>
+
+#include "engine/BoardText.h"
+#include "tools/ToolOptions.h"
+
+namespace qubrix::tools {
+
+std::string readAllInput(std::FILE* in) {
+  std::string text;
+  constexpr std::size_t kBlock = 1 << 20;
+  std::size_t used = 0;
+  for (;;) {
+    text.resize(used + kBlock);
+    const std::size_t got = std::fread(text.data() + used, 1, kBlock, in);
+    used += got;
+    if (got < kBlock) break;
+  }
+  text.resize(used);
+  return text;
+}
+
+std::string_view nextLine(std::string_view text, std::size_t& start) {
+  const std::size_t end = std::min(text.find('\n', start), text.size());
+  std::string_view line = text.substr(start, end - start);
+  start = end + 1;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+int answerBoardLines(int rowCount, const std::function<void(const Grid& givens, std::string& answers)>& answer) {
+  const std::string input = readAllInput(stdin);
+  std::string answers;
+  answers.reserve(input.size() / 64 + 16);
+  bool anyUnreadable = false;
+  std::size_t start = 0;
+  for (int lineNumber = 1; start < input.size(); ++lineNumber) {
+    const std::string_view line = nextLine(input, start);
+    Grid givens{};
+    if (line.empty() || !parseBoardText(line, givens, rowCount)) {
+      anyUnreadable = true;
+      answers += "-1\n";
+      refuse("line " + std::to_string(lineNumber) + ": " +
+             (line.empty() ? std::string("the line is empty") : unreadableBoardText(rowCount)));
+      continue;
+    }
+    answer(givens, answers);
+    answers += '\n';
+  }
+  std::fwrite(answers.data(), 1, answers.size(), stdout);
+  std::fflush(stdout);
+  return anyUnreadable ? kExitUnusable : 0;
+}
+
+}  // namespace qubrix::tools

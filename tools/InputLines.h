@@ -1,0 +1,25 @@
+// Standard input read whole, then taken line by line: how count and grade read their boards.
+// Words: an unreadable line is empty or not board text of the size.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Board.h"
+
+namespace qubrix::tools {
+
+// Everything left on the stream, read in large blocks.
+std::string readAllInput(std::FILE* in);
+
+// The next line of the text from start, without its "\n" or a trailing "\r"; start moves past it.
+std::string_view nextLine(std::string_view text, std::size_t& start);
+
+// Reads board texts of the size from standard input, one a line, and writes one answer a line in
+// input order, all at once: answer's for a readable line, "-1" and a refusal naming the line for
+// an empty or unreadable one. Returns 0, or 2 when any line was unreadable.
+int answerBoardLines(int rowCount, const std::function<void(const Grid& givens, std::string& answers)>& answer);
+
+}  // namespace qubrix::tools
