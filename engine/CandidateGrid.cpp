@@ -1,9 +1,13 @@
 // The grader's layouts, built once per size and rule, and the candidate bookkeeping.
 #include "engine/CandidateGrid.h"
 
+#include <algorithm>
 #include <bit>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
+
+#include "engine/Geometry.h"
 
 namespace qubrix::grading {
 namespace {
@@ -16,46 +20,35 @@ void addUnit(Layout& layout, UnitKind kind, std::vector<int> cells) {
   layout.unitCells.push_back(std::move(cells));
 }
 
+// The units come from the board's geometry, in the grader's order: rows, columns, blocks,
+// then the diagonals; a cell is numbered r × n + c from 0.
 Layout buildLayout(int n, bool diagonal) {
   Layout layout;
   layout.size = n;
   layout.cellCount = n * n;
   layout.full = static_cast<Mask>((1u << n) - 1);
-  const BlockShape shape = *blockShapeOf(n);
-  const int stacks = n / shape.width;
-  const auto blockOf = [&](int r, int c) { return (r / shape.height) * stacks + c / shape.width; };
+  const Geometry& geometry = geometryOf(n, diagonal);
+  const auto cellOf = [n](int slot) { return (rowOfSlot(slot) - 1) * n + (columnOfSlot(slot) - 1); };
+  const auto blockOf = [&](int r, int c) {
+    return static_cast<int>(geometry.blockOf(r + 1, c + 1) - geometry.blocks().data());
+  };
 
   layout.familyIndex.resize(static_cast<std::size_t>(n * n));
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) layout.familyIndex[static_cast<std::size_t>(r * n + c)] = {r, c, blockOf(r, c)};
   }
-  for (int r = 0; r < n; ++r) {
-    std::vector<int> cells;
-    for (int c = 0; c < n; ++c) cells.push_back(r * n + c);
-    addUnit(layout, UnitKind::Row, std::move(cells));
-  }
-  for (int c = 0; c < n; ++c) {
-    std::vector<int> cells;
-    for (int r = 0; r < n; ++r) cells.push_back(r * n + c);
-    addUnit(layout, UnitKind::Column, std::move(cells));
-  }
-  for (int b = 0; b < n; ++b) {
-    std::vector<int> cells;
-    for (int cell = 0; cell < n * n; ++cell) {
-      if (blockOf(cell / n, cell % n) == b) cells.push_back(cell);
+  const auto addUnits = [&](std::initializer_list<qubrix::UnitKind> kinds, UnitKind as) {
+    for (const Unit& unit : geometry.units()) {
+      if (std::find(kinds.begin(), kinds.end(), unit.kind) == kinds.end()) continue;
+      std::vector<int> cells;
+      for (const int slot : unit.cells()) cells.push_back(cellOf(slot));
+      addUnit(layout, as, std::move(cells));
     }
-    addUnit(layout, UnitKind::Block, std::move(cells));
-  }
-  if (diagonal) {
-    std::vector<int> first;
-    std::vector<int> second;
-    for (int i = 0; i < n; ++i) {
-      first.push_back(i * n + i);
-      second.push_back(i * n + (n - 1 - i));
-    }
-    addUnit(layout, UnitKind::Diagonal, std::move(first));
-    addUnit(layout, UnitKind::Diagonal, std::move(second));
-  }
+  };
+  addUnits({qubrix::UnitKind::Row}, UnitKind::Row);
+  addUnits({qubrix::UnitKind::Column}, UnitKind::Column);
+  addUnits({qubrix::UnitKind::Block}, UnitKind::Block);
+  addUnits({qubrix::UnitKind::FirstDiagonal, qubrix::UnitKind::SecondDiagonal}, UnitKind::Diagonal);
 
   layout.peers.resize(static_cast<std::size_t>(n * n));
   layout.peerLists.resize(static_cast<std::size_t>(n * n));
