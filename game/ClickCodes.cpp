@@ -25,7 +25,7 @@ void ClickCodes::pressWebButton(int button) {
 
 void ClickCodes::clickTitle() {
   state_.clickSequence.clear();
-  if (form_.editorMode()) editor_.blankBoard();
+  if (session_.editorMode()) editor_.blankBoard();
 }
 
 void ClickCodes::compareCodes() {

@@ -59,7 +59,7 @@ BoardTexts readEditedBoard(Cells& cells, int rowCount) {
 Editor::Editor(ui::FormSD& form, const store::LevelStore& store, Session& session, RandomSource& random)
     : form_(form), store_(store), session_(session), state_(session.state()), random_(random) {}
 
-void Editor::setEditorMode(bool on) { form_.setEditorMode(on); }
+void Editor::setEditorMode(bool on) { session_.setEditorMode(on); }
 
 void Editor::generate() {
   const BusyPointer busy;

@@ -42,7 +42,7 @@ void GameFlow::connectHandlers() {
   connect(&form_, &ui::FormSD::submitRequested, this, [this] { submitLevel(); });
   connect(&form_, &ui::FormSD::bestScoreRequested, this, [this] { showBestScore(); });
   connect(&form_, &ui::FormSD::levelPicked, this, [this] {
-    if (!form_.editorMode()) startLevel();
+    if (!session_.editorMode()) startLevel();
   });
   connect(&form_, &ui::FormSD::secondPassed, this, [this] { tick(); });
   connect(&form_, &ui::FormSD::captionClicked, this, [this](char digit) { codes_.clickLabel(digit); });
@@ -52,6 +52,7 @@ void GameFlow::connectHandlers() {
   connect(&form_, &ui::FormSD::versionDoubleClicked, this, [this] { codes_.compareCodes(); });
   // What the window shows of the model.
   connect(&session_, &Session::timeChanged, &form_, &ui::FormSD::setMinutes);
+  connect(&session_, &Session::editorModeChanged, &form_, &ui::FormSD::setEditorMode);
 }
 
 void GameFlow::startUp() {
@@ -82,7 +83,7 @@ void GameFlow::selectFirstLevelEntry() {
 }
 
 void GameFlow::startLevel() {
-  if (form_.editorMode()) {
+  if (session_.editorMode()) {
     startLevelInEditor();
   } else {
     startLevelInPlay();
@@ -123,7 +124,7 @@ void GameFlow::startLevelInEditor() {
 }
 
 void GameFlow::submitLevel() {
-  if (form_.editorMode()) {
+  if (session_.editorMode()) {
     editor_.generate();
     return;
   }
@@ -174,7 +175,7 @@ void GameFlow::selectLevelEntry(std::int16_t levelNumber) {
 void GameFlow::tick() { session_.tick(); }
 
 void GameFlow::showBestScore() {
-  if (form_.editorMode()) {
+  if (session_.editorMode()) {
     editor_.offerSave();
     return;
   }

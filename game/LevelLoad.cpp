@@ -21,7 +21,7 @@ bool applyLevelRecord(ui::FormSD& form, Session& session, const store::LevelReco
   board.solutionGrid = record.solution;
   board.puzzleGrid = record.puzzle;
   showPuzzleLocked(board, form.cells());
-  if (form.editorMode()) showSolution(board, form.cells());
+  if (session.editorMode()) showSolution(board, form.cells());
   return true;
 }
 

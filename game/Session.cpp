@@ -19,6 +19,11 @@ void Session::tick() {
   emit timeChanged(state_.elapsedMinutes);
 }
 
+void Session::setEditorMode(bool on) {
+  editorMode_ = on;
+  emit editorModeChanged(on);
+}
+
 void Session::openRecord(const store::LevelRecord& record) {
   state_.levelCleared = record.cleared;
   state_.bestSeconds = record.bestSeconds;

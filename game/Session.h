@@ -1,5 +1,5 @@
-// The game's model: the board with its rules, the level in force, the time, the click sequence
-// and the record of the loaded level, for the life of the window. It includes no widget; the
+// The game's model: the board with its rules, the level in force, the time, the click sequence,
+// the record of the loaded level and the mode, for the life of the window. It includes no widget; the
 // window shows what its signals say, and the game flow drives it.
 // Words: a level start resets the time; the best-score values are those of the last level load.
 #pragma once
@@ -34,16 +34,21 @@ class Session final : public QObject {
   void restartTime() { state_.elapsedSeconds = 0; }
   // A loaded level's progress and number; the board's grids are the caller's.
   void openRecord(const store::LevelRecord& record);
+  // Play or editor mode; the window shows the panel of the mode it is told.
+  bool editorMode() const { return editorMode_; }
+  void setEditorMode(bool on);
 
  signals:
   void timeChanged(int minutes);
   void levelOpened(int levelNumber);
+  void editorModeChanged(bool on);
 
  private:
   Notices& notices_;
   Board board_;
   Rules rules_{board_};
   GameState state_;
+  bool editorMode_ = false;
 };
 
 // A count of seconds (0 or more) / 60, rounded to the nearest integer, ties to even.

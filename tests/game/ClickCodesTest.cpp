@@ -1,4 +1,5 @@
 // The click sequence, the web buttons and the three hidden codes.
+#include <QSignalSpy>
 #include <functional>
 
 #include "game/Settings.h"
@@ -137,9 +138,13 @@ TEST_F(ClickCodesTest, EditorCodeSwitchesEditorModeOnAndAnyOtherSequenceOff) {
   flow->startUp();
   designControl<ui::PickList>(*form, "Combo选关")->selectEntry(0);  // "0003 关"
   const std::string shown = boardShown();
+  QSignalSpy modes(session.get(), &Session::editorModeChanged);
 
   enterCode(kEditorCode);
 
+  ASSERT_EQ(modes.count(), 1);
+  EXPECT_TRUE(modes.at(0).at(0).toBool());
+  EXPECT_TRUE(session->editorMode());
   EXPECT_TRUE(form->editorMode());
   EXPECT_FALSE(designControl<QLineEdit>(*form, "Text关数")->isHidden());
   EXPECT_EQ(designControl<QLineEdit>(*form, "Text关数")->text(), QStringLiteral("0003 关"));
@@ -154,6 +159,9 @@ TEST_F(ClickCodesTest, EditorCodeSwitchesEditorModeOnAndAnyOtherSequenceOff) {
   clickLabel(designControl<ui::ClickLabel>(*form, "Label1"));  // the sequence no longer matches
   doubleClickLabel(designControl<ui::ClickLabel>(*form, "Label版本"));
 
+  ASSERT_EQ(modes.count(), 2);
+  EXPECT_FALSE(modes.at(1).at(0).toBool());
+  EXPECT_FALSE(session->editorMode());
   EXPECT_FALSE(form->editorMode());
   EXPECT_TRUE(designControl<QLineEdit>(*form, "Text关数")->isHidden());
   EXPECT_FALSE(designControl<QCheckBox>(*form, "Check角线")->isEnabled());
