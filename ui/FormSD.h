@@ -110,7 +110,6 @@ class FormSD : public QWidget {
   void openWebAddress(const QString& address);
 
   // Places in twips: a control's rectangle inside its parent as last placed, and placing it.
-  // The start-up moves Frame2 with these: setTwipsGeometry(Frame2, {2875, top, width, height}).
   TwipsRect twipsGeometryOf(const QWidget* control) const;
   void setTwipsGeometryOf(QWidget* control, const TwipsRect& twips);
   // The outer place and size layoutBoard gave the window.
