@@ -62,9 +62,6 @@ class FormSD : public QWidget {
   // The cell of this index (101..1616), TextS(index); nullptr for any other index.
   CellBox* cell(int cellIndex) const;
 
-  qubrix::Board& board;
-  // Over board; board.diagonal follows diagonalCheck: on while it is not unchecked.
-  qubrix::Rules rules;
   // The 256 text boxes as the engine's Cells.
   qubrix::Cells& cells() { return boardView_->cells(); }
   // The cell that last received the focus (0 before any).
@@ -135,6 +132,12 @@ class FormSD : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  friend class CellInput;  // the window's own handling of the cells
+
+  qubrix::Board& board;
+  // Over board; board.diagonal follows diagonalCheck: on while it is not unchecked.
+  qubrix::Rules rules;
+
   // The controls, private to the window. Each one's objectName is its design name, the name on
   // the right: this table is the one place that maps the design's names to the members.
   ClickLabel* titleLabel = nullptr;         // Label程序

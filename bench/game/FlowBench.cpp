@@ -96,7 +96,7 @@ void BM_Advance(benchmark::State& state) {
   }
   for (auto _ : state) {
     game.selectLevel(QStringLiteral("0001 关"));
-    showSolution(game.form->board, game.form->cells());  // the player's solved board
+    showSolution(game.session.board(), game.form->cells());  // the player's solved board
     QApplication::processEvents();
 
     const auto start = std::chrono::steady_clock::now();
@@ -123,7 +123,7 @@ void BM_GenerateInWindow(benchmark::State& state) {
   static const bool editing = [] {
     game.clickTitleCode(game::settings::kEditorCode);
     control<ui::PickList>(*game.form, "Combo行数")->selectEntry(control<ui::PickList>(*game.form, "Combo行数")->findText(QStringLiteral(" 16 行")));
-    return game.form->editorMode() && game.form->board.rowCount == kGenerateRows;
+    return game.form->editorMode() && game.session.board().rowCount == kGenerateRows;
   }();
   if (!editing) {
     state.SkipWithError("editor mode or the 16-row board did not come");

@@ -35,7 +35,7 @@ TEST_F(DatabaseFaultTest, MissingOrUnreadableDatabaseOpensTheDesignBoardSilently
     EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->count(), 20);  // the design entries stay
     EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
     EXPECT_EQ(flow->state().currentLevel, 1);
-    EXPECT_EQ(form->board.rowCount, 4);
+    EXPECT_EQ(session->board().rowCount, 4);
     EXPECT_EQ(designControl<ui::PickList>(*form, "Combo行数")->listText(), QStringLiteral(" 4 行"));
     EXPECT_EQ(form->cells().text(3, 1), "3");  // the placeholder texts
     EXPECT_EQ(form->cells().text(3, 4), "4");

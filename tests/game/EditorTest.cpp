@@ -22,7 +22,7 @@ class EditorTest : public GameFixture {
     const int index = designControl<ui::PickList>(*form, "Combo行数")->findText(QStringLiteral(" %1 行").arg(rowCount));
     ASSERT_GE(index, 0);
     designControl<ui::PickList>(*form, "Combo行数")->selectEntry(index);
-    ASSERT_EQ(form->board.rowCount, rowCount);
+    ASSERT_EQ(session->board().rowCount, rowCount);
   }
   void markGreen(const std::vector<std::pair<int, int>>& cells) {
     for (const auto& [r, c] : cells) form->cells().setBackground(r, c, givenColor);
@@ -76,7 +76,7 @@ TEST_F(EditorTest, LevelStartReadsTextBoxAndCountsOutOfRangeAsNoNumber) {
     } else {
       EXPECT_TRUE(notices.notices.empty());
       EXPECT_EQ(flow->state().currentLevel, 2000);
-      EXPECT_EQ(form->board.rowCount, 6);
+      EXPECT_EQ(session->board().rowCount, 6);
       EXPECT_EQ(flow->state().elapsedSeconds, 0);
       EXPECT_EQ(listEntries(), (std::vector<QString>{"2000 关", "0001 关"}));
       EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
@@ -269,7 +269,7 @@ TEST_F(EditorTest, TitleBlanksAllCellsButKeepsLocksGridsAndLists) {
   startEditor();
   designControl<ui::PickList>(*form, "Combo行数")->selectEntry(6);  // " 16 行": the hidden cells of a 4 board hold placeholders
   pickSize(4);
-  const Grid puzzle = form->board.puzzleGrid;
+  const Grid puzzle = session->board().puzzleGrid;
 
   clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
 
@@ -277,11 +277,11 @@ TEST_F(EditorTest, TitleBlanksAllCellsButKeepsLocksGridsAndLists) {
     for (int c = 1; c <= 16; ++c) {
       EXPECT_EQ(form->cells().text(r, c), "") << r << "," << c;
       EXPECT_EQ(form->cells().background(r, c), plainColor) << r << "," << c;
-      EXPECT_EQ(form->board.boardGrid[r][c], 0);
+      EXPECT_EQ(session->board().boardGrid[r][c], 0);
     }
   }
   EXPECT_TRUE(form->cells().locked(1, 1));  // a given of level 1
-  EXPECT_EQ(form->board.puzzleGrid, puzzle);
+  EXPECT_EQ(session->board().puzzleGrid, puzzle);
   EXPECT_TRUE(flow->state().clickSequence.isEmpty());
 }
 

@@ -66,7 +66,7 @@ TEST_F(ForeignFolderTest, TheGameOpensTheDatabaseInItsWorkingDirectory) {
 
   EXPECT_EQ(listEntries(), (std::vector<QString>{QStringLiteral("0002 关"), QStringLiteral("0001 关")}));
   EXPECT_EQ(flow->state().currentLevel, 2);
-  EXPECT_EQ(form->board.rowCount, 4);
+  EXPECT_EQ(session->board().rowCount, 4);
   const auto level2 = store::LevelStore(there).loadLevel(2);
   ASSERT_TRUE(level2.has_value());
   EXPECT_EQ(givensShown(), level2->givensText.toStdString()) << "the level's givens, not a placeholder board";

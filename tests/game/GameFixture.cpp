@@ -52,12 +52,12 @@ void GameFixture::typeBoard(const std::string& boardText) {
 }
 
 void GameFixture::solveOpenLevel() {
-  typeBoard(writeBoardText(form->board.solutionGrid, form->board.rowCount));
+  typeBoard(writeBoardText(session->board().solutionGrid, session->board().rowCount));
 }
 
 std::string GameFixture::boardShown() const {
   std::string text;
-  const int rowCount = form->board.rowCount;
+  const int rowCount = session->board().rowCount;
   for (int r = 1; r <= rowCount; ++r) {
     for (int c = 1; c <= rowCount; ++c) {
       const std::string cell = form->cells().text(r, c);
@@ -71,7 +71,7 @@ std::string GameFixture::boardShown() const {
 
 std::string GameFixture::givensShown() const {
   std::string text;
-  const int rowCount = form->board.rowCount;
+  const int rowCount = session->board().rowCount;
   for (int r = 1; r <= rowCount; ++r) {
     for (int c = 1; c <= rowCount; ++c) {
       const bool green = form->cells().background(r, c) == givenColor;

@@ -17,7 +17,7 @@ TEST_F(StartUpTest, FreshDatabaseOpensLevelOneWithItsGivensLocked) {
   EXPECT_EQ(listEntries(), std::vector<QString>{QStringLiteral("0001 关")});
   EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->listText(), QStringLiteral("0001 关"));
   EXPECT_EQ(flow->state().currentLevel, 1);
-  EXPECT_EQ(form->board.rowCount, 4);
+  EXPECT_EQ(session->board().rowCount, 4);
   EXPECT_EQ(designControl<ui::PickList>(*form, "Combo行数")->listText(), QStringLiteral(" 4 行"));
   EXPECT_EQ(designControl<ui::PickList>(*form, "Combo难度")->listText(), QStringLiteral(" 1 级"));
   EXPECT_FALSE(designControl<QCheckBox>(*form, "Check角线")->isChecked());
@@ -62,7 +62,7 @@ TEST_F(StartUpTest, ClearedLevelsListedAndTheNextOneOpens) {
     EXPECT_EQ(session->board().diagonal, c.diagonal);
     EXPECT_EQ(listEntries(), c.list);
     EXPECT_EQ(flow->state().currentLevel, c.opened);
-    EXPECT_EQ(form->board.rowCount, c.rowCount);
+    EXPECT_EQ(session->board().rowCount, c.rowCount);
     EXPECT_EQ(designControl<ui::PickList>(*form, "Combo行数")->listText(), QStringLiteral(" %1 行").arg(c.rowCount));
     EXPECT_EQ(designControl<ui::PickList>(*form, "Combo难度")->listText(), c.difficulty);
     EXPECT_EQ(designControl<QCheckBox>(*form, "Check角线")->isChecked(), c.diagonal);
@@ -99,7 +99,7 @@ TEST_F(StartUpTest, PickingAListEntryOpensItAtItsOwnSize) {
   designControl<ui::PickList>(*form, "Combo选关")->selectEntry(2);
 
   EXPECT_EQ(flow->state().currentLevel, 5025);
-  EXPECT_EQ(form->board.rowCount, 9);
+  EXPECT_EQ(session->board().rowCount, 9);
   EXPECT_FALSE(form->cell(1010)->isVisibleTo(form.get()));
   EXPECT_EQ(givensShown(), storedLevel(5025).givensText.toStdString());
 }

@@ -28,10 +28,10 @@ TEST_F(BoardCellsTest, ShowingTheSameTextAgainChangesNothing) {
 TEST_F(BoardCellsTest, TheProgramsTextIgnoresTheEntryLength) {
   // A 16-row level loaded while the cells still accept one character.
   layout(9);
-  form.board.rowCount = 16;
-  form.board.puzzleGrid[1][1] = 12;
-  form.board.puzzleGrid[1][2] = 17;
-  showPuzzleLocked(form.board, form.cells());
+  board.rowCount = 16;
+  board.puzzleGrid[1][1] = 12;
+  board.puzzleGrid[1][2] = 17;
+  showPuzzleLocked(board, form.cells());
   EXPECT_EQ(cell(1, 1)->text(), "12");
   EXPECT_EQ(cell(1, 1)->entryLength(), 1);
   EXPECT_TRUE(cell(1, 1)->isLocked());
@@ -40,19 +40,19 @@ TEST_F(BoardCellsTest, TheProgramsTextIgnoresTheEntryLength) {
   EXPECT_EQ(cell(1, 2)->text(), "");
   EXPECT_FALSE(cell(1, 2)->isLocked());
   EXPECT_EQ(colourOf(1, 2), QColor(Qt::white));
-  EXPECT_EQ(form.board.puzzleGrid[1][2], 0);
-  EXPECT_EQ(form.board.boardGrid[1][2], 0);
+  EXPECT_EQ(board.puzzleGrid[1][2], 0);
+  EXPECT_EQ(board.boardGrid[1][2], 0);
 }
 
 TEST_F(BoardCellsTest, ShowSolutionKeepsGreensAndLocksAndWhitensConflicts) {
   layout(4);
-  form.board.puzzleGrid[1][1] = 1;
-  showPuzzleLocked(form.board, form.cells());
+  board.puzzleGrid[1][1] = 1;
+  showPuzzleLocked(board, form.cells());
   cell(1, 2)->setBackground(conflictColor);
   for (int r = 1; r <= 4; ++r) {
-    for (int c = 1; c <= 4; ++c) form.board.solutionGrid[r][c] = static_cast<std::int16_t>((r + c) % 4 + 1);
+    for (int c = 1; c <= 4; ++c) board.solutionGrid[r][c] = static_cast<std::int16_t>((r + c) % 4 + 1);
   }
-  showSolution(form.board, form.cells());
+  showSolution(board, form.cells());
   EXPECT_EQ(colourOf(1, 1), QColor(0, 255, 0));
   EXPECT_TRUE(cell(1, 1)->isLocked());
   EXPECT_EQ(colourOf(1, 2), QColor(Qt::white));
@@ -69,7 +69,7 @@ TEST_F(BoardCellsTest, ReadingTheBoardRewritesCellsInTheirPlainForm) {
   };
   const Case cases[] = {{"12", "12", 12}, {"13", "", 0}, {"05", "5", 5}, {"a", "", 0}, {"0", "", 0}, {"３", "", 0}};
   for (int c = 0; c < 6; ++c) cells.setText(1, c + 1, cases[c].text);
-  readBoardFromCells(form.board, cells);
+  readBoardFromCells(board, cells);
   for (int c = 0; c < 6; ++c) {
     SCOPED_TRACE(cases[c].text);
     EXPECT_EQ(cells.text(1, c + 1), cases[c].after);
@@ -79,10 +79,10 @@ TEST_F(BoardCellsTest, ReadingTheBoardRewritesCellsInTheirPlainForm) {
 
 TEST_F(BoardCellsTest, ClearingReachesAll256CellsAndKeepsLocks) {
   layout(4);
-  form.board.puzzleGrid[2][2] = 3;
-  showPuzzleLocked(form.board, form.cells());
-  form.board.boardGrid[16][16] = 9;
-  clearBoardCells(form.board, form.cells());
+  board.puzzleGrid[2][2] = 3;
+  showPuzzleLocked(board, form.cells());
+  board.boardGrid[16][16] = 9;
+  clearBoardCells(board, form.cells());
   EXPECT_EQ(cell(16, 16)->text(), "");  // a hidden cell's placeholder is gone too
   EXPECT_EQ(grid(16, 16), 0);
   EXPECT_EQ(cell(2, 2)->text(), "");

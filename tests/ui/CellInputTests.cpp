@@ -26,7 +26,7 @@ class CellInputTest : public WindowTest {
   void SetUp() override {
     layout(9);
     showActive();
-    clearBoardCells(form.board, form.cells());
+    clearBoardCells(board, form.cells());
   }
   // Types into the cell that has the focus, each key pressed and released there.
   void type(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(keys)); }
@@ -58,7 +58,7 @@ TEST_F(CellInputTest, LeavingRecordsTheNumberInCanonicalFormOrEmptiesTheCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " rows, typed " + c.typed);
     layout(c.rows);
-    form.board.boardGrid[2][2] = 3;
+    board.boardGrid[2][2] = 3;
     focus(2, 2);
     type(c.typed);
     focus(5, 5);
@@ -136,7 +136,7 @@ TEST_F(CellInputTest, ReleasingAnyKeyButDigitsAndArrowsEmptiesAnOpenCellNotALock
     SCOPED_TRACE(c.name);
     cell(2, 1)->showText(std::string("4"));
     cell(2, 1)->setBackground(conflictColor);
-    form.board.boardGrid[2][1] = 4;
+    board.boardGrid[2][1] = 4;
     focus(2, 1);
     release(cell(2, 1), c.key, c.modifiers);
     EXPECT_EQ(cell(2, 1)->text(), "");
@@ -238,9 +238,9 @@ TEST_F(CellInputTest, LeavingColoursByTheConflictCheckOfTheLeftCellOnly) {
 }
 
 TEST_F(CellInputTest, AGivenIsNeverRecolouredByLeavingButLosesItsMarkWhenLeftEmpty) {
-  form.board.puzzleGrid[1][1] = 5;
-  form.board.puzzleGrid[1][2] = 5;
-  showPuzzleLocked(form.board, form.cells());
+  board.puzzleGrid[1][1] = 5;
+  board.puzzleGrid[1][2] = 5;
+  showPuzzleLocked(board, form.cells());
   focus(1, 1);
   focus(1, 2);
   EXPECT_EQ(colourOf(1, 1), QColor(0, 255, 0));
@@ -285,8 +285,8 @@ TEST_F(CellInputTest, ArrowingAwayRecordsAndColoursTheCellLeft) {
 }
 
 TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
-  form.board.puzzleGrid[1][2] = 3;
-  showPuzzleLocked(form.board, form.cells());
+  board.puzzleGrid[1][2] = 3;
+  showPuzzleLocked(board, form.cells());
   focus(1, 1);
   arrow(Qt::Key_Right);
   ASSERT_EQ(QApplication::focusWidget(), cell(1, 2));

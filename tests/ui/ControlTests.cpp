@@ -244,14 +244,14 @@ TEST_F(WindowTest, OpeningAWebAddressHandsTheEncodedAddressToTheOpener) {
 }
 
 TEST_F(WindowTest, TheBoardsDiagonalRuleFollowsTheCheckBox) {
-  EXPECT_FALSE(form.rules.diagonalRuleOn());
+  EXPECT_FALSE(board.diagonal);
   designControl<QCheckBox>(form, "Check角线")->setChecked(true);
-  EXPECT_TRUE(form.rules.diagonalRuleOn());
+  EXPECT_TRUE(board.diagonal);
   designControl<QCheckBox>(form, "Check角线")->setTristate(true);
   designControl<QCheckBox>(form, "Check角线")->setCheckState(Qt::PartiallyChecked);
-  EXPECT_TRUE(form.rules.diagonalRuleOn());
+  EXPECT_TRUE(board.diagonal);
   designControl<QCheckBox>(form, "Check角线")->setChecked(false);
-  EXPECT_FALSE(form.rules.diagonalRuleOn());
+  EXPECT_FALSE(board.diagonal);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
   layout(16);
   layout(size.rows);
 
-  EXPECT_EQ(form.board.rowCount, size.rows);
+  EXPECT_EQ(board.rowCount, size.rows);
   EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")), size.frame2);
   EXPECT_EQ(designControl<QFrame>(form, "Frame2")->geometry(), pixelRect(size.frame2));
   EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")), (TwipsRect{100, 660, 2655, size.frame1Height}));

@@ -24,17 +24,17 @@ std::int16_t solvedValue(int n, int r, int c) {
 
 TEST_P(ScreenshotTest, TheBoardRendersWithGivensConflictAndLines) {
   const int n = GetParam();
-  form.board.rowCount = static_cast<std::int16_t>(n);
+  board.rowCount = static_cast<std::int16_t>(n);
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) {
-      form.board.solutionGrid[r][c] = solvedValue(n, r, c);
-      form.board.puzzleGrid[r][c] = (r * 7 + c * 3) % 5 < 2 ? solvedValue(n, r, c) : 0;
+      board.solutionGrid[r][c] = solvedValue(n, r, c);
+      board.puzzleGrid[r][c] = (r * 7 + c * 3) % 5 < 2 ? solvedValue(n, r, c) : 0;
     }
   }
-  form.board.puzzleGrid[1][1] = solvedValue(n, 1, 1);
-  form.board.puzzleGrid[1][2] = 0;
+  board.puzzleGrid[1][1] = solvedValue(n, 1, 1);
+  board.puzzleGrid[1][2] = 0;
   designControl<PickList>(form, "Combo行数")->setListText(QString(" %1 行").arg(n));
-  showPuzzleLocked(form.board, form.cells());
+  showPuzzleLocked(board, form.cells());
   layout(n);
   designControl<PickList>(form, "Combo选关")->appendEntry(QStringLiteral("0001 关"));
   designControl<PickList>(form, "Combo选关")->setListText(QStringLiteral("0001 关"));

@@ -50,7 +50,7 @@ class WindowTest : public ::testing::Test {
   }
 
   CellBox* cell(int r, int c) const { return form.cell(r * 100 + c); }
-  std::int16_t grid(int r, int c) const { return form.board.boardGrid[r][c]; }
+  std::int16_t grid(int r, int c) const { return board.boardGrid[r][c]; }
 
   // Gives the cell the focus from inside the window, as a click or an arrow does.
   void focus(int r, int c) {
