@@ -33,7 +33,9 @@ constexpr std::array<OptionRow, 4> kOptions{{
      "~/.local/share/qubrix-sudoku）；那里还没有文件时，先复制随游戏提供的数据库，已有的文件从不覆盖。"},
 }};
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 QCommandLineOption optionOf(const OptionRow& row) {
   QStringList names;
@@ -45,7 +47,8 @@ QCommandLineOption optionOf(const OptionRow& row) {
 QByteArray helpText() {
   QString help = QStringLiteral("用法：%1 [选项]\nQubrix数独：4 到 16 行的数独关卡，逐关挑战。\n\n选项：\n").arg(kProgram);
   for (const OptionRow& row : kOptions) {
-    QString names = row.shortName.empty() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(text(row.shortName));
+    QString names =
+        row.shortName.empty() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(text(row.shortName));
     names += QStringLiteral("--") + text(row.longName);
     if (!row.valueName.empty()) names += QStringLiteral(" <%1>").arg(text(row.valueName));
     help += QStringLiteral("  %1\n      %2\n").arg(names, text(row.description));
@@ -64,7 +67,8 @@ std::optional<QByteArray> rawValue(int argc, const char* const argv[], std::stri
     if (argument == flag && i + 1 < argc) {
       value = QByteArray(argv[++i]);
     } else if (argument.starts_with(joined)) {
-      value = QByteArray(argument.substr(joined.size()).data(), static_cast<qsizetype>(argument.size() - joined.size()));
+      const std::string_view rest = argument.substr(joined.size());
+      value = QByteArray(rest.data(), static_cast<qsizetype>(rest.size()));
     }
   }
   return value;

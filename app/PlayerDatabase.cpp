@@ -65,7 +65,9 @@ bool publish(const QByteArray& temporary, const QByteArray& target) {
 
 }  // namespace
 
-QByteArray dataHome() { return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)); }
+QByteArray dataHome() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
 
 QByteArray findDeliveredDatabase(const std::vector<QByteArray>& candidates) {
   for (const QByteArray& candidate : candidates) {
