@@ -13,10 +13,15 @@
 #include <string>
 #include <system_error>
 
+#include "game/Settings.h"
+
 namespace qubrix::app {
 namespace {
 
 std::string native(const QByteArray& path) { return path.toStdString(); }
+
+const QByteArray kDatabaseFileName(game::settings::kDatabaseFile.data(),
+                                   static_cast<qsizetype>(game::settings::kDatabaseFile.size()));
 
 QByteArray folderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');

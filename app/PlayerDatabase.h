@@ -12,7 +12,6 @@
 
 namespace qubrix::app {
 
-inline constexpr char kDatabaseFileName[] = "Tamrix82.db";
 inline constexpr char kDataFolderName[] = "qubrix-sudoku";
 
 // $XDG_DATA_HOME, or ~/.local/share when it is not set, as QStandardPaths reads it.
