@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix and checks the installed tree as a player meets it.
 # Usage: install_test.sh BUILD_DIR APP_ID
 # Words: a start runs the installed game for a few seconds on the offscreen platform; one that
-# is still running then (timeout's 124) started and opened its window.
+# is still running then started and opened its window.
 set -uo pipefail
 build=$1
 id=$2
@@ -53,19 +53,29 @@ status=$?
 grep -q -- "--no-such-option" "$work/err" || fail "an unknown option is not named: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "an unknown option printed on standard output"
 
-start() {  # start FOLDER XDG_DATA_HOME ARGUMENTS...
-  local folder=$1 data_home=$2
-  shift 2
-  (cd "$folder" && XDG_DATA_HOME=$data_home QT_QPA_PLATFORM=offscreen timeout -s TERM 4 "$game" "$@" \
-    >"$work/game.log" 2>&1)
-  local status=$?
-  [ $status = 124 ] || fail "the game ended with $status instead of running: $(cat "$work/game.log")"
+start() {  # start WAIT FOLDER XDG_DATA_HOME ARGUMENTS...: runs until the file WAIT is there (at
+  # most 30 s), or for 1 s when WAIT is "-", and then 2 s more
+  local wait_for=$1 folder=$2 data_home=$3
+  shift 3
+  (cd "$folder" && exec env XDG_DATA_HOME="$data_home" QT_QPA_PLATFORM=offscreen "$game" "$@") >"$work/game.log" 2>&1 &
+  local pid=$!
+  for tenth in $(seq 300); do
+    sleep 0.1
+    if [ "$wait_for" = - ]; then [ "$tenth" -ge 10 ] && break; else [ -e "$wait_for" ] && break; fi
+  done
+  sleep 2  # the start-up reads the levels from it
+  if kill -TERM $pid 2>/dev/null; then
+    wait $pid 2>/dev/null
+  else
+    wait $pid
+    fail "the game ended with $? instead of running: $(cat "$work/game.log")"
+  fi
 }
 
 # First start with --player-data and an empty data home: the delivered database is copied.
 mkdir -p "$work/cwd" "$work/data"
-start "$work/cwd" "$work/data" --player-data
 player=$work/data/qubrix-sudoku/Tamrix82.db
+start "$player" "$work/cwd" "$work/data" --player-data
 cmp -s "$player" "$delivered" || fail "the player's database is not the delivered one"
 [ "$(ls -A "$work/data/qubrix-sudoku")" = Tamrix82.db ] || fail "left in the data folder: $(ls -A "$work/data/qubrix-sudoku")"
 [ -z "$(ls -A "$work/cwd")" ] || fail "the game wrote into its working folder: $(ls -A "$work/cwd")"
@@ -73,22 +83,22 @@ cmp -s "$player" "$delivered" || fail "the player's database is not the delivere
 
 # Progress made between starts stays: the second start copies nothing over it.
 sqlite3 "$player" "UPDATE 关卡表 SET 通关否 = -1, 通关秒数 = 42 WHERE 关卡号 = 1" || fail "sqlite3 update"
-start "$work/cwd" "$work/data" --player-data
+start "$player" "$work/cwd" "$work/data" --player-data
 [ "$(sqlite3 "$player" "SELECT 通关否, 通关秒数 FROM 关卡表 WHERE 关卡号 = 1")" = "-1|42" ] ||
   fail "the second start lost the progress"
 
 # A file in the data folder is never overwritten, even one that is no database.
 mkdir -p "$work/other/qubrix-sudoku"
 echo "not a level database" >"$work/other/qubrix-sudoku/Tamrix82.db"
-start "$work/cwd" "$work/other" --player-data
+start "$work/other/qubrix-sudoku/Tamrix82.db" "$work/cwd" "$work/other" --player-data
 [ "$(cat "$work/other/qubrix-sudoku/Tamrix82.db")" = "not a level database" ] || fail "an existing file was replaced"
 
 # A data folder that cannot be made, and a --database that names no file: the window opens as
 # at a missing database, and nothing is created.
 echo "a file, not a folder" >"$work/blocked"
-start "$work/cwd" "$work/blocked" --player-data
+start - "$work/cwd" "$work/blocked" --player-data
 [ "$(cat "$work/blocked")" = "a file, not a folder" ] || fail "the blocking file changed"
-start "$work/cwd" "$work/data" --database "$work/missing.db"
+start - "$work/cwd" "$work/data" --database "$work/missing.db"
 [ ! -e "$work/missing.db" ] || fail "--database created the missing file"
 [ -z "$(ls -A "$work/cwd")" ] || fail "the game wrote into its working folder: $(ls -A "$work/cwd")"
 
