@@ -27,10 +27,10 @@ std::vector<QByteArray> deliveredDatabaseCandidates() {
   return {folder + "/" QUBRIX_DATADIR_FROM_BINDIR "/qubrix-sudoku/Tamrix82.db", folder + "/../Tamrix82.db"};
 }
 
-// The icon rendered from data/icons at each size it is delivered in.
+// The icon rendered from data/icons, at the sizes a title bar and a task switcher use.
 QIcon gameIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256})
+  for (const int size : {16, 32, 48, 64})
     icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
   return icon;
 }
