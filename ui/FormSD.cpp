@@ -276,7 +276,8 @@ void FormSD::applyWindowGeometry() {
   const QSize margins = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
   appliedFrameMargins_ = margins;
   const QRect screen = screenGeometry(this);
-  resize(pixelsX(windowTwips_.width) - margins.width(), pixelsY(windowTwips_.height) - margins.height());
+  // The designed outer size is also the only one: no resizing into a grey void or a cut board.
+  setFixedSize(pixelsX(windowTwips_.width) - margins.width(), pixelsY(windowTwips_.height) - margins.height());
   move(screen.x() + pixelsX(windowTwips_.left), screen.y() + pixelsY(windowTwips_.top));
 }
 

@@ -81,13 +81,6 @@ std::string patternOf(const std::string& givensText) {
   return pattern;
 }
 
-std::optional<QString> findWindow(const QString& nameRegex) {
-  const CommandResult found = runCommand("xdotool", {"search", "--onlyvisible", "--name", nameRegex});
-  const QString first = found.output.section(u'\n', 0, 0).trimmed();
-  if (found.exitCode != 0 || first.isEmpty()) return std::nullopt;
-  return first;
-}
-
 std::optional<VirtualDisplay::Rect> geometryOf(const QString& window) {
   const CommandResult shell = runCommand("xdotool", {"getwindowgeometry", "--shell", window});
   VirtualDisplay::Rect rect;
@@ -123,7 +116,8 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
   // The window comes up with level 1 on it: eight green givens in every row and column.
   std::optional<QString> window;
   ASSERT_TRUE(waitFor([&] { return (window = findWindow("Qubrix数独 3.00 版")).has_value(); }, 30s))
-      << "no game window; the game said: " << game.drainOutput().toStdString();
+      << "no game window;" << windowsOnDisplay().toStdString() << "\nthe game said: "
+      << game.drainOutput().toStdString();
   std::optional<VirtualDisplay::Rect> area;
   std::optional<BoardOnScreen> board;
   ASSERT_TRUE(waitFor(
@@ -157,7 +151,8 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
   const QString title = QStringLiteral("^%1$").arg(game::qtText(game::settings::kApplicationTitle));
   std::optional<QString> notice;
   ASSERT_TRUE(waitFor([&] { return (notice = findWindow(title)).has_value(); }, 20s))
-      << "no congratulation; the game said: " << game.drainOutput().toStdString();
+      << "no congratulation;" << windowsOnDisplay().toStdString() << "\nthe game said: "
+      << game.drainOutput().toStdString();
   xdotool({"windowfocus", "--sync", *notice});
   xdotool({"key", "Return"});
   EXPECT_TRUE(waitFor([&] { return !findWindow(title).has_value(); }, 20s)) << "the notice stays open";

@@ -66,6 +66,13 @@ struct CommandResult {
 // Runs a program to its end (at most 20 s) and collects its standard output.
 CommandResult runCommand(const QString& program, const QStringList& arguments);
 
+// The first viewable window on DISPLAY whose UTF-8 title (_NET_WM_NAME) matches the regular
+// expression, as the decimal id xdotool takes. The locale-encoded WM_NAME is not read: without
+// a UTF-8 locale it does not hold the Chinese title.
+std::optional<QString> findWindow(const QString& nameRegex);
+// Every viewable window with a title on DISPLAY, one a line: id, process id and UTF-8 title.
+QString windowsOnDisplay();
+
 // Polls the condition every 50 ms until it holds or the time is up.
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
