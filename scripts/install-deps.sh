@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
-  fonts-noto-cjk fonts-arphic-ukai
+  fonts-arphic-gbsn00lp fonts-arphic-ukai
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils libx11-dev
 )
