@@ -345,20 +345,24 @@ TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
 // Where the press is what activates the window, Qt moves the focus silently and reports the
 // activation afterwards; the old cell is still left and the new one entered, before the click.
 TEST_F(CellInputTest, AClickThatActivatesTheWindowLeavesEntersAndClicksAllTheSame) {
-  CellEvents events{cell(1, 2), cell(1, 3), cell(1, 7)};
+  CellEvents events{cell(1, 2), cell(1, 3), cell(1, 7), cell(2, 7)};
+  QWidget other;
+  other.show();
+  // Another window has the focus; the click on the cell, then the window's activation.
+  auto clickFromOtherWindow = [&](int r, int c) {
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    events.log.clear();
+    QTest::mouseClick(cell(r, c), Qt::LeftButton);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  };
   focus(1, 2);
   type("5");
   focus(1, 3);
   type("5");
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  events.log.clear();
 
-  QTest::mouseClick(cell(1, 7), Qt::LeftButton);
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  clickFromOtherWindow(1, 7);
   EXPECT_EQ(events.log, (Events{"leave 103", "enter 107", "click 107"}));
   EXPECT_EQ(colourOf(1, 3), QColor(0, 255, 255));  // the left cell is checked: row 1 repeats
   EXPECT_EQ(grid(1, 3), 5);
@@ -366,14 +370,9 @@ TEST_F(CellInputTest, AClickThatActivatesTheWindowLeavesEntersAndClicksAllTheSam
   arrow(Qt::Key_Down);
   EXPECT_EQ(QApplication::focusWidget(), cell(2, 7));
 
-  // Back onto the cell that kept the focus: neither leave nor enter.
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  events.log.clear();
-  QTest::mouseClick(cell(2, 7), Qt::LeftButton);
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  EXPECT_EQ(events.log, Events{});
+  // Onto the cell that kept the focus: neither leave nor enter, only the click.
+  clickFromOtherWindow(2, 7);
+  EXPECT_EQ(events.log, Events{"click 207"});
 }
 
 // Tab's press moves the focus and its release arrives in the cell the focus reached; neither
