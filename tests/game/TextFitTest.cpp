@@ -132,13 +132,25 @@ QRect visiblePart(const QWidget& control) {
   return all.intersected(inside);
 }
 
+bool isCell(const QWidget& control) { return control.objectName().startsWith(QStringLiteral("TextS(")); }
+
 class TextFitTest : public GameFixture {
  protected:
+  // Combo行数 set to the size and its pick signalled, as the author's pick does; the board
+  // is laid out for it.
   void pickSize(int rows) {
-    const int index = form->Combo行数->findText(QStringLiteral(" %1 行").arg(rows));
+    auto* sizes = form->findChild<QComboBox*>(QStringLiteral("Combo行数"));
+    ASSERT_NE(sizes, nullptr);
+    const int index = sizes->findText(QStringLiteral(" %1 行").arg(rows));
     ASSERT_GE(index, 0);
-    form->Combo行数->selectEntry(index);
-    ASSERT_EQ(form->board.rowCount, rows);
+    sizes->setCurrentIndex(index);
+    emit sizes->activated(index);
+    int shownCells = 0;
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+      if (isCell(*control) && control->isVisibleTo(form.get())) ++shownCells;
+    }
+    ASSERT_EQ(shownCells, rows * rows);
+    rows_ = rows;
   }
 
   // Every shown control with a text, its texts that do not stand whole in their boxes.
@@ -146,11 +158,10 @@ class TextFitTest : public GameFixture {
     std::vector<std::string> found;
     for (const QWidget* control : form->findChildren<QWidget*>()) {
       if (!control->isVisibleTo(form.get())) continue;
-      const bool isCell = control->objectName().startsWith(QStringLiteral("TextS("));
       std::vector<Placed> texts;
       if (auto* label = qobject_cast<const QLabel*>(control)) texts = labelTexts(*label);
       else if (auto* button = qobject_cast<const QAbstractButton*>(control)) texts = buttonTexts(*button);
-      else if (auto* edit = qobject_cast<const QLineEdit*>(control)) texts = lineTexts(*edit, form->board.rowCount, isCell);
+      else if (auto* edit = qobject_cast<const QLineEdit*>(control)) texts = lineTexts(*edit, rows_, isCell(*control));
       else if (auto* list = qobject_cast<const QComboBox*>(control)) texts = listTexts(*list);
       const QRect shown = visiblePart(*control);
       for (const Placed& p : texts) {
@@ -166,6 +177,8 @@ class TextFitTest : public GameFixture {
     }
     return found;
   }
+
+  int rows_ = 0;
 };
 
 TEST_F(TextFitTest, EveryTextStandsWholeInItsBoxAtEverySizeInPlayAndInTheEditor) {
