@@ -6,7 +6,7 @@ set -euo pipefail
 game_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
-  fonts-noto-cjk fonts-arphic-ukai
+  fonts-arphic-gbsn00lp fonts-arphic-ukai
   librsvg2-bin
 )
 test_packages=(

@@ -174,6 +174,62 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
   EXPECT_TRUE(game.running()) << game.drainOutput().toStdString();
 }
 
+bool hasKeyboardFocus(const QString& window) {
+  return runCommand("xdotool", {"getwindowfocus"}).output.trimmed() == window;
+}
+
+// Where nothing activates the window before the press (no window manager here), the press on a
+// cell is itself what activates it; the cell that held the focus is left all the same, and the
+// arrows move from the cell pressed.
+TEST(EndToEndTest, AClickThatActivatesTheWindowLeavesTheOldCellAndEntersTheNewOne) {
+  constexpr unsigned kCyan = 0x00FFFF;
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString database = folder.filePath(game::qtText(game::settings::kDatabaseFile));
+  ASSERT_TRUE(QFile::copy(deliveredDatabase, database));
+  QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  VirtualDisplay display;
+  ASSERT_TRUE(display.started()) << "Xvfb did not start";
+  ChildProcess game({gameProgram}, folder.path());
+
+  std::optional<QString> window;
+  ASSERT_TRUE(waitFor([&] { return (window = findWindow("Qubrix数独 3.00 版")).has_value(); }, 30s))
+      << "no game window; the game said: " << game.drainOutput().toStdString();
+  std::optional<BoardOnScreen> board;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const auto area = geometryOf(*window);
+        board = area ? BoardOnScreen::fromGivens(display.colourBoxes(*area, kGreen)) : std::nullopt;
+        return board.has_value();
+      },
+      20s));
+  auto colourOf = [&](int r, int c) {
+    return display.pixel(board->lefts[c] + board->width / 6, board->tops[r] + board->height / 2);
+  };
+  auto click = [&](int r, int c) {
+    xdotool({"mousemove", "--sync", QString::number(board->centreX(c)), QString::number(board->centreY(r)),
+             "click", "1"});
+    // The press asks for the keyboard focus; keys sent before it arrives would go elsewhere.
+    ASSERT_TRUE(waitFor([&] { return hasKeyboardFocus(*window); }, 10s)) << "the press did not activate the window";
+  };
+
+  // Level 1 holds a 3 in (1, 3); a second 3 goes into (1, 2), the cell then holding the focus.
+  click(1, 2);
+  xdotool({"key", "3"});
+  ASSERT_TRUE(display.focusOtherWindow());
+  // Qt waits a moment for the focus to come back to one of its windows before it deactivates.
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_FALSE(hasKeyboardFocus(*window));
+  click(2, 1);
+  EXPECT_TRUE(waitFor([&] { return colourOf(1, 2) == kCyan; }, 10s)) << "the cell left is not coloured";
+
+  // Down from (2, 1) reaches the open cell (3, 1); a 4 there repeats the given 4 of column 1
+  // and turns cyan once Up leaves it. From the old cell, Down would reach the given (2, 2).
+  xdotool({"key", "Down", "4", "Up"});
+  EXPECT_TRUE(waitFor([&] { return colourOf(3, 1) == kCyan; }, 10s)) << "the arrows did not move from (2, 1)";
+  EXPECT_TRUE(game.running()) << game.drainOutput().toStdString();
+}
+
 }  // namespace
 }  // namespace qubrix::e2e
 

@@ -194,6 +194,21 @@ unsigned VirtualDisplay::pixel(int x, int y) const {
   return value;
 }
 
+bool VirtualDisplay::focusOtherWindow() {
+  if (!display_) return false;
+  const int screen = DefaultScreen(display_);
+  const Window other = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 40, 40, 0,
+                                           BlackPixel(display_, screen), WhitePixel(display_, screen));
+  XMapWindow(display_, other);
+  XSync(display_, False);  // viewable before it takes the focus: no window manager delays it
+  XSetInputFocus(display_, other, RevertToParent, CurrentTime);
+  XSync(display_, False);
+  Window focused = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focused, &revert);
+  return focused == other;
+}
+
 std::vector<VirtualDisplay::Rect> VirtualDisplay::colourBoxes(const Rect& area, unsigned colour) const {
   std::vector<Rect> boxes;
   if (!display_ || area.width <= 0 || area.height <= 0) return boxes;

@@ -52,6 +52,9 @@ class VirtualDisplay {
   // The boxes of exactly this 0xRRGGBB colour inside the rectangle, left to right, top down.
   std::vector<Rect> colourBoxes(const Rect& area, unsigned colour) const;
   unsigned pixel(int x, int y) const;
+  // Maps a small window of this test's own in the screen's top left corner and gives it the
+  // keyboard focus, as a switch to another program does; it lives as long as the display.
+  bool focusOtherWindow();
 
  private:
   std::unique_ptr<ChildProcess> server_;

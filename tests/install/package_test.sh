@@ -24,7 +24,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 depend_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for package in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6gui6 libqt6core6 qt6-translations-l10n \
-  fonts-noto-cjk fonts-arphic-ukai libc6 libstdc++6; do
+  fonts-arphic-gbsn00lp fonts-arphic-ukai libc6 libstdc++6; do
   grep -qxF "$package" <<<"$depend_names" || fail "Depends lacks $package: $depends"
 done
 
