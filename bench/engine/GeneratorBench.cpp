@@ -1,11 +1,13 @@
 // Benchmarks of generateSolution through the in-memory cells.
 // Words: a run is one generateSolution on a fresh board; an attempt is one try at one line.
-// Counters: median_ms is the median time of one run, attempts_per_s the attempts made over
-// the time of all runs, complete the share of runs that completed the board.
+// Counters: mean_ms, median_ms and max_ms are the mean, median and longest processor time of one run,
+// attempts_per_s the attempts made over the time of all runs, complete the share of runs that
+// completed the board, early the share that gave up at once on a line no attempt could complete.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ std::vector<Given> hopelessSixteenColumn() {
 struct RunResult {
   bool complete;
   std::int64_t attempts;
+  bool endedEarly;
 };
 
 template <typename Source>
@@ -65,7 +68,15 @@ RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std
   Generator generator{rules, cells, random};
   const bool complete = generator.generateSolution();
   benchmark::DoNotOptimize(board.puzzleGrid);
-  return {complete, generator.attempts()};
+  return {complete, generator.attempts(), generator.endedEarly()};
+}
+
+// The processor time of this thread: the machine is shared, and a run's wall time would count
+// the moments another job held the core.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 template <typename Source>
@@ -73,13 +84,15 @@ void measureRuns(benchmark::State& state, int size, bool diagonal, const std::ve
   std::vector<double> seconds;
   std::int64_t attempts = 0;
   int complete = 0;
+  int early = 0;
   std::uint64_t seed = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     const RunResult result = runOnce<Source>(size, diagonal, givens, ++seed);
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    seconds.push_back(threadSeconds() - start);
     attempts += result.attempts;
     complete += result.complete ? 1 : 0;
+    early += result.endedEarly ? 1 : 0;
   }
   double total = 0;
   for (double s : seconds) total += s;
@@ -87,9 +100,12 @@ void measureRuns(benchmark::State& state, int size, bool diagonal, const std::ve
   const std::size_t n = seconds.size();
   const double median = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
   state.counters["runs"] = static_cast<double>(n);
+  state.counters["mean_ms"] = n > 0 ? total / static_cast<double>(n) * 1e3 : 0;
   state.counters["median_ms"] = median * 1e3;
+  state.counters["max_ms"] = n > 0 ? seconds.back() * 1e3 : 0;
   state.counters["attempts_per_s"] = total > 0 ? static_cast<double>(attempts) / total : 0;
   state.counters["complete"] = static_cast<double>(complete) / static_cast<double>(n);
+  state.counters["early"] = static_cast<double>(early) / static_cast<double>(n);
 }
 
 // Arguments: size, diagonal rule (0 or 1).
