@@ -12,10 +12,15 @@ bool createLevelDatabase(const QString& path) {
   if (QFile::exists(path)) return false;
   const bool made = withConnection(path, OpenMode::Create, [](QSqlDatabase& db) {
     QSqlQuery query(db);
-    return query.exec(QString::fromUtf8(kCreateLevelTable));
+    return query.exec(QString::fromUtf8(kCreateLevelTable)) && addClearedLevelsIndex(db);
   });
   if (!made) QFile::remove(path);
   return made;
+}
+
+bool addClearedLevelsIndex(QSqlDatabase& db) {
+  QSqlQuery query(db);
+  return query.exec(QString::fromUtf8(kCreateClearedLevelsIndex));
 }
 
 }  // namespace qubrix::store
