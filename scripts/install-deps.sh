@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
   fonts-noto-cjk fonts-arphic-ukai
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils libx11-dev
+  xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
 )
 missing=()
 for p in "${packages[@]}"; do
