@@ -190,11 +190,15 @@ void printComparison(const std::vector<std::string>& games) {
                 game.peak / bare.peak);
   }
   std::printf("  goals: shown <= 1.3 x bare, peak <= 1.4 x bare\n");
-  const Medians first = mediansOf(games.front());
-  for (std::size_t i = 1; i < games.size(); ++i) {
-    const Medians game = mediansOf(games[i]);
-    std::printf("  %-22s shown %5.2f x, painted %5.2f x the game on %s (goal for 32767 levels <= 1.1)\n",
-                games[i].c_str(), game.shown / first.shown, game.painted / first.painted, games.front().c_str());
+  // Each program against its own start on the delivered 89 levels.
+  for (const std::string& name : games) {
+    const std::string program = name.substr(0, name.find(' '));
+    const std::string base = program + " 89";
+    if (name == base || runs[base].empty()) continue;
+    const Medians game = mediansOf(name);
+    const Medians first = mediansOf(base);
+    std::printf("  %-22s shown %5.2f x, painted %5.2f x %s (goal for 32767 levels <= 1.1)\n", name.c_str(),
+                game.shown / first.shown, game.painted / first.painted, base.c_str());
   }
 }
 
@@ -203,8 +207,8 @@ void printComparison(const std::vector<std::string>& games) {
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);  // for the SQL driver that makes the databases
   benchmark::Initialize(&argc, argv);
-  // Another build of the game may be timed against the same floor, e.g. an older one.
-  if (argc > 1) gameProgram = argv[1];
+  // Another build of the game, e.g. an older one, may be timed in the same runs on each file.
+  const std::string otherProgram = argc > 1 ? argv[1] : "";
   Xvfb server;
   if (!server.start()) {
     std::fprintf(stderr, "Xvfb did not start\n");
@@ -216,12 +220,15 @@ int main(int argc, char* argv[]) {
   struct Game {
     std::string name;
     QString folder;
+    std::string program;
   };
   std::vector<Game> games;
   auto addGame = [&](int levels, bool clearedIndex) {
     const QString path = folder.filePath(QStringLiteral("%1%2").arg(levels).arg(clearedIndex ? "" : "-plain"));
     if (!QDir().mkpath(path)) return false;
-    games.push_back({"game " + std::to_string(levels) + (clearedIndex ? "" : " no index"), path});
+    const std::string name = std::to_string(levels) + (clearedIndex ? "" : " no index");
+    games.push_back({"game " + name, path, gameProgram});
+    if (!otherProgram.empty()) games.push_back({"other " + name, path, otherProgram});
     return qubrix::bench::makeLevelDatabase(QStringLiteral(QUBRIX_DELIVERED_DB), path + QStringLiteral("/Tamrix82.db"),
                                             levels, clearedIndex);
   };
@@ -234,14 +241,14 @@ int main(int argc, char* argv[]) {
   if (!addGame(qubrix::bench::kLevelDatabaseSizes[2], false)) return 1;
   // One start of each first, outside the figures: it warms the disk cache for all.
   startOnce(bareProgram, games.front().folder);
-  for (const Game& game : games) startOnce(gameProgram, game.folder);
+  for (const Game& game : games) startOnce(game.program, game.folder);
   // Interleaved, so that all meet the same machine: bare, game, game 10000, …, bare, game, …
   constexpr int kRuns = 15;
   for (int i = 0; i < kRuns; ++i) {
     benchmark::RegisterBenchmark("StartUp/bare", BM_StartUp, std::string("bare"), bareProgram, games.front().folder)
         ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     for (const Game& game : games) {
-      benchmark::RegisterBenchmark(("StartUp/" + game.name).c_str(), BM_StartUp, game.name, gameProgram, game.folder)
+      benchmark::RegisterBenchmark(("StartUp/" + game.name).c_str(), BM_StartUp, game.name, game.program, game.folder)
           ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
   }
