@@ -57,7 +57,7 @@ Source makeSource(std::uint64_t seed) {
 }
 
 template <typename Source>
-RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std::uint64_t seed) {
+RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std::uint64_t seed, bool lineCheck = true) {
   Board board;
   board.rowCount = static_cast<std::int16_t>(size);
   SilentNotices notices;
@@ -66,6 +66,7 @@ RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std
   for (const auto& g : givens) cells.setText(g.r, g.c, std::to_string(g.v));
   Source random = makeSource<Source>(seed);
   Generator generator{rules, cells, random};
+  generator.setLineCheck(lineCheck);
   const bool complete = generator.generateSolution();
   benchmark::DoNotOptimize(board.puzzleGrid);
   return {complete, generator.attempts(), generator.endedEarly()};
@@ -80,7 +81,8 @@ double threadSeconds() {
 }
 
 template <typename Source>
-void measureRuns(benchmark::State& state, int size, bool diagonal, const std::vector<Given>& givens) {
+void measureRuns(benchmark::State& state, int size, bool diagonal, const std::vector<Given>& givens,
+                 bool lineCheck = true) {
   std::vector<double> seconds;
   std::int64_t attempts = 0;
   int complete = 0;
@@ -88,7 +90,7 @@ void measureRuns(benchmark::State& state, int size, bool diagonal, const std::ve
   std::uint64_t seed = 0;
   for (auto _ : state) {
     const double start = threadSeconds();
-    const RunResult result = runOnce<Source>(size, diagonal, givens, ++seed);
+    const RunResult result = runOnce<Source>(size, diagonal, givens, ++seed, lineCheck);
     seconds.push_back(threadSeconds() - start);
     attempts += result.attempts;
     complete += result.complete ? 1 : 0;
@@ -112,6 +114,12 @@ void measureRuns(benchmark::State& state, int size, bool diagonal, const std::ve
 template <typename Source>
 void BM_GenerateEmptyBoard(benchmark::State& state) {
   measureRuns<Source>(state, static_cast<int>(state.range(0)), state.range(1) != 0, {});
+}
+
+// The same runs with every line taking all its attempts, as before the line check: the seeds
+// and so the outcomes are those of BM_GenerateEmptyBoard<SeededRandom>.
+void BM_GenerateEmptyBoardPlainLoop(benchmark::State& state) {
+  measureRuns<SeededRandom>(state, static_cast<int>(state.range(0)), state.range(1) != 0, {}, false);
 }
 
 template <typename Source>
@@ -187,6 +195,7 @@ void emptyBoardCases(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_GenerateEmptyBoard<SeededRandom>)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateEmptyBoard<ClockRandom>)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateEmptyBoardPlainLoop)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HopelessSixteenColumn<SeededRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HopelessSixteenColumn<ClockRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReseedCost)->Args({16, 0, 1})->Args({16, 0, 0})->Args({9, 1, 0})->Iterations(kRuns)->Unit(benchmark::kMillisecond);
