@@ -11,7 +11,8 @@ namespace {
 
 class Steps {
  public:
-  Steps(const QFont& font, const QString& text, qreal width) : font_(font), text_(text), width_(width) {}
+  Steps(const QFont& font, const QString& text, qreal width, int& checks)
+      : font_(font), text_(text), width_(width), checks_(checks) {}
 
   qreal size(int k) const { return font_.pointSizeF() - k * kTitleFitStep; }
   qreal advance(int k) const {
@@ -19,7 +20,10 @@ class Steps {
     sized.setPointSizeF(size(k));
     return QFontMetricsF(sized).horizontalAdvance(text_);
   }
-  bool fits(int k) const { return advance(k) <= width_; }
+  bool fits(int k) const {
+    ++checks_;
+    return advance(k) <= width_;
+  }
   // The last step that stays at or above the smallest size.
   int last() const {
     int k = 0;
@@ -31,12 +35,15 @@ class Steps {
   const QFont& font_;
   const QString& text_;
   qreal width_;
+  int& checks_;
 };
 
 }  // namespace
 
-qreal fittingPointSize(const QFont& font, const QString& text, qreal width) {
-  const Steps steps(font, text, width);
+qreal fittingPointSize(const QFont& font, const QString& text, qreal width, int* checks) {
+  int counted = 0;
+  const Steps steps(font, text, width, checks ? *checks : counted);
+  if (checks) *checks = 0;
   const qreal full = steps.advance(0);
   if (full <= width) return steps.size(0);
   const int last = steps.last();

@@ -15,6 +15,7 @@ inline constexpr qreal kTitleFitSmallest = 8;
 // The first step size at which the text is no wider than the width, or the last step size
 // above kTitleFitSmallest when none is. Found from the width at the font's own size and at
 // most two further checks: the text's width grows with the size nearly in proportion.
-qreal fittingPointSize(const QFont& font, const QString& text, qreal width);
+// checks, when given, receives the number of sizes measured beyond the font's own.
+qreal fittingPointSize(const QFont& font, const QString& text, qreal width, int* checks = nullptr);
 
 }  // namespace qubrix::ui

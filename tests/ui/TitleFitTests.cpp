@@ -1,6 +1,6 @@
 // The title's fitted font against the plain stepping it replaces, on whatever fonts are
 // installed: the same size for the title's text at every width from far too narrow to wide
-// enough, in the title's font and in the other design fonts.
+// enough, in the title's font and in the other design fonts, with at most two checks.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -33,8 +33,10 @@ TEST(TitleFitTest, SameSizeAsTheSteppingAtEveryWidth) {
       const QFont font = toQFont(f.font);
       const qreal full = QFontMetricsF(font).horizontalAdvance(text);
       for (int width = 1; width <= static_cast<int>(full) + 2; ++width) {
-        ASSERT_EQ(fittingPointSize(font, text, width), steppedPointSize(font, text, width))
+        int checks = 0;
+        ASSERT_EQ(fittingPointSize(font, text, width, &checks), steppedPointSize(font, text, width))
             << f.name << " font, text " << text.toStdString() << ", width " << width;
+        EXPECT_LE(checks, 2) << f.name << " font, text " << text.toStdString() << ", width " << width;
       }
     }
   }
