@@ -12,7 +12,7 @@ game_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils libx11-dev
+  xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   desktop-file-utils appstream sqlite3 dpkg-dev
 )
 packages=("${game_packages[@]}")

@@ -3,7 +3,6 @@
 // and tooltips come from the control table; the figures of each size from the board layout.
 #include "ui/FormSD.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlTable.h"
 #include "ui/Fonts.h"
+#include "ui/TitleFit.h"
 #include "ui/UiTexts.h"
 
 namespace qubrix::ui {
@@ -66,13 +66,8 @@ void fillList(PickList* list, const std::array<const char*, N>& entries) {
 // The title's latin name is wider than the design's box in the clerical substitute, and a
 // right-aligned label would cut its first letters: the font steps down until the name fits.
 void shrinkFontToFit(QLabel* label) {
-  constexpr qreal kStep = 0.75;
-  constexpr qreal kSmallest = 8;
   QFont font = label->font();
-  while (QFontMetricsF(font).horizontalAdvance(label->text()) > label->contentsRect().width() &&
-         font.pointSizeF() - kStep >= kSmallest) {
-    font.setPointSizeF(font.pointSizeF() - kStep);
-  }
+  font.setPointSizeF(fittingPointSize(font, label->text(), label->contentsRect().width()));
   label->setFont(font);
 }
 
