@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
   fonts-noto-cjk fonts-arphic-ukai
   libgtest-dev libbenchmark-dev
+  libqqwing-dev
   xvfb xauth xdotool x11-utils libx11-dev
 )
 missing=()
