@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "engine/SolverLayout.h"
 
@@ -30,6 +31,42 @@ struct State {
 
 enum class Found { nothing, some, contradiction };
 
+// Locked candidates on a grid of segments, lines by blocks, each segment a bit that says
+// whether a number is still in it: kept[code] is what of the code the rule leaves when it is
+// applied until nothing changes. A row of a band against the band's blocks is such a grid, a
+// line per row; so is a stack, a line per column and a block per band. Rows are numbered
+// line by line in their code, stacks block by block.
+template <int kLines, int kBlocks, bool kLineByLine>
+const std::array<std::uint16_t, 1u << (kLines * kBlocks)>& segmentLocks() {
+  static const auto table = [] {
+    std::array<std::uint16_t, 1u << (kLines * kBlocks)> kept{};
+    auto bit = [](int i, int k) { return 1u << (kLineByLine ? i * kBlocks + k : k * kLines + i); };
+    for (unsigned code = 0; code < kept.size(); ++code) {
+      unsigned left = code;
+      for (bool again = true; again;) {
+        again = false;
+        for (int i = 0; i < kLines; ++i) {
+          for (int k = 0; k < kBlocks; ++k) {
+            if ((left & bit(i, k)) == 0) continue;
+            unsigned line = 0;
+            unsigned block = 0;
+            for (int o = 0; o < kBlocks; ++o) line |= o == k ? 0 : bit(i, o);
+            for (int o = 0; o < kLines; ++o) block |= o == i ? 0 : bit(o, k);
+            const bool lineLeft = (left & line) != 0;
+            const bool blockLeft = (left & block) != 0;
+            if (lineLeft == blockLeft) continue;
+            left &= ~(lineLeft ? line : block);
+            again = true;
+          }
+        }
+      }
+      kept[code] = static_cast<std::uint16_t>(left);
+    }
+    return kept;
+  }();
+  return table;
+}
+
 template <int N>
 class Search {
  public:
@@ -41,9 +78,14 @@ class Search {
   // kSpread times a row's mask repeats it over every row of a word
   static constexpr Word kSpread = [] {
     Word spread = 0;
+    #pragma GCC unroll 16
     for (int i = 0; i < kBlock.height; ++i) spread |= Word{1} << (i * N);
     return spread;
   }();
+  static constexpr int kStackCount = N / kBlock.width;
+  // Locked candidates by table where its code has at most 9 segments.
+  static constexpr bool kTabledRows = kBlock.height * kStackCount <= 9;
+  static constexpr bool kTabledColumns = kBlock.width * kWords <= 9;
   static constexpr std::array<Word, N / kBlock.width> kStacks = [] {
     std::array<Word, N / kBlock.width> stacks{};
     for (int k = 0; k < N / kBlock.width; ++k) stacks[static_cast<std::size_t>(k)] = ((Word{1} << kBlock.width) - 1) << (k * kBlock.width);
@@ -55,7 +97,8 @@ class Search {
 
   // Places the number v in cell: the cell leaves every other number's board and the cell's
   // peers leave v's. False when the cell can no longer take v.
-  bool place(State& s, int v, int cell) const {
+  // A cell known to have no other number left skips the clearing.
+  bool place(State& s, int v, int cell, bool alone = false) const {
     const std::size_t w = static_cast<std::size_t>(wordOf<N>(cell));
     const Word bit = bitOf<N>(cell);
     auto& own = s.candidates[static_cast<std::size_t>(v)];
@@ -63,14 +106,18 @@ class Search {
     if ((s.fixed[w] & bit) != 0) return true;
     const int shift = cell % Shape::kWordBits;
     std::uint32_t touched = 1u << v;
-    for (std::size_t u = 0; u < N; ++u) {
-      Word& word = s.candidates[u][w];
-      touched |= static_cast<std::uint32_t>((word >> shift) & 1u) << u;
-      word &= ~bit;
+    if (!alone) {
+      #pragma GCC unroll 16
+      for (std::size_t u = 0; u < N; ++u) {
+        Word& word = s.candidates[u][w];
+        touched |= static_cast<std::uint32_t>((word >> shift) & 1u) << u;
+        word &= ~bit;
+      }
     }
     s.unseenByHidden |= touched;
     s.unseenByLocks |= touched;
     const Cells<N>& peers = masks_.peers[static_cast<std::size_t>(cell)];
+    #pragma GCC unroll 16
     for (std::size_t k = 0; k < kWords; ++k) own[k] &= ~peers[k];
     own[w] |= bit;
     s.fixed[w] |= bit;
@@ -81,9 +128,11 @@ class Search {
   Found nakedSingles(State& s) const {
     Cells<N> singles;
     Word any = 0;
+    #pragma GCC unroll 16
     for (std::size_t w = 0; w < kWords; ++w) {
       Word once = 0;
       Word twice = 0;
+      #pragma GCC unroll 16
       for (const auto& board : s.candidates) {
         twice |= once & board[w];
         once |= board[w];
@@ -94,6 +143,7 @@ class Search {
       any |= singles[w];
     }
     if (any == 0) return Found::nothing;
+    #pragma GCC unroll 16
     for (std::size_t w = 0; w < kWords; ++w) {
       for (Word m = singles[w]; m != 0; m &= m - 1) {
         const Word bit = m & (~m + 1);
@@ -101,7 +151,7 @@ class Search {
         // a single placed before may have taken this cell's last number
         int v = 0;
         while (v < N && (s.candidates[static_cast<std::size_t>(v)][w] & bit) == 0) ++v;
-        if (v == N || !place(s, v, cell)) return Found::contradiction;
+        if (v == N || !place(s, v, cell, true)) return Found::contradiction;
       }
     }
     return Found::some;
@@ -112,9 +162,10 @@ class Search {
   // every word, so all of them are counted at once in a word's rows; diagonals one by one.
   Found hiddenSingles(State& s) const {
     Found found = Found::nothing;
-    while (s.unseenByHidden != 0) {
-      const int v = std::countr_zero(s.unseenByHidden);
-      s.unseenByHidden &= s.unseenByHidden - 1;
+    // One look at each number changed so far; what the singles placed here change waits
+    // until the naked singles they bring have been placed too.
+    for (std::uint32_t unseen = std::exchange(s.unseenByHidden, 0); unseen != 0; unseen &= unseen - 1) {
+      const int v = std::countr_zero(unseen);
       auto& board = s.candidates[static_cast<std::size_t>(v)];
       Cells<N> hidden{};
       Word columnOnce = 0;
@@ -122,11 +173,13 @@ class Search {
       bool missing = false;  // some row or block without v
       // without branches on the data: a mask is kept or dropped by a comparison's outcome
       auto keepIf = [](bool keep) { return Word{0} - static_cast<Word>(keep); };
+      #pragma GCC unroll 16
       for (std::size_t w = 0; w < kWords; ++w) {
         const Word x = board[w];
         Word bandOnce = 0;
         Word bandTwice = 0;
         Word rows = 0;
+        #pragma GCC unroll 16
         for (int i = 0; i < kBlock.height; ++i) {
           const Word row = (x >> (i * N)) & kRowBits;
           missing |= row == 0;
@@ -137,6 +190,7 @@ class Search {
         columnTwice |= bandTwice | (columnOnce & bandOnce);
         columnOnce |= bandOnce;
         Word singleBlocks = 0;
+        #pragma GCC unroll 16
         for (const Word stack : kStacks) {
           const Word m = bandOnce & stack;
           missing |= m == 0;
@@ -146,6 +200,7 @@ class Search {
       }
       if (missing || columnOnce != kRowBits) return Found::contradiction;
       const Word singleColumns = (columnOnce & ~columnTwice) * kSpread;
+      #pragma GCC unroll 16
       for (std::size_t w = 0; w < kWords; ++w) hidden[w] |= board[w] & singleColumns;
       for (const UnitMask<N>& unit : masks_.diagonals) {
         Word any = 0;
@@ -161,6 +216,7 @@ class Search {
         if (many == 0) hidden[static_cast<std::size_t>(at)] |= any;
       }
       // Found on the board as it was: a cell that has lost v since leaves a unit without it.
+      #pragma GCC unroll 16
       for (std::size_t w = 0; w < kWords; ++w) {
         for (Word m = hidden[w] & ~s.fixed[w]; m != 0; m &= m - 1) {
           if (!place(s, v, static_cast<int>(w) * Shape::kWordBits + std::countr_zero(m))) return Found::contradiction;
@@ -183,42 +239,95 @@ class Search {
       for (bool again = true; again;) {
         again = false;
         std::array<Word, kWords> bandColumns{};  // the columns that hold v in each word
+        #pragma GCC unroll 16
         for (std::size_t w = 0; w < kWords; ++w) {
           Word& x = board[w];
-          for (int i = 0; i < kBlock.height; ++i) {
-            const Word rowMask = kRowBits << (i * N);
-            for (const Word stack : kStacks) {
-              const Word block = stack * kSpread;
-              const bool shared = (x & rowMask & block) != 0;
-              const bool lineLeft = (x & rowMask & ~block) != 0;
-              const bool blockLeft = (x & ~rowMask & block) != 0;
-              const bool pointing = shared && lineLeft && !blockLeft;
-              const bool claiming = shared && blockLeft && !lineLeft;
-              x &= ~((keepIf(pointing) & rowMask & ~block) | (keepIf(claiming) & block & ~rowMask));
-              again |= pointing || claiming;
+          if constexpr (kTabledRows) {
+            unsigned code = 0;
+            #pragma GCC unroll 16
+            for (int i = 0; i < kBlock.height; ++i) {
+              const Word row = (x >> (i * N)) & kRowBits;
+              #pragma GCC unroll 16
+              for (int k = 0; k < kStackCount; ++k) {
+                code |= static_cast<unsigned>((row & kStacks[static_cast<std::size_t>(k)]) != 0) << (i * kStackCount + k);
+              }
+            }
+            const unsigned kept = segmentLocks<kBlock.height, kStackCount, true>()[code];
+            if (kept != code) {
+              Word keep = 0;
+              #pragma GCC unroll 16
+              for (int i = 0; i < kBlock.height; ++i) {
+                #pragma GCC unroll 16
+                for (int k = 0; k < kStackCount; ++k) {
+                  keep |= keepIf(((kept >> (i * kStackCount + k)) & 1u) != 0) & (kStacks[static_cast<std::size_t>(k)] << (i * N));
+                }
+              }
+              x &= keep;
+              again = true;
+            }
+          } else {
+            #pragma GCC unroll 16
+            for (int i = 0; i < kBlock.height; ++i) {
+              const Word rowMask = kRowBits << (i * N);
+              #pragma GCC unroll 16
+              for (const Word stack : kStacks) {
+                const Word block = stack * kSpread;
+                const bool shared = (x & rowMask & block) != 0;
+                const bool lineLeft = (x & rowMask & ~block) != 0;
+                const bool blockLeft = (x & ~rowMask & block) != 0;
+                const bool pointing = shared && lineLeft && !blockLeft;
+                const bool claiming = shared && blockLeft && !lineLeft;
+                x &= ~((keepIf(pointing) & rowMask & ~block) | (keepIf(claiming) & block & ~rowMask));
+                again |= pointing || claiming;
+              }
             }
           }
           Word columns = 0;
+          #pragma GCC unroll 16
           for (int i = 0; i < kBlock.height; ++i) columns |= (x >> (i * N)) & kRowBits;
           bandColumns[w] = columns;
         }
-        for (std::size_t w = 0; w < kWords; ++w) {
-          Word elsewhere = 0;
-          for (std::size_t o = 0; o < kWords; ++o) elsewhere |= o == w ? 0 : bandColumns[o];
-          for (const Word stack : kStacks) {
-            const Word m = bandColumns[w] & stack;
-            if (m == 0) continue;
-            if ((m & (m - 1)) == 0 && (elsewhere & m) != 0) {
-              // the block holds v in one column only: the column's other words lose it
-              for (std::size_t o = 0; o < kWords; ++o) board[o] &= o == w ? ~Word{0} : ~(m * kSpread);
-              again = true;
-              continue;
+        if constexpr (kTabledColumns) {
+          constexpr Word kStackColumns = (Word{1} << kBlock.width) - 1;
+          #pragma GCC unroll 16
+          for (int k = 0; k < kStackCount; ++k) {
+            unsigned code = 0;
+            #pragma GCC unroll 16
+            for (std::size_t w = 0; w < kWords; ++w) {
+              code |= static_cast<unsigned>((bandColumns[w] >> (k * kBlock.width)) & kStackColumns) << (w * kBlock.width);
             }
-            const Word only = m & ~elsewhere;  // columns that hold v in this block alone
-            if (only == 0 || only == m) continue;
-            if ((only & (only - 1)) != 0) return Found::contradiction;
-            board[w] &= ~((m & ~only) * kSpread);
+            const unsigned kept = segmentLocks<kBlock.width, kWords, false>()[code];
+            if (kept == code) continue;
+            #pragma GCC unroll 16
+            for (std::size_t w = 0; w < kWords; ++w) {
+              const Word gone = ~(kept >> (w * kBlock.width)) & kStackColumns;
+              board[w] &= ~((gone << (k * kBlock.width)) * kSpread);
+            }
             again = true;
+          }
+        } else {
+          #pragma GCC unroll 16
+          for (std::size_t w = 0; w < kWords; ++w) {
+            Word elsewhere = 0;
+            #pragma GCC unroll 16
+            for (std::size_t o = 0; o < kWords; ++o) elsewhere |= o == w ? 0 : bandColumns[o];
+            #pragma GCC unroll 16
+            for (const Word stack : kStacks) {
+              const Word m = bandColumns[w] & stack;
+              if (m == 0) continue;
+              if ((m & (m - 1)) == 0 && (elsewhere & m) != 0) {
+                // the block holds v in one column only: the column's other words lose it
+                #pragma GCC unroll 16
+                for (std::size_t o = 0; o < kWords; ++o) board[o] &= o == w ? ~Word{0} : ~(m * kSpread);
+                again = true;
+                continue;
+              }
+              const Word only = m & ~elsewhere;  // columns that hold v in this block alone
+              if (only == 0 || only == m) continue;
+              if ((only & (only - 1)) != 0) return Found::contradiction;
+              board[w] &= ~((m & ~only) * kSpread);
+              again = true;
+            }
           }
         }
         if (again) {
@@ -231,6 +340,7 @@ class Search {
   }
 
   bool allFixed(const State& s) const {
+    #pragma GCC unroll 16
     for (std::size_t w = 0; w < kWords; ++w) {
       if (s.fixed[w] != Shape::kWordCells) return false;
     }
@@ -290,6 +400,7 @@ class Search {
     const std::size_t w = static_cast<std::size_t>(wordOf<N>(cell));
     const Word bit = bitOf<N>(cell);
     int count = 0;
+    #pragma GCC unroll 16
     for (const auto& board : s.candidates) count += (board[w] & bit) != 0;
     return count;
   }
@@ -297,10 +408,12 @@ class Search {
   // On a reduced state every open cell has two numbers or more: the first cell with two,
   // found by bit operations, is the usual answer.
   int fewestCandidates(const State& s) const {
+    #pragma GCC unroll 16
     for (std::size_t w = 0; w < kWords; ++w) {
       Word once = 0;
       Word twice = 0;
       Word thrice = 0;
+      #pragma GCC unroll 16
       for (const auto& board : s.candidates) {
         thrice |= twice & board[w];
         twice |= once & board[w];
