@@ -146,12 +146,19 @@ class Search {
     #pragma GCC unroll 16
     for (std::size_t w = 0; w < kWords; ++w) {
       for (Word m = singles[w]; m != 0; m &= m - 1) {
-        const Word bit = m & (~m + 1);
-        const int cell = static_cast<int>(w) * Shape::kWordBits + std::countr_zero(m);
-        // a single placed before may have taken this cell's last number
-        int v = 0;
-        while (v < N && (s.candidates[static_cast<std::size_t>(v)][w] & bit) == 0) ++v;
-        if (v == N || !place(s, v, cell, true)) return Found::contradiction;
+        const int shift = std::countr_zero(m);
+        // the cell's one number, found without branches; a single placed before may have
+        // taken it
+        unsigned number = 0;
+        unsigned has = 0;
+        #pragma GCC unroll 16
+        for (unsigned u = 0; u < N; ++u) {
+          const unsigned bit = static_cast<unsigned>((s.candidates[u][w] >> shift) & 1u);
+          number |= bit * u;
+          has |= bit;
+        }
+        if (has == 0) return Found::contradiction;
+        place(s, static_cast<int>(number), static_cast<int>(w) * Shape::kWordBits + shift, true);
       }
     }
     return Found::some;
