@@ -1,6 +1,7 @@
 // The exact solver: one board of cells per number, singles found by bit operations over whole
-// boards, locked candidates, and a depth-first search that branches on the open cell with the
-// fewest candidates, the first such cell when several tie, trying its numbers from the lowest.
+// boards, locked candidates by bit operations or small tables, and a depth-first search that
+// branches on the open cell with the fewest candidates, the first such cell when several tie,
+// trying its numbers from the lowest.
 // Words: a number's board holds the cells that may still take it, its own placed cells among
 // them; a cell is fixed once its number is placed and its peers have lost that number; the
 // reduction is what singles and locked candidates leave of the candidates, whatever order
@@ -463,11 +464,15 @@ class Search {
 };
 
 // The masks of a size, without and with the diagonal rule, built on first use.
+template <int N, bool kDiagonal>
+const SolverMasks<N>& masksOf() {
+  static const SolverMasks<N> masks = buildSolverMasks<N>(boardUnits(N, kDiagonal));
+  return masks;
+}
+
 template <int N>
 const SolverMasks<N>& masksFor(bool diagonal) {
-  static const SolverMasks<N> plain = buildSolverMasks<N>(boardUnits(N, false));
-  static const SolverMasks<N> withDiagonals = buildSolverMasks<N>(boardUnits(N, true));
-  return diagonal ? withDiagonals : plain;
+  return diagonal ? masksOf<N, true>() : masksOf<N, false>();
 }
 
 template <int N>

@@ -2,8 +2,7 @@
 // Words: a cell is r × size + c, from 0; a band is a row of blocks; a board of cells is one
 // 64-bit word per band, bit (r mod blockHeight) × size + c standing for the cell, so that the
 // cells run in order word by word and a row or a block lies in one word (16 × 4 fills one
-// word exactly); a unit is a row, column, block or diagonal; a crossing is the cells that a
-// row or column shares with a block.
+// word exactly); a unit is a row, column, block or diagonal.
 #pragma once
 
 #include <algorithm>
@@ -58,72 +57,37 @@ struct UnitMask {
   std::uint8_t lastWord = 0;
 };
 
-// A row or column crossing a block: a number that one of the two can hold only in the
-// crossing leaves the rest of the other.
-template <int N>
-struct Crossing {
-  Cells<N> shared{};
-  Cells<N> lineRest{};
-  Cells<N> blockRest{};
-  std::uint8_t firstWord = 0;  // the words the three touch
-  std::uint8_t lastWord = 0;
-};
-
 template <int N>
 struct SolverMasks {
   std::array<Cells<N>, N * N> peers{};  // a cell's peers, the cell itself left out
-  std::vector<UnitMask<N>> units;
-  std::vector<UnitMask<N>> diagonals;  // the units other than rows, columns and blocks
-  std::vector<Crossing<N>> crossings;
+  std::vector<UnitMask<N>> diagonals;     // the units other than rows, columns and blocks
 };
 
-// Peers come from every unit; crossings from every row and column against every block it meets.
+// Peers come from every unit. Rows, columns and blocks are searched through the words
+// themselves (a row or block lies in one word, a column in the same bits of every word), so
+// only the other units are kept as masks.
 template <int N>
 SolverMasks<N> buildSolverMasks(const std::vector<Unit>& units) {
   SolverMasks<N> masks;
-  auto maskOf = [](const std::vector<int>& cells) {
-    UnitMask<N> unit;
-    int first = BoardShape<N>::kWords;
-    int last = -1;
-    for (int c : cells) {
-      const int w = wordOf<N>(c);
-      unit.cells[static_cast<std::size_t>(w)] |= bitOf<N>(c);
-      first = w < first ? w : first;
-      last = w > last ? w : last;
-    }
-    unit.firstWord = static_cast<std::uint8_t>(first);
-    unit.lastWord = static_cast<std::uint8_t>(last < 0 ? 0 : last);
-    return unit;
-  };
   for (const Unit& unit : units) {
-    const UnitMask<N> mask = maskOf(unit.cells);
-    masks.units.push_back(mask);
-    if (unit.kind == UnitKind::diagonal) masks.diagonals.push_back(mask);
+    UnitMask<N> mask;
+    int first = BoardShape<N>::kWords;
+    int last = 0;
+    for (int c : unit.cells) {
+      const int w = wordOf<N>(c);
+      mask.cells[static_cast<std::size_t>(w)] |= bitOf<N>(c);
+      first = std::min(first, w);
+      last = std::max(last, w);
+    }
+    mask.firstWord = static_cast<std::uint8_t>(std::min(first, last));
+    mask.lastWord = static_cast<std::uint8_t>(last);
     for (int c : unit.cells) {
       auto& peers = masks.peers[static_cast<std::size_t>(c)];
-      for (int w = 0; w < BoardShape<N>::kWords; ++w) peers[static_cast<std::size_t>(w)] |= mask.cells[static_cast<std::size_t>(w)];
+      for (std::size_t w = 0; w < peers.size(); ++w) peers[w] |= mask.cells[w];
     }
+    if (unit.kind == UnitKind::diagonal) masks.diagonals.push_back(mask);
   }
   for (int c = 0; c < N * N; ++c) masks.peers[static_cast<std::size_t>(c)][static_cast<std::size_t>(wordOf<N>(c))] &= ~bitOf<N>(c);
-  for (std::size_t b = 0; b < units.size(); ++b) {
-    if (units[b].kind != UnitKind::block) continue;
-    const Cells<N>& block = masks.units[b].cells;
-    for (std::size_t l = 0; l < units.size(); ++l) {
-      if (units[l].kind != UnitKind::row && units[l].kind != UnitKind::column) continue;
-      const Cells<N>& line = masks.units[l].cells;
-      Crossing<N> crossing;
-      crossing.firstWord = std::min(masks.units[b].firstWord, masks.units[l].firstWord);
-      crossing.lastWord = std::max(masks.units[b].lastWord, masks.units[l].lastWord);
-      bool meets = false;
-      for (std::size_t w = 0; w < crossing.shared.size(); ++w) {
-        crossing.shared[w] = line[w] & block[w];
-        crossing.lineRest[w] = line[w] & ~block[w];
-        crossing.blockRest[w] = block[w] & ~line[w];
-        meets = meets || crossing.shared[w] != 0;
-      }
-      if (meets) masks.crossings.push_back(crossing);
-    }
-  }
   return masks;
 }
 
