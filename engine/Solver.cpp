@@ -197,14 +197,14 @@ class Search {
         }
         columnTwice |= bandTwice | (columnOnce & bandOnce);
         columnOnce |= bandOnce;
-        Word singleBlocks = 0;
+        Word blocks = 0;
         #pragma GCC unroll 16
         for (const Word stack : kStacks) {
-          const Word m = bandOnce & stack;
+          const Word m = x & (stack * kSpread);
           missing |= m == 0;
-          singleBlocks |= stack & keepIf((m & (m - 1)) == 0 && (bandTwice & stack) == 0);
+          blocks |= m & keepIf((m & (m - 1)) == 0);
         }
-        hidden[w] = rows | (x & (singleBlocks * kSpread));
+        hidden[w] = rows | blocks;
       }
       if (missing || columnOnce != kRowBits) return Found::contradiction;
       const Word singleColumns = (columnOnce & ~columnTwice) * kSpread;
