@@ -25,7 +25,7 @@ struct State {
   std::array<Cells<N>, N> candidates;  // by number, from 0
   Cells<N> fixed;
   // Numbers whose boards changed since their last look for hidden singles, and for locked
-  // candidates; both looks depend on the number's board alone.
+  // candidates; both looks are made number by number.
   std::uint32_t unseenByHidden;
   std::uint32_t unseenByLocks;
 };
@@ -79,7 +79,6 @@ class Search {
   // kSpread times a row's mask repeats it over every row of a word
   static constexpr Word kSpread = [] {
     Word spread = 0;
-    #pragma GCC unroll 16
     for (int i = 0; i < kBlock.height; ++i) spread |= Word{1} << (i * N);
     return spread;
   }();
