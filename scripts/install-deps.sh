@@ -10,7 +10,7 @@ game_packages=(
   librsvg2-bin
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libqqwing-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   desktop-file-utils appstream sqlite3 dpkg-dev
