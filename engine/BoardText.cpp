@@ -6,18 +6,11 @@
 namespace qubrix {
 namespace {
 
-// The piece of text between the index-th and the next separator, counting from 0;
-// false when the text has fewer pieces.
-bool nthPiece(std::string_view text, char separator, int index, std::string_view& piece) {
-  std::size_t start = 0;
-  for (int k = 0; k < index; ++k) {
-    const std::size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) return false;
-    start = at + 1;
-  }
-  const std::size_t end = text.find(separator, start);
-  piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-  return true;
+// The number a field stands for: a lone digit read directly, since nearly every field is one;
+// anything else as every text read as a number is read.
+std::optional<std::int16_t> fieldNumber(std::string_view field) {
+  if (field.size() == 1 && field[0] >= '0' && field[0] <= '9') return static_cast<std::int16_t>(field[0] - '0');
+  return leadingNumber16(field);
 }
 
 // One field of board text: the digits of v when 1 ≤ v ≤ rowCount, otherwise "0".
@@ -35,16 +28,23 @@ bool parseBoardText(std::string_view text, Grid& target, int rowCount) {
   if (rowCount < 1 || rowCount > kMaxSize) return false;
   // An empty text has no first row: it fails at row 1.
   if (text.empty()) return false;
+  // One pass: each row and each field is taken where the one before it ended. Fields are
+  // written as they are read, up to the first missing one; rows and fields beyond the size are
+  // not read.
   std::string_view rest = text;
   for (int r = 1; r <= rowCount; ++r) {
     const std::size_t rowEnd = rest.find(';');
     const std::string_view row = rest.substr(0, rowEnd);
+    std::size_t start = 0;
+    bool fieldLeft = true;
     for (int c = 1; c <= rowCount; ++c) {
-      std::string_view field;
-      if (!nthPiece(row, ',', c - 1, field)) return false;
-      const auto v = leadingNumber16(field);
+      if (!fieldLeft) return false;
+      const std::size_t comma = row.find(',', start);
+      fieldLeft = comma != std::string_view::npos;
+      const auto v = fieldNumber(row.substr(start, fieldLeft ? comma - start : std::string_view::npos));
       if (!v) return false;
       target[r][c] = (*v >= 1 && *v <= rowCount) ? *v : 0;
+      start = comma + 1;
     }
     if (r < rowCount) {
       if (rowEnd == std::string_view::npos) return false;
