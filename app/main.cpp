@@ -1,7 +1,13 @@
-// The game: one window on the level database in the working directory. main builds the parts
-// from the bottom up, hands each the ones below it, runs the window's start-up and shows it.
+// The game: one window on a level database. main reads the command line first (before any
+// display is needed), then builds the parts from the bottom up, hands each the ones below it,
+// runs the window's start-up and shows it.
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <cstdio>
 
+#include "app/CommandLine.h"
+#include "app/PlayerDatabase.h"
 #include "engine/Random.h"
 #include "game/GameFlow.h"
 #include "game/QtText.h"
@@ -13,15 +19,43 @@
 #include "ui/FormSD.h"
 #include "ui/MessageBoxNotices.h"
 
+namespace {
+
+// Where the delivered database is: the install's data folder, or the build tree's top when
+// the game runs from build/app.
+std::vector<QByteArray> deliveredDatabaseCandidates() {
+  const QByteArray folder = QFile::encodeName(QCoreApplication::applicationDirPath());
+  return {folder + "/" QUBRIX_DATADIR_FROM_BINDIR "/qubrix-sudoku/Tamrix82.db", folder + "/../Tamrix82.db"};
+}
+
+// The icon rendered from data/icons, at the sizes a title bar and a task switcher use.
+QIcon gameIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64})
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   using namespace qubrix;
+  const app::CommandLine line = app::readCommandLine(argc, argv);
+  if (line.exitCode) {
+    std::fputs(line.message.constData(), *line.exitCode == 0 ? stdout : stderr);
+    return *line.exitCode;
+  }
+
   QApplication application(argc, argv);
   ui::prepareApplication(application);
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIX_APP_ID));
+  QApplication::setWindowIcon(gameIcon());
 
   ui::MessageBoxNotices notices(game::qtText(game::settings::kApplicationTitle));
   ui::DesktopBrowser browser;
   ClockRandom random;
-  const store::LevelStore store(QByteArray(game::settings::kDatabaseFile.data(), game::settings::kDatabaseFile.size()));
+  const QByteArray databasePath = app::chooseDatabasePath(line, app::dataHome(), deliveredDatabaseCandidates());
+  const store::LevelStore store(databasePath);
 
   // The model, the window that shows it, and the flow that connects the two and drives the model.
   game::Session session(notices);

@@ -1,11 +1,17 @@
 // Reading and writing board text.
 #include "engine/BoardText.h"
 
-#include "engine/Fields.h"
 #include "engine/Numbers.h"
 
 namespace qubrix {
 namespace {
+
+// The number a field stands for: a lone digit read directly, since nearly every field is one;
+// anything else as every text read as a number is read.
+std::optional<std::int16_t> fieldNumber(std::string_view field) {
+  if (field.size() == 1 && field[0] >= '0' && field[0] <= '9') return static_cast<std::int16_t>(field[0] - '0');
+  return leadingNumber16(field);
+}
 
 // One field of board text: the digits of v when 1 ≤ v ≤ rowCount, otherwise "0".
 void appendBoardField(std::string& out, int v, int rowCount) {
@@ -22,17 +28,27 @@ bool parseBoardText(std::string_view text, Grid& target, int rowCount) {
   if (rowCount < 1 || rowCount > kMaxSize) return false;
   // An empty text has no first row: it fails at row 1.
   if (text.empty()) return false;
-  // Fields are written as they are read, up to the first missing one; rows and fields beyond
-  // the size are not read.
-  const auto rows = splitFields(text, ';');
+  // One pass: each row and each field is taken where the one before it ended. Fields are
+  // written as they are read, up to the first missing one; rows and fields beyond the size are
+  // not read.
+  std::string_view rest = text;
   for (int r = 1; r <= rowCount; ++r) {
-    if (static_cast<std::size_t>(r) > rows.size()) return false;
-    const auto fields = splitFields(rows[static_cast<std::size_t>(r - 1)], ',');
+    const std::size_t rowEnd = rest.find(';');
+    const std::string_view row = rest.substr(0, rowEnd);
+    std::size_t start = 0;
+    bool fieldLeft = true;
     for (int c = 1; c <= rowCount; ++c) {
-      if (static_cast<std::size_t>(c) > fields.size()) return false;
-      const auto v = leadingNumber16(fields[static_cast<std::size_t>(c - 1)]);
+      if (!fieldLeft) return false;
+      const std::size_t comma = row.find(',', start);
+      fieldLeft = comma != std::string_view::npos;
+      const auto v = fieldNumber(row.substr(start, fieldLeft ? comma - start : std::string_view::npos));
       if (!v) return false;
       target[r][c] = (*v >= 1 && *v <= rowCount) ? *v : 0;
+      start = comma + 1;
+    }
+    if (r < rowCount) {
+      if (rowEnd == std::string_view::npos) return false;
+      rest = rest.substr(rowEnd + 1);
     }
   }
   return true;

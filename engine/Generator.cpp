@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/LineCompletion.h"
 #include "engine/Messages.h"
 #include "engine/Transfer.h"
 
@@ -94,6 +95,7 @@ std::int16_t Generator::drawCandidate() {
 
 Faults Generator::generateSolution() {
   attempts_ = 0;
+  endedEarly_ = false;
   readPuzzleFromCells(board_, cells_);
   showPuzzle(board_, cells_);
   if (auto fault = rules_.firstFault()) {
@@ -122,7 +124,12 @@ Faults Generator::generateSolution() {
 
 std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view phaseText) {
   const std::int32_t limit = attemptLimitFor(board_.rowCount);
-  for (std::int32_t attempt = 1; attempt <= limit; ++attempt) {
+  // A line no attempt can complete is tried once, not limit times: its notice is the same, and
+  // boardGrid keeps the numbers of a failed attempt as after the last of them.
+  endedEarly_ = lineCheck_ && !lineCanBeCompleted(board_.puzzleGrid, board_.rowCount, rules_.diagonalRuleOn(),
+                                                  line.rows, line.cols, line.length);
+  const std::int32_t tries = endedEarly_ ? 1 : limit;
+  for (std::int32_t attempt = 1; attempt <= tries; ++attempt) {
     ++attempts_;
     if (attempt == 1) {
       showPuzzle(board_, cells_);

@@ -33,6 +33,10 @@ class Generator {
 
   // The line attempts of the last generateSolution, failed ones included; for measurements.
   std::int64_t attempts() const { return attempts_; }
+  // Whether the last generateSolution gave up on a line that no attempt could complete.
+  bool endedEarly() const { return endedEarly_; }
+  // On by default; off, every line takes all its attempts (for comparisons with that loop).
+  void setLineCheck(bool on) { lineCheck_ = on; }
 
  private:
   struct LineCells {
@@ -53,6 +57,8 @@ class Generator {
   Cells& cells_;
   RandomSource& random_;
   std::int64_t attempts_ = 0;
+  bool lineCheck_ = true;
+  bool endedEarly_ = false;
 };
 
 }  // namespace qubrix

@@ -1,360 +1,442 @@
-// The exact solver: bitmask candidates, naked and hidden singles, and a depth-first search
-// that branches on the open cell with the fewest candidates.
-// Words: a layout is the geometry of one size and rule (its units and each cell's peers),
-// built once; a unit is a row, column, block or diagonal; a cell is r × size + c, from 0;
-// a cell is fixed once its number is placed and its peers have lost that number.
+// The exact solver: one board of cells per number, singles found by bit operations over whole
+// boards, locked candidates by bit operations or small tables, and a depth-first search that
+// branches on the open cell with the fewest candidates, the first such cell when several tie,
+// trying its numbers from the lowest.
+// Words: a number's board holds the cells that may still take it, its own placed cells among
+// them; a cell is fixed once its number is placed and its peers have lost that number; the
+// reduction is what singles and locked candidates leave of the candidates, whatever order
+// they are found in, and the search guesses only on a reduced state.
 #include "engine/Solver.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
+
+#include "engine/SolverLayout.h"
 
 namespace qubrix {
 namespace {
 
-using Mask = std::uint16_t;  // bit v-1 stands for the number v
+using Word = std::uint64_t;
 
-constexpr int kMaxCells = kMaxSize * kMaxSize;
-constexpr int kMaxUnits = 3 * kMaxSize + 2;
-constexpr int kMaxPeers = 72;  // 16 with both diagonals has 69 at most
-
-struct Layout {
-  int size = 0;
-  int cellCount = 0;
-  Mask full = 0;
-  int unitCount = 0;
-  std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> units{};
-  std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
-  std::array<std::uint8_t, kMaxCells> peerCount{};
-  std::array<std::uint64_t, kMaxCells> unitsOfCell{};  // bit u: the cell lies in unit u
-};
-
-void addUnit(Layout& layout, const std::array<std::uint8_t, kMaxSize>& cells) {
-  for (int i = 0; i < layout.size; ++i) {
-    layout.unitsOfCell[cells[static_cast<std::size_t>(i)]] |= std::uint64_t{1} << layout.unitCount;
-  }
-  layout.units[static_cast<std::size_t>(layout.unitCount++)] = cells;
-}
-
-void addPeer(Layout& layout, int cell, int peer) {
-  if (cell == peer) return;
-  auto& list = layout.peers[static_cast<std::size_t>(cell)];
-  auto& count = layout.peerCount[static_cast<std::size_t>(cell)];
-  for (int k = 0; k < count; ++k) {
-    if (list[static_cast<std::size_t>(k)] == peer) return;
-  }
-  list[count++] = static_cast<std::uint8_t>(peer);
-}
-
-Layout buildLayout(int size, BlockShape shape, bool diagonal) {
-  Layout layout;
-  layout.size = size;
-  layout.cellCount = size * size;
-  layout.full = static_cast<Mask>((1u << size) - 1u);
-  std::array<std::uint8_t, kMaxSize> cells{};
-  auto at = [size](int r, int c) { return static_cast<std::uint8_t>(r * size + c); };
-  for (int r = 0; r < size; ++r) {
-    for (int c = 0; c < size; ++c) cells[static_cast<std::size_t>(c)] = at(r, c);
-    addUnit(layout, cells);
-  }
-  for (int c = 0; c < size; ++c) {
-    for (int r = 0; r < size; ++r) cells[static_cast<std::size_t>(r)] = at(r, c);
-    addUnit(layout, cells);
-  }
-  for (int top = 0; top < size; top += shape.height) {
-    for (int left = 0; left < size; left += shape.width) {
-      int k = 0;
-      for (int r = top; r < top + shape.height; ++r) {
-        for (int c = left; c < left + shape.width; ++c) cells[static_cast<std::size_t>(k++)] = at(r, c);
-      }
-      addUnit(layout, cells);
-    }
-  }
-  if (diagonal) {
-    for (int i = 0; i < size; ++i) cells[static_cast<std::size_t>(i)] = at(i, i);
-    addUnit(layout, cells);
-    for (int i = 0; i < size; ++i) cells[static_cast<std::size_t>(i)] = at(i, size - 1 - i);
-    addUnit(layout, cells);
-  }
-  for (int u = 0; u < layout.unitCount; ++u) {
-    const auto& unit = layout.units[static_cast<std::size_t>(u)];
-    for (int i = 0; i < size; ++i) {
-      for (int j = 0; j < size; ++j) addPeer(layout, unit[static_cast<std::size_t>(i)], unit[static_cast<std::size_t>(j)]);
-    }
-  }
-  return layout;
-}
-
-// Every layout, two per size (without and with the diagonal rule), built on first use.
-using LayoutTable = std::array<Layout, 2 * kBlockShapes.size()>;
-
-const LayoutTable& layouts() {
-  static const LayoutTable table = [] {
-    LayoutTable built;
-    for (std::size_t k = 0; k < kBlockShapes.size(); ++k) {
-      built[2 * k] = buildLayout(kBlockShapes[k].size, kBlockShapes[k].shape, false);
-      built[2 * k + 1] = buildLayout(kBlockShapes[k].size, kBlockShapes[k].shape, true);
-    }
-    return built;
-  }();
-  return table;
-}
-
-const Layout* layoutFor(int rowCount, bool diagonal) {
-  for (std::size_t k = 0; k < kBlockShapes.size(); ++k) {
-    if (kBlockShapes[k].size == rowCount) return &layouts()[2 * k + (diagonal ? 1 : 0)];
-  }
-  return nullptr;
-}
-
-// N is the size, known when compiling so that the loops over a unit unroll and a copy of
-// the state moves only the cells of that size.
 template <int N>
 struct State {
-  std::array<Mask, N * N> candidates;
-  std::array<std::uint8_t, N * N> fixed;
-  std::uint64_t dirty;  // units whose candidates changed since their last hidden-single look
-  int open;
+  std::array<Cells<N>, N> candidates;  // by number, from 0
+  Cells<N> fixed;
+  // Numbers whose boards changed since their last look for hidden singles, and for locked
+  // candidates; both looks are made number by number.
+  std::uint32_t unseenByHidden;
+  std::uint32_t unseenByLocks;
 };
 
-bool isSingle(Mask m) { return (m & (m - 1)) == 0; }
+enum class Found { nothing, some, contradiction };
 
-// The number of candidates in a mask, without a library call where the CPU has no popcnt.
-int countBits(Mask m) {
-  unsigned x = m;
-  x = x - ((x >> 1) & 0x5555u);
-  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-  x = (x + (x >> 4)) & 0x0F0Fu;
-  return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+// Locked candidates on a grid of segments, lines by blocks, each segment a bit that says
+// whether a number is still in it: kept[code] is what of the code the rule leaves when it is
+// applied until nothing changes. A row of a band against the band's blocks is such a grid, a
+// line per row; so is a stack, a line per column and a block per band. Rows are numbered
+// line by line in their code, stacks block by block.
+template <int kLines, int kBlocks, bool kLineByLine>
+const std::array<std::uint16_t, 1u << (kLines * kBlocks)>& segmentLocks() {
+  static const auto table = [] {
+    std::array<std::uint16_t, 1u << (kLines * kBlocks)> kept{};
+    auto bit = [](int i, int k) { return 1u << (kLineByLine ? i * kBlocks + k : k * kLines + i); };
+    for (unsigned code = 0; code < kept.size(); ++code) {
+      unsigned left = code;
+      for (bool again = true; again;) {
+        again = false;
+        for (int i = 0; i < kLines; ++i) {
+          for (int k = 0; k < kBlocks; ++k) {
+            if ((left & bit(i, k)) == 0) continue;
+            unsigned line = 0;
+            unsigned block = 0;
+            for (int o = 0; o < kBlocks; ++o) line |= o == k ? 0 : bit(i, o);
+            for (int o = 0; o < kLines; ++o) block |= o == i ? 0 : bit(o, k);
+            const bool lineLeft = (left & line) != 0;
+            const bool blockLeft = (left & block) != 0;
+            if (lineLeft == blockLeft) continue;
+            left &= ~(lineLeft ? line : block);
+            again = true;
+          }
+        }
+      }
+      kept[code] = static_cast<std::uint16_t>(left);
+    }
+    return kept;
+  }();
+  return table;
 }
 
 template <int N>
 class Search {
  public:
+  using Shape = BoardShape<N>;
   using State = qubrix::State<N>;
-  static constexpr BlockShape kShape = *blockShapeOf(N);
+  static constexpr int kWords = Shape::kWords;
+  static constexpr BlockShape kBlock = Shape::kBlock;
+  static constexpr Word kRowBits = (Word{1} << N) - 1;  // one row of a word, shifted down
+  // kSpread times a row's mask repeats it over every row of a word
+  static constexpr Word kSpread = [] {
+    Word spread = 0;
+    for (int i = 0; i < kBlock.height; ++i) spread |= Word{1} << (i * N);
+    return spread;
+  }();
+  static constexpr int kStackCount = N / kBlock.width;
+  // Locked candidates by table where its code has at most 9 segments.
+  static constexpr bool kTabledRows = kBlock.height * kStackCount <= 9;
+  static constexpr bool kTabledColumns = kBlock.width * kWords <= 9;
+  static constexpr std::array<Word, N / kBlock.width> kStacks = [] {
+    std::array<Word, N / kBlock.width> stacks{};
+    for (int k = 0; k < N / kBlock.width; ++k) stacks[static_cast<std::size_t>(k)] = ((Word{1} << kBlock.width) - 1) << (k * kBlock.width);
+    return stacks;
+  }();
 
-  Search(const Layout& layout, int limit, Grid* firstSolution, SolverEffort& effort)
-      : layout_(layout), limit_(limit), firstSolution_(firstSolution), effort_(effort) {}
+  Search(const SolverMasks<N>& masks, int limit, Grid* firstSolution, SolverEffort& effort)
+      : masks_(masks), limit_(limit), firstSolution_(firstSolution), effort_(effort) {}
 
-  // Places bit in cell and every naked single that follows; false on a contradiction.
-  bool place(State& s, int cell, Mask bit) const {
-    if ((s.candidates[static_cast<std::size_t>(cell)] & bit) == 0) return false;
-    if (s.fixed[static_cast<std::size_t>(cell)]) return true;
-    // A cell enters once, when it becomes single; one spare entry takes the unconditional write.
-    std::array<std::uint8_t, N * N + 1> queue;
-    int head = 0;
-    int tail = 0;
-    s.candidates[static_cast<std::size_t>(cell)] = bit;
-    queue[static_cast<std::size_t>(tail++)] = static_cast<std::uint8_t>(cell);
-    while (head < tail) {
-      const std::size_t c = queue[static_cast<std::size_t>(head++)];
-      if (s.fixed[c]) continue;
-      s.fixed[c] = 1;
-      --s.open;
-      s.dirty |= layout_.unitsOfCell[c];
-      const Mask b = s.candidates[c];
-      const auto& peers = layout_.peers[c];
-      const int count = layout_.peerCount[c];
-      // Without branches on the data: a peer that holds b loses it, marks its units and, when
-      // one number is left, joins the queue; a peer left with none (a fixed peer holding b
-      // among them) is a contradiction.
-      Mask emptied = 0;
-      for (int k = 0; k < count; ++k) {
-        const std::size_t p = peers[static_cast<std::size_t>(k)];
-        const Mask m = s.candidates[p];
-        const Mask left = static_cast<Mask>(m & ~b);
-        const bool hit = (m & b) != 0;
-        s.candidates[p] = left;
-        emptied |= static_cast<Mask>(left == 0);
-        s.dirty |= layout_.unitsOfCell[p] & (std::uint64_t{0} - static_cast<std::uint64_t>(hit));
-        queue[static_cast<std::size_t>(tail)] = static_cast<std::uint8_t>(p);
-        tail += static_cast<int>(hit & isSingle(left));
+  // Places the number v in cell: the cell leaves every other number's board and the cell's
+  // peers leave v's. False when the cell can no longer take v.
+  // A cell known to have no other number left skips the clearing.
+  bool place(State& s, int v, int cell, bool alone = false) const {
+    const std::size_t w = static_cast<std::size_t>(wordOf<N>(cell));
+    const Word bit = bitOf<N>(cell);
+    auto& own = s.candidates[static_cast<std::size_t>(v)];
+    if ((own[w] & bit) == 0) return false;
+    if ((s.fixed[w] & bit) != 0) return true;
+    const int shift = cell % Shape::kWordBits;
+    std::uint32_t touched = 1u << v;
+    if (!alone) {
+      #pragma GCC unroll 16
+      for (std::size_t u = 0; u < N; ++u) {
+        Word& word = s.candidates[u][w];
+        touched |= static_cast<std::uint32_t>((word >> shift) & 1u) << u;
+        word &= ~bit;
       }
-      if (emptied != 0) return false;
     }
+    s.unseenByHidden |= touched;
+    s.unseenByLocks |= touched;
+    const Cells<N>& peers = masks_.peers[static_cast<std::size_t>(cell)];
+    #pragma GCC unroll 16
+    for (std::size_t k = 0; k < kWords; ++k) own[k] &= ~peers[k];
+    own[w] |= bit;
+    s.fixed[w] |= bit;
     return true;
   }
 
-  // Places hidden singles until none is left; false on a contradiction, also when a unit
-  // can no longer hold some number.
-  bool settle(State& s) const {
-    while (s.dirty != 0 && s.open > 0) {
-      const int u = std::countr_zero(s.dirty);
-      s.dirty &= s.dirty - 1;
-      const auto& unit = layout_.units[static_cast<std::size_t>(u)];
-      Mask once = 0;
-      Mask twice = 0;
-      Mask placed = 0;
-      for (int i = 0; i < N; ++i) {
-        const std::size_t c = unit[static_cast<std::size_t>(i)];
-        const Mask m = s.candidates[c];
-        const Mask fixedMask = static_cast<Mask>(0u - s.fixed[c]);
-        const Mask open = static_cast<Mask>(m & ~fixedMask);
-        placed |= static_cast<Mask>(m & fixedMask);
-        twice |= static_cast<Mask>(once & open);
-        once |= open;
+  // Every open cell left with one number takes it; an open cell left with none is a contradiction.
+  Found nakedSingles(State& s) const {
+    Cells<N> singles;
+    Word any = 0;
+    #pragma GCC unroll 16
+    for (std::size_t w = 0; w < kWords; ++w) {
+      Word once = 0;
+      Word twice = 0;
+      #pragma GCC unroll 16
+      for (const auto& board : s.candidates) {
+        twice |= once & board[w];
+        once |= board[w];
       }
-      if (static_cast<Mask>(once | placed) != layout_.full) return false;
-      Mask hidden = static_cast<Mask>(once & ~twice & ~placed);
-      while (hidden != 0) {
-        const Mask bit = static_cast<Mask>(hidden & -hidden);
-        hidden = static_cast<Mask>(hidden & ~bit);
-        if (!placeHidden(s, unit, bit)) return false;
+      const Word open = Shape::kWordCells & ~s.fixed[w];
+      if ((open & ~once) != 0) return Found::contradiction;
+      singles[w] = open & ~twice;
+      any |= singles[w];
+    }
+    if (any == 0) return Found::nothing;
+    #pragma GCC unroll 16
+    for (std::size_t w = 0; w < kWords; ++w) {
+      for (Word m = singles[w]; m != 0; m &= m - 1) {
+        const int shift = std::countr_zero(m);
+        // the cell's one number, found without branches; a single placed before may have
+        // taken it
+        unsigned number = 0;
+        unsigned has = 0;
+        #pragma GCC unroll 16
+        for (unsigned u = 0; u < N; ++u) {
+          const unsigned bit = static_cast<unsigned>((s.candidates[u][w] >> shift) & 1u);
+          number |= bit * u;
+          has |= bit;
+        }
+        if (has == 0) return Found::contradiction;
+        place(s, static_cast<int>(number), static_cast<int>(w) * Shape::kWordBits + shift, true);
       }
     }
-    return true;
+    return Found::some;
   }
 
-  // Locked candidates: a number that a block can hold only where it crosses a line leaves
-  // the rest of that line, and one that the line can hold only there leaves the rest of the
-  // block. The masks of the crossings are taken once; candidates only ever go, so a mask
-  // taken earlier still holds every candidate and each conclusion stays sound.
-  // Sets changed when a candidate went; false on a contradiction.
-  bool lockCandidates(State& s, bool& changed) const {
-    constexpr int kStacks = N / kShape.width;
-    constexpr int kBands = N / kShape.height;
-    std::array<std::array<Mask, kStacks>, N> rowPart{};  // row r inside stack t
-    std::array<std::array<Mask, kBands>, N> columnPart{};  // column c inside band b
-    for (int r = 0; r < N; ++r) {
-      for (int c = 0; c < N; ++c) {
-        const Mask m = s.candidates[static_cast<std::size_t>(r * N + c)];
-        rowPart[static_cast<std::size_t>(r)][static_cast<std::size_t>(c / kShape.width)] |= m;
-        columnPart[static_cast<std::size_t>(c)][static_cast<std::size_t>(r / kShape.height)] |= m;
+  // A number that a unit can hold in one open cell only goes there; a unit that can no longer
+  // hold some number is a contradiction. Rows and blocks lie in one word and columns repeat in
+  // every word, so all of them are counted at once in a word's rows; diagonals one by one.
+  Found hiddenSingles(State& s) const {
+    Found found = Found::nothing;
+    // One look at each number changed so far; what the singles placed here change waits
+    // until the naked singles they bring have been placed too.
+    for (std::uint32_t unseen = std::exchange(s.unseenByHidden, 0); unseen != 0; unseen &= unseen - 1) {
+      const int v = std::countr_zero(unseen);
+      auto& board = s.candidates[static_cast<std::size_t>(v)];
+      Cells<N> hidden{};
+      Word columnOnce = 0;
+      Word columnTwice = 0;
+      bool missing = false;  // some row or block without v
+      // without branches on the data: a mask is kept or dropped by a comparison's outcome
+      auto keepIf = [](bool keep) { return Word{0} - static_cast<Word>(keep); };
+      #pragma GCC unroll 16
+      for (std::size_t w = 0; w < kWords; ++w) {
+        const Word x = board[w];
+        Word bandOnce = 0;
+        Word bandTwice = 0;
+        Word rows = 0;
+        #pragma GCC unroll 16
+        for (int i = 0; i < kBlock.height; ++i) {
+          const Word row = (x >> (i * N)) & kRowBits;
+          missing |= row == 0;
+          rows |= (row & keepIf((row & (row - 1)) == 0)) << (i * N);
+          bandTwice |= bandOnce & row;
+          bandOnce |= row;
+        }
+        columnTwice |= bandTwice | (columnOnce & bandOnce);
+        columnOnce |= bandOnce;
+        Word blocks = 0;
+        #pragma GCC unroll 16
+        for (const Word stack : kStacks) {
+          const Word m = x & (stack * kSpread);
+          missing |= m == 0;
+          blocks |= m & keepIf((m & (m - 1)) == 0);
+        }
+        hidden[w] = rows | blocks;
+      }
+      if (missing || columnOnce != kRowBits) return Found::contradiction;
+      const Word singleColumns = (columnOnce & ~columnTwice) * kSpread;
+      #pragma GCC unroll 16
+      for (std::size_t w = 0; w < kWords; ++w) hidden[w] |= board[w] & singleColumns;
+      for (const UnitMask<N>& unit : masks_.diagonals) {
+        Word any = 0;
+        Word many = 0;
+        int at = 0;
+        for (int w = unit.firstWord; w <= unit.lastWord; ++w) {
+          const Word x = board[static_cast<std::size_t>(w)] & unit.cells[static_cast<std::size_t>(w)];
+          many |= (x & (x - 1)) | (any != 0 ? x : 0);
+          at = x != 0 ? w : at;
+          any |= x;
+        }
+        if (any == 0) return Found::contradiction;
+        if (many == 0) hidden[static_cast<std::size_t>(at)] |= any;
+      }
+      // Found on the board as it was: a cell that has lost v since leaves a unit without it.
+      #pragma GCC unroll 16
+      for (std::size_t w = 0; w < kWords; ++w) {
+        for (Word m = hidden[w] & ~s.fixed[w]; m != 0; m &= m - 1) {
+          if (!place(s, v, static_cast<int>(w) * Shape::kWordBits + std::countr_zero(m))) return Found::contradiction;
+          found = Found::some;
+        }
       }
     }
-    for (int r = 0; r < N; ++r) {
-      const int top = r / kShape.height * kShape.height;
-      for (int t = 0; t < kStacks; ++t) {
-        Mask line = 0;
-        Mask block = 0;
-        for (int u = 0; u < kStacks; ++u) {
-          if (u != t) line |= rowPart[static_cast<std::size_t>(r)][static_cast<std::size_t>(u)];
-        }
-        for (int q = top; q < top + kShape.height; ++q) {
-          if (q != r) block |= rowPart[static_cast<std::size_t>(q)][static_cast<std::size_t>(t)];
-        }
-        const Mask shared = rowPart[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)];
-        const int left = t * kShape.width;
-        if (const Mask pointing = static_cast<Mask>(shared & ~block & line); pointing != 0) {
-          changed = true;
-          for (int c = 0; c < N; ++c) {
-            if ((c < left || c >= left + kShape.width) && !eliminate(s, r * N + c, pointing)) return false;
+    return found;
+  }
+
+  // Locked candidates for each number whose board changed, until its board keeps still: in a
+  // word, a row against the blocks it crosses; across words, a column against its blocks.
+  Found lockCandidates(State& s) const {
+    Found found = Found::nothing;
+    while (s.unseenByLocks != 0) {
+      const int v = std::countr_zero(s.unseenByLocks);
+      s.unseenByLocks &= s.unseenByLocks - 1;
+      auto& board = s.candidates[static_cast<std::size_t>(v)];
+      auto keepIf = [](bool keep) { return Word{0} - static_cast<Word>(keep); };
+      for (bool again = true; again;) {
+        again = false;
+        std::array<Word, kWords> bandColumns{};  // the columns that hold v in each word
+        #pragma GCC unroll 16
+        for (std::size_t w = 0; w < kWords; ++w) {
+          Word& x = board[w];
+          if constexpr (kTabledRows) {
+            unsigned code = 0;
+            #pragma GCC unroll 16
+            for (int i = 0; i < kBlock.height; ++i) {
+              const Word row = (x >> (i * N)) & kRowBits;
+              #pragma GCC unroll 16
+              for (int k = 0; k < kStackCount; ++k) {
+                code |= static_cast<unsigned>((row & kStacks[static_cast<std::size_t>(k)]) != 0) << (i * kStackCount + k);
+              }
+            }
+            const unsigned kept = segmentLocks<kBlock.height, kStackCount, true>()[code];
+            if (kept != code) {
+              Word keep = 0;
+              #pragma GCC unroll 16
+              for (int i = 0; i < kBlock.height; ++i) {
+                #pragma GCC unroll 16
+                for (int k = 0; k < kStackCount; ++k) {
+                  keep |= keepIf(((kept >> (i * kStackCount + k)) & 1u) != 0) & (kStacks[static_cast<std::size_t>(k)] << (i * N));
+                }
+              }
+              x &= keep;
+              again = true;
+            }
+          } else {
+            #pragma GCC unroll 16
+            for (int i = 0; i < kBlock.height; ++i) {
+              const Word rowMask = kRowBits << (i * N);
+              #pragma GCC unroll 16
+              for (const Word stack : kStacks) {
+                const Word block = stack * kSpread;
+                const bool shared = (x & rowMask & block) != 0;
+                const bool lineLeft = (x & rowMask & ~block) != 0;
+                const bool blockLeft = (x & ~rowMask & block) != 0;
+                const bool pointing = shared && lineLeft && !blockLeft;
+                const bool claiming = shared && blockLeft && !lineLeft;
+                x &= ~((keepIf(pointing) & rowMask & ~block) | (keepIf(claiming) & block & ~rowMask));
+                again |= pointing || claiming;
+              }
+            }
           }
+          Word columns = 0;
+          #pragma GCC unroll 16
+          for (int i = 0; i < kBlock.height; ++i) columns |= (x >> (i * N)) & kRowBits;
+          bandColumns[w] = columns;
         }
-        if (const Mask claiming = static_cast<Mask>(shared & ~line & block); claiming != 0) {
-          changed = true;
-          for (int q = top; q < top + kShape.height; ++q) {
-            for (int c = left; c < left + kShape.width; ++c) {
-              if (q != r && !eliminate(s, q * N + c, claiming)) return false;
+        if constexpr (kTabledColumns) {
+          constexpr Word kStackColumns = (Word{1} << kBlock.width) - 1;
+          #pragma GCC unroll 16
+          for (int k = 0; k < kStackCount; ++k) {
+            unsigned code = 0;
+            #pragma GCC unroll 16
+            for (std::size_t w = 0; w < kWords; ++w) {
+              code |= static_cast<unsigned>((bandColumns[w] >> (k * kBlock.width)) & kStackColumns) << (w * kBlock.width);
+            }
+            const unsigned kept = segmentLocks<kBlock.width, kWords, false>()[code];
+            if (kept == code) continue;
+            #pragma GCC unroll 16
+            for (std::size_t w = 0; w < kWords; ++w) {
+              const Word gone = ~(kept >> (w * kBlock.width)) & kStackColumns;
+              board[w] &= ~((gone << (k * kBlock.width)) * kSpread);
+            }
+            again = true;
+          }
+        } else {
+          #pragma GCC unroll 16
+          for (std::size_t w = 0; w < kWords; ++w) {
+            Word elsewhere = 0;
+            #pragma GCC unroll 16
+            for (std::size_t o = 0; o < kWords; ++o) elsewhere |= o == w ? 0 : bandColumns[o];
+            #pragma GCC unroll 16
+            for (const Word stack : kStacks) {
+              const Word m = bandColumns[w] & stack;
+              if (m == 0) continue;
+              if ((m & (m - 1)) == 0 && (elsewhere & m) != 0) {
+                // the block holds v in one column only: the column's other words lose it
+                #pragma GCC unroll 16
+                for (std::size_t o = 0; o < kWords; ++o) board[o] &= o == w ? ~Word{0} : ~(m * kSpread);
+                again = true;
+                continue;
+              }
+              const Word only = m & ~elsewhere;  // columns that hold v in this block alone
+              if (only == 0 || only == m) continue;
+              if ((only & (only - 1)) != 0) return Found::contradiction;
+              board[w] &= ~((m & ~only) * kSpread);
+              again = true;
             }
           }
         }
+        if (again) {
+          found = Found::some;
+          s.unseenByHidden |= 1u << v;
+        }
       }
     }
-    for (int c = 0; c < N; ++c) {
-      const int left = c / kShape.width * kShape.width;
-      for (int b = 0; b < kBands; ++b) {
-        Mask line = 0;
-        Mask block = 0;
-        for (int u = 0; u < kBands; ++u) {
-          if (u != b) line |= columnPart[static_cast<std::size_t>(c)][static_cast<std::size_t>(u)];
-        }
-        for (int q = left; q < left + kShape.width; ++q) {
-          if (q != c) block |= columnPart[static_cast<std::size_t>(q)][static_cast<std::size_t>(b)];
-        }
-        const Mask shared = columnPart[static_cast<std::size_t>(c)][static_cast<std::size_t>(b)];
-        const int top = b * kShape.height;
-        if (const Mask pointing = static_cast<Mask>(shared & ~block & line); pointing != 0) {
-          changed = true;
-          for (int r = 0; r < N; ++r) {
-            if ((r < top || r >= top + kShape.height) && !eliminate(s, r * N + c, pointing)) return false;
-          }
-        }
-        if (const Mask claiming = static_cast<Mask>(shared & ~line & block); claiming != 0) {
-          changed = true;
-          for (int r = top; r < top + kShape.height; ++r) {
-            for (int q = left; q < left + kShape.width; ++q) {
-              if (q != c && !eliminate(s, r * N + q, claiming)) return false;
-            }
-          }
-        }
-      }
+    return found;
+  }
+
+  bool allFixed(const State& s) const {
+    #pragma GCC unroll 16
+    for (std::size_t w = 0; w < kWords; ++w) {
+      if (s.fixed[w] != Shape::kWordCells) return false;
     }
     return true;
   }
 
-  // Every single, then locked candidates, until neither finds anything more.
+  // Singles first, locked candidates only when no single is left; false on a contradiction.
   bool reduce(State& s) const {
     for (;;) {
-      if (!settle(s)) return false;
-      if (s.open == 0) return true;
-      bool changed = false;
-      if (!lockCandidates(s, changed)) return false;
-      if (!changed) return true;
+      Found found = nakedSingles(s);
+      if (found == Found::contradiction) return false;
+      if (found == Found::some) continue;
+      if (allFixed(s)) return true;
+      found = hiddenSingles(s);
+      if (found == Found::contradiction) return false;
+      if (found == Found::some) continue;
+      found = lockCandidates(s);
+      if (found == Found::contradiction) return false;
+      if (found == Found::nothing) return true;
     }
   }
 
   void run(State& s) {
     if (!reduce(s)) return;
-    if (s.open == 0) {
+    if (allFixed(s)) {
       recordSolution(s);
       return;
     }
     const int cell = fewestCandidates(s);
     ++effort_.branchings;
-    Mask m = s.candidates[static_cast<std::size_t>(cell)];
-    while (m != 0 && found_ < limit_) {
-      const Mask bit = static_cast<Mask>(m & -m);
-      m = static_cast<Mask>(m & ~bit);
+    const std::size_t w = static_cast<std::size_t>(wordOf<N>(cell));
+    const Word bit = bitOf<N>(cell);
+    int v = 0;
+    while (v < N && found_ < limit_) {
+      if ((s.candidates[static_cast<std::size_t>(v)][w] & bit) == 0) {
+        ++v;
+        continue;
+      }
+      int next = v + 1;
+      while (next < N && (s.candidates[static_cast<std::size_t>(next)][w] & bit) == 0) ++next;
       ++effort_.guesses;
-      if (m == 0) {
+      if (next == N) {
         // The last candidate may use this state: nothing needs it afterwards.
-        if (place(s, cell, bit)) run(s);
+        if (place(s, v, cell)) run(s);
         return;
       }
-      State next = s;
-      if (place(next, cell, bit)) run(next);
+      State branch = s;
+      if (place(branch, v, cell)) run(branch);
+      v = next;
     }
   }
 
   int found() const { return found_; }
 
  private:
-  // The one open cell of the unit that may still hold bit; already placed counts as done.
-  bool placeHidden(State& s, const std::array<std::uint8_t, kMaxSize>& unit, Mask bit) const {
-    for (int i = 0; i < N; ++i) {
-      const std::size_t c = unit[static_cast<std::size_t>(i)];
-      if ((s.candidates[c] & bit) == 0) continue;
-      if (s.fixed[c]) return true;
-      return place(s, static_cast<int>(c), bit);
-    }
-    return false;
+  int countOf(const State& s, int cell) const {
+    const std::size_t w = static_cast<std::size_t>(wordOf<N>(cell));
+    const Word bit = bitOf<N>(cell);
+    int count = 0;
+    #pragma GCC unroll 16
+    for (const auto& board : s.candidates) count += (board[w] & bit) != 0;
+    return count;
   }
 
-  // Takes the numbers of mask from the cell; a cell left with one number is placed.
-  bool eliminate(State& s, int cell, Mask mask) const {
-    const std::size_t c = static_cast<std::size_t>(cell);
-    const Mask m = s.candidates[c];
-    if ((m & mask) == 0) return true;
-    if (s.fixed[c]) return false;
-    const Mask left = static_cast<Mask>(m & ~mask);
-    if (left == 0) return false;
-    s.candidates[c] = left;
-    s.dirty |= layout_.unitsOfCell[c];
-    return !isSingle(left) || place(s, cell, left);
-  }
-
+  // On a reduced state every open cell has two numbers or more: the first cell with two,
+  // found by bit operations, is the usual answer.
   int fewestCandidates(const State& s) const {
+    #pragma GCC unroll 16
+    for (std::size_t w = 0; w < kWords; ++w) {
+      Word once = 0;
+      Word twice = 0;
+      Word thrice = 0;
+      #pragma GCC unroll 16
+      for (const auto& board : s.candidates) {
+        thrice |= twice & board[w];
+        twice |= once & board[w];
+        once |= board[w];
+      }
+      const Word pairs = twice & ~thrice & ~s.fixed[w] & Shape::kWordCells;
+      if (pairs != 0) return static_cast<int>(w) * Shape::kWordBits + std::countr_zero(pairs);
+    }
     int best = -1;
-    int bestCount = kMaxSize + 1;
+    int bestCount = N + 1;
     for (int c = 0; c < N * N; ++c) {
-      if (s.fixed[static_cast<std::size_t>(c)]) continue;
-      const int count = countBits(s.candidates[static_cast<std::size_t>(c)]);
+      if ((s.fixed[static_cast<std::size_t>(wordOf<N>(c))] & bitOf<N>(c)) != 0) continue;
+      const int count = countOf(s, c);
       if (count < bestCount) {
         best = c;
         bestCount = count;
-        if (count == 2) break;
       }
     }
     return best;
@@ -364,35 +446,48 @@ class Search {
     ++found_;
     if (found_ != 1 || firstSolution_ == nullptr) return;
     *firstSolution_ = Grid{};
-    constexpr int n = N;
     for (int c = 0; c < N * N; ++c) {
-      const int v = std::countr_zero(s.candidates[static_cast<std::size_t>(c)]) + 1;
-      (*firstSolution_)[static_cast<std::size_t>(c / n + 1)][static_cast<std::size_t>(c % n + 1)] =
-          static_cast<std::int16_t>(v);
+      const std::size_t w = static_cast<std::size_t>(wordOf<N>(c));
+      int v = 0;
+      while ((s.candidates[static_cast<std::size_t>(v)][w] & bitOf<N>(c)) == 0) ++v;
+      (*firstSolution_)[static_cast<std::size_t>(c / N + 1)][static_cast<std::size_t>(c % N + 1)] =
+          static_cast<std::int16_t>(v + 1);
     }
   }
 
-  const Layout& layout_;
+  const SolverMasks<N>& masks_;
   int limit_;
   Grid* firstSolution_;
   SolverEffort& effort_;
   int found_ = 0;
 };
 
+// The masks of a size, without and with the diagonal rule, built on first use.
+template <int N, bool kDiagonal>
+const SolverMasks<N>& masksOf() {
+  static const SolverMasks<N> masks = buildSolverMasks<N>(boardUnits(N, kDiagonal));
+  return masks;
+}
+
 template <int N>
-int countWithLayout(const Layout& layout, const Grid& givens, int limit, Grid* firstSolution, SolverEffort& effort) {
+const SolverMasks<N>& masksFor(bool diagonal) {
+  return diagonal ? masksOf<N, true>() : masksOf<N, false>();
+}
+
+template <int N>
+int countOfSize(const Grid& givens, bool diagonal, int limit, Grid* firstSolution, SolverEffort& effort) {
   State<N> start;
-  start.candidates.fill(layout.full);
+  for (auto& board : start.candidates) board.fill(BoardShape<N>::kWordCells);
   start.fixed.fill(0);
-  start.open = N * N;
-  start.dirty = 0;
-  Search<N> search(layout, limit, firstSolution, effort);
+  start.unseenByHidden = (1u << N) - 1;
+  start.unseenByLocks = (1u << N) - 1;
+  Search<N> search(masksFor<N>(diagonal), limit, firstSolution, effort);
   for (int r = 1; r <= N; ++r) {
     for (int c = 1; c <= N; ++c) {
       const int v = givens[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       if (v == 0) continue;
       if (v < 1 || v > N) return 0;
-      if (!search.place(start, (r - 1) * N + (c - 1), static_cast<Mask>(1u << (v - 1)))) return 0;
+      if (!search.place(start, v - 1, (r - 1) * N + (c - 1))) return 0;
     }
   }
   search.run(start);
@@ -403,16 +498,16 @@ int countWithLayout(const Layout& layout, const Grid& givens, int limit, Grid* f
 
 int countSolutionsMeasured(const Grid& givens, int rowCount, bool diagonal, int limit, Grid* firstSolution,
                            SolverEffort& effort) {
-  const Layout* layout = layoutFor(rowCount, diagonal);
-  if (layout == nullptr || limit < 1) return 0;
+  if (limit < 1) return 0;
   switch (rowCount) {
-    case 4: return countWithLayout<4>(*layout, givens, limit, firstSolution, effort);
-    case 6: return countWithLayout<6>(*layout, givens, limit, firstSolution, effort);
-    case 8: return countWithLayout<8>(*layout, givens, limit, firstSolution, effort);
-    case 9: return countWithLayout<9>(*layout, givens, limit, firstSolution, effort);
-    case 12: return countWithLayout<12>(*layout, givens, limit, firstSolution, effort);
-    case 15: return countWithLayout<15>(*layout, givens, limit, firstSolution, effort);
-    default: return countWithLayout<16>(*layout, givens, limit, firstSolution, effort);
+    case 4: return countOfSize<4>(givens, diagonal, limit, firstSolution, effort);
+    case 6: return countOfSize<6>(givens, diagonal, limit, firstSolution, effort);
+    case 8: return countOfSize<8>(givens, diagonal, limit, firstSolution, effort);
+    case 9: return countOfSize<9>(givens, diagonal, limit, firstSolution, effort);
+    case 12: return countOfSize<12>(givens, diagonal, limit, firstSolution, effort);
+    case 15: return countOfSize<15>(givens, diagonal, limit, firstSolution, effort);
+    case 16: return countOfSize<16>(givens, diagonal, limit, firstSolution, effort);
+    default: return 0;
   }
 }
 

@@ -11,14 +11,16 @@
 namespace qubrix::game {
 
 ClickCodes::ClickCodes(ui::FormSD& form, const store::LevelStore& store, Session& session, Editor& editor)
-    : form_(form), store_(store), session_(session), state_(session.state()), editor_(editor), addresses_(webAddresses()) {}
+    : form_(form), store_(store), session_(session), state_(session.state()), editor_(editor) {}
 
 void ClickCodes::clickLabel(char digit) { state_.clickSequence += QLatin1Char(digit); }
 
 void ClickCodes::pressWebButton(int button) {
-  const QString* pages[] = {&addresses_.firstProductSearch, &addresses_.secondProductSearch, &addresses_.homePage,
-                            &addresses_.homePage};
   if (button < 1 || button > 4) return;
+  // Built at the first press, not at start: the GBK encoder costs time and memory.
+  if (!addresses_) addresses_ = webAddresses();
+  const QString* pages[] = {&addresses_->firstProductSearch, &addresses_->secondProductSearch, &addresses_->homePage,
+                            &addresses_->homePage};
   state_.clickSequence += QString::number(button + 4);
   form_.openWebAddress(*pages[button - 1]);
 }

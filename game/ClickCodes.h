@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "game/Editor.h"
 #include "game/Session.h"
@@ -37,7 +38,7 @@ class ClickCodes {
   Session& session_;
   GameState& state_;
   Editor& editor_;
-  WebAddresses addresses_;
+  std::optional<WebAddresses> addresses_;  // from the first press of a web button on
 };
 
 }  // namespace qubrix::game

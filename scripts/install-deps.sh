@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and benchmarks need, when they are missing.
+# Installs the Debian packages that are missing: what building and running the game needs,
+# and with --tests also what the tests, the benchmarks and the package check need.
+# Usage: install-deps.sh [--tests]
 set -euo pipefail
-packages=(
+game_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
-  fonts-noto-cjk fonts-arphic-ukai
-  libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils libx11-dev
+  fonts-arphic-gbsn00lp fonts-arphic-ukai
+  librsvg2-bin
 )
+test_packages=(
+  libgtest-dev libbenchmark-dev libqqwing-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
+  desktop-file-utils appstream sqlite3 dpkg-dev
+)
+packages=("${game_packages[@]}")
+case "${1:-}" in
+  --tests) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -16,6 +29,7 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+  # No questions, whatever the terminal: the front end is told through sudo's environment too.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi

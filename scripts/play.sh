@@ -1,22 +1,16 @@
 #!/usr/bin/env bash
-# Builds the game and starts it. The player's level database lives in the player's data folder
-# ($XDG_DATA_HOME/qubrix-sudoku, by default ~/.local/share/qubrix-sudoku): the delivered
-# Tamrix82.db is copied there only when no file is there yet, since that file holds the
-# player's progress. The game runs with that folder as its working directory.
+# Builds the game, installs it into a folder of the build and starts it with --player-data:
+# the player's level database lives in the player's data folder ($XDG_DATA_HOME/qubrix-sudoku,
+# by default ~/.local/share/qubrix-sudoku), where the game itself copies the delivered
+# Tamrix82.db the first time and never overwrites it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 build_dir=$source_dir/build-play
-data_dir=${XDG_DATA_HOME:-$HOME/.local/share}/qubrix-sudoku
-database=Tamrix82.db
+prefix=$build_dir/install
 
 bash scripts/install-deps.sh
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUBRIX_BENCH=OFF
-cmake --build "$build_dir" -j"$(nproc)" --target qubrix-sudoku delivered_db
-
-mkdir -p "$data_dir"
-if [ ! -e "$data_dir/$database" ]; then
-  cp -n "$build_dir/$database" "$data_dir/$database"
-fi
-cd "$data_dir"
-exec "$build_dir/app/qubrix-sudoku"
+cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUBRIX_BENCH=OFF
+cmake --build "$build_dir" -j"$(nproc)"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+exec "$prefix/bin/qubrix-sudoku" --player-data

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once as released, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then builds the fuzz targets with Clang and runs each over its
-# seeds and for 30 seconds, all at once.
+# seeds and for 30 seconds, all at once. Warnings are errors here; the benchmarks are built in
+# the first build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUBRIX_WERROR=ON -DQUBRIX_BENCH=ON -DBUILD_TESTING=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUBRIX_SANITIZE=ON -DQUBRIX_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUBRIX_SANITIZE=ON -DQUBRIX_WERROR=ON -DQUBRIX_BENCH=OFF \
+  -DBUILD_TESTING=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \

@@ -12,10 +12,15 @@ bool createLevelDatabase(const QByteArray& path) {
   if (fileKind(path) != FileKind::Missing) return false;
   const bool made = withConnection(path, OpenMode::Create, [](QSqlDatabase& db) {
     QSqlQuery query(db);
-    return query.exec(QString::fromUtf8(kCreateLevelTable));
+    return query.exec(QString::fromUtf8(kCreateLevelTable)) && addClearedLevelsIndex(db);
   });
   if (!made) removeFile(path);
   return made;
+}
+
+bool addClearedLevelsIndex(QSqlDatabase& db) {
+  QSqlQuery query(db);
+  return query.exec(QString::fromUtf8(kCreateClearedLevelsIndex));
 }
 
 }  // namespace qubrix::store

@@ -9,6 +9,8 @@
 
 #include "engine/Difficulty.h"
 
+class QSqlDatabase;
+
 namespace qubrix::store {
 
 inline constexpr int kYes = -1;
@@ -53,6 +55,11 @@ inline constexpr const char* kCreateLevelTable =
     " 说明 TEXT CHECK (length(说明) <= 50),"
     " CONSTRAINT PrimaryKey PRIMARY KEY (关卡号))";
 
+// The cleared levels by number: the level list's query reads this index alone instead of
+// every row. It changes no answer, only the way to it.
+inline constexpr const char* kCreateClearedLevelsIndex =
+    "CREATE INDEX ClearedLevels ON 关卡表 (关卡号) WHERE 通关否 = -1";
+
 inline constexpr const char* kSelectLevel =
     "SELECT 通关否, 通关秒数, 通关日期, 关卡号, 行数, 难度, 对角线, 正确数据, 数独数据, 游戏数据, 说明"
     " FROM 关卡表 WHERE 关卡号 = :levelNumber";
@@ -94,5 +101,10 @@ inline constexpr long long kMaxResetRows = 32767;
 // Creates a new database file holding the empty level table. Fails (false) when a file
 // already exists at the path or cannot be written; a file it fails to finish is removed.
 bool createLevelDatabase(const QByteArray& path);
+
+// Adds the index of the cleared levels to a database being made. A file made before it existed
+// goes without: the game changes nothing on a player's file beyond the rows it writes, and the
+// list's query answers the same either way.
+bool addClearedLevelsIndex(QSqlDatabase& db);
 
 }  // namespace qubrix::store

@@ -6,13 +6,8 @@
 #include <string>
 
 #include "tools/Commands.h"
+#include "qubrix_version.h"
 #include "tools/Usage.h"
-
-namespace {
-
-constexpr const char* kVersion = QUBRIX_VERSION;
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace qubrix::tools;
@@ -30,7 +25,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parser.isSet(version)) {
-    std::cout << "qubrix-levels " << kVersion << "\n";
+    std::cout << "qubrix-levels " << qubrix::kVersion << "\n";
     return 0;
   }
   if (parser.isSet(help)) {

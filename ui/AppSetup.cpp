@@ -1,7 +1,10 @@
 // Fonts and translation for the whole application. Neither "宋体" (SimSun) nor "隶书" (LiSu) is
 // on a Linux desktop, and fontconfig would hand out a font without Chinese; the substitutes
-// are Noto Serif CJK SC (fonts-noto-cjk) and AR PL UKai CN (fonts-arphic-ukai), the nearest
-// free kaishu to a clerical script.
+// are AR PL SungtiL GB (fonts-arphic-gbsn00lp) and AR PL UKai CN (fonts-arphic-ukai), the
+// nearest free kaishu to a clerical script. SungtiL GB is a Song face over GB2312 with SimSun's
+// metrics: a line one em high and Latin letters half an em wide, so the texts fit the boxes
+// made for SimSun (Noto Serif CJK's lines are nearly half as high again, AR PL UMing's ideographs
+// are taller). Characters beyond GB2312 come from fontconfig's fallback.
 #include "ui/AppSetup.h"
 
 #include <QApplication>
@@ -16,7 +19,7 @@
 namespace qubrix::ui {
 namespace {
 
-constexpr char kSongSubstitute[] = "Noto Serif CJK SC";
+constexpr char kSongSubstitute[] = "AR PL SungtiL GB";
 constexpr char kLiSubstitute[] = "AR PL UKai CN";
 
 constexpr std::array<std::pair<const char*, const char*>, 4> kSubstitutes{{

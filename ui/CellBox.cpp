@@ -2,7 +2,9 @@
 // accepts one character), so the entry length is kept by a validator that trims only what the
 // player types or pastes, exactly as a length limit does: the selection goes, and of the new
 // characters only as many as fit beside the text kept stay. Focus changes caused by another
-// window or a popup menu are not leaves.
+// window or a popup menu are not leaves. Where a press on a cell is what activates the window,
+// Qt moves the focus there silently and later reports only the window's activation; the press
+// itself therefore leaves the cell holding the focus and enters the pressed one.
 #include "ui/CellBox.h"
 
 #include <QFocusEvent>
@@ -43,6 +45,10 @@ namespace {
 bool movesInsideWindow(Qt::FocusReason reason) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
+
+// Tab and Shift+Tab move the focus (Qt handles their press before the cell sees it); the
+// release then arrives in the cell the focus reached, and is no key of a cell either.
+bool isTabKey(const QKeyEvent& event) { return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab; }
 
 }  // namespace
 
@@ -92,17 +98,46 @@ void CellBox::setLocked(bool locked) {
   setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+CellBox* CellBox::siblingHoldingFocus() const {
+  if (!parentWidget()) return nullptr;
+  for (CellBox* box : parentWidget()->findChildren<CellBox*>(Qt::FindDirectChildrenOnly)) {
+    if (box->holdsFocus_) return box;
+  }
+  return nullptr;
+}
+
+// Coming back to the cell that holds the focus is no enter.
+void CellBox::takeFocus() {
+  if (holdsFocus_) return;
+  if (CellBox* previous = siblingHoldingFocus()) previous->giveUpFocus();
+  holdsFocus_ = true;
+  emit entered(cellIndex_);
+}
+
+void CellBox::giveUpFocus() {
+  if (!holdsFocus_) return;
+  holdsFocus_ = false;
+  emit left(cellIndex_);
+}
+
 void CellBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (movesInsideWindow(event->reason())) emit entered(cellIndex_);
+  backtabShiftDue_ = event->reason() == Qt::BacktabFocusReason;
+  // Held, and yet the focus comes from inside the window: another control took it silently
+  // meanwhile, as a press that activates the window does, and the leave is due now.
+  if (movesInsideWindow(event->reason())) giveUpFocus();
+  takeFocus();
 }
 
 void CellBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (movesInsideWindow(event->reason())) emit left(cellIndex_);
+  backtabShiftDue_ = false;
+  if (movesInsideWindow(event->reason())) giveUpFocus();
 }
 
 void CellBox::mousePressEvent(QMouseEvent* event) {
+  // Qt has given this cell the focus already, silently where the press activates the window.
+  if (window()->focusWidget() == this) takeFocus();
   clicks_.press(*event);
   QLineEdit::mousePressEvent(event);
 }
@@ -119,9 +154,17 @@ void CellBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QLineEdit::mouseDoubleClickEvent(event);
 }
 
+// The Shift held for Shift+Tab is let go in the cell the focus reached: part of Shift+Tab.
+bool CellBox::endsBacktab(const QKeyEvent& event) {
+  const bool shiftOfBacktab = backtabShiftDue_ && event.key() == Qt::Key_Shift;
+  backtabShiftDue_ = false;
+  return shiftOfBacktab;
+}
+
 void CellBox::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
-  if (event->isAutoRepeat()) return;
+  if (event->isAutoRepeat() || isTabKey(*event)) return;
+  if (endsBacktab(*event)) return;
   emit keyReleased(cellIndex_, releasedKeyOf(*event));
 }
 

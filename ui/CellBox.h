@@ -1,8 +1,11 @@
 // One cell text box of the board, known by its cellIndex r × 100 + c.
-// Words: entering is the focus arriving from inside the window, leaving is the focus going
-// elsewhere inside it (a switch to another window or a popup menu is neither); the entry length
-// limits what the player types, never what the program shows; a locked cell is read-only but
-// still takes the focus. Key releases are reported as the released key (ReleasedKey).
+// Words: the cell holding the focus is the one last entered and not yet left; entering is the
+// focus arriving at a cell that does not hold it, whatever brought it (a press that also
+// activates the window included), leaving is the focus going elsewhere inside the window (a
+// switch to another window or a popup menu is neither); the entry length limits what the
+// player types, never what the program shows; a locked cell is read-only but still takes the
+// focus. Key releases are reported as the released key (ReleasedKey); Tab and Shift+Tab move the
+// focus and are no keys of a cell (the Shift of Shift+Tab included).
 #pragma once
 
 #include <QLineEdit>
@@ -57,10 +60,17 @@ class CellBox : public QLineEdit {
  private:
   friend class EntryLengthValidator;
 
+  void takeFocus();
+  void giveUpFocus();
+  CellBox* siblingHoldingFocus() const;
+  bool endsBacktab(const QKeyEvent& event);
+
   int cellIndex_;
   int entryLength_ = 2;
   bool programWrite_ = false;
   ClickTracker clicks_;
+  bool holdsFocus_ = false;
+  bool backtabShiftDue_ = false;  // reached by Shift+Tab, Shift not let go yet
   int lengthBeforeEdit_ = 0;
   int selectionBeforeEdit_ = 0;  // characters selected when an edit begins
   qubrix::Colour background_ = qubrix::plainColor;

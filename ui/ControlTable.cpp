@@ -2,6 +2,7 @@
 #include "ui/ControlTable.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -68,10 +69,19 @@ void applyTextColour(QWidget* control, Colour colour) {
   control->setPalette(palette);
 }
 
+// "选关" and "难度" have boxes of 255 twips for a 14.25-point font, whose ideographs stand 285
+// twips high: the box would cut them. Such a label grows downwards to one line of its font,
+// over bare panel; its twips rectangle stays the design's.
+void holdOneLine(QLabel& label) {
+  const int line = QFontMetrics(label.font()).height();
+  if (label.height() < line) label.resize(label.width(), line);
+}
+
 void applyRow(QWidget* control, const ControlRow& row) {
   if (row.text) applyText(control, QString::fromUtf8(row.text));
   setTwipsGeometry(control, row.place);
   if (row.font) control->setFont(toQFont(*row.font));
+  if (auto* label = qobject_cast<QLabel*>(control)) holdOneLine(*label);
   if (row.textColour != kDefaultColour) applyTextColour(control, row.textColour);
   if (row.alignment != kKindsOwn) applyAlignment(control, row.alignment);
   if (row.tooltip) control->setToolTip(QString::fromUtf8(row.tooltip));

@@ -3,7 +3,6 @@
 // and tooltips come from the control table; the figures of each size from the board layout.
 #include "ui/FormSD.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlTable.h"
 #include "ui/Fonts.h"
+#include "ui/TitleFit.h"
 #include "ui/UiTexts.h"
 
 namespace qubrix::ui {
@@ -63,13 +63,8 @@ void fillList(PickList* list, const std::array<const char*, N>& entries) {
 // The title's latin name is wider than the design's box in the clerical substitute, and a
 // right-aligned label would cut its first letters: the font steps down until the name fits.
 void shrinkFontToFit(QLabel* label) {
-  constexpr qreal kStep = 0.75;
-  constexpr qreal kSmallest = 8;
   QFont font = label->font();
-  while (QFontMetricsF(font).horizontalAdvance(label->text()) > label->contentsRect().width() &&
-         font.pointSizeF() - kStep >= kSmallest) {
-    font.setPointSizeF(font.pointSizeF() - kStep);
-  }
+  font.setPointSizeF(fittingPointSize(font, label->text(), label->contentsRect().width()));
   label->setFont(font);
 }
 
@@ -315,7 +310,8 @@ void FormSD::applyWindowGeometry() {
   const QSize margins = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
   appliedFrameMargins_ = margins;
   const QRect screen = screenGeometry(this);
-  resize(pixelsX(windowTwips_.width) - margins.width(), pixelsY(windowTwips_.height) - margins.height());
+  // The designed outer size is also the only one: no resizing into a grey void or a cut board.
+  setFixedSize(pixelsX(windowTwips_.width) - margins.width(), pixelsY(windowTwips_.height) - margins.height());
   move(screen.x() + pixelsX(windowTwips_.left), screen.y() + pixelsY(windowTwips_.top));
 }
 

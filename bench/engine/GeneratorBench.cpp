@@ -1,11 +1,13 @@
 // Benchmarks of generateSolution through the in-memory cells.
 // Words: a run is one generateSolution on a fresh board; an attempt is one try at one line.
-// Counters: median_ms is the median time of one run, attempts_per_s the attempts made over
-// the time of all runs, complete the share of runs that completed the board.
+// Counters: mean_ms, median_ms and max_ms are the mean, median and longest processor time of one run,
+// attempts_per_s the attempts made over the time of all runs, complete the share of runs that
+// completed the board, early the share that gave up at once on a line no attempt could complete.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ std::vector<Given> hopelessSixteenColumn() {
 struct RunResult {
   bool complete;
   std::int64_t attempts;
+  bool endedEarly;
 };
 
 template <typename Source>
@@ -48,7 +51,7 @@ Source makeSource(std::uint64_t seed) {
 }
 
 template <typename Source>
-RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std::uint64_t seed) {
+RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std::uint64_t seed, bool lineCheck = true) {
   Board board;
   board.rowCount = static_cast<std::int16_t>(size);
   board.diagonal = diagonal;
@@ -57,23 +60,35 @@ RunResult runOnce(int size, bool diagonal, const std::vector<Given>& givens, std
   for (const auto& g : givens) cells.setText(g.r, g.c, std::to_string(g.v));
   Source random = makeSource<Source>(seed);
   Generator generator{rules, cells, random};
+  generator.setLineCheck(lineCheck);
   const bool complete = generator.generateSolution().empty();
   benchmark::DoNotOptimize(board.puzzleGrid);
-  return {complete, generator.attempts()};
+  return {complete, generator.attempts(), generator.endedEarly()};
+}
+
+// The processor time of this thread: the machine is shared, and a run's wall time would count
+// the moments another job held the core.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 template <typename Source>
-void measureRuns(benchmark::State& state, int size, bool diagonal, const std::vector<Given>& givens) {
+void measureRuns(benchmark::State& state, int size, bool diagonal, const std::vector<Given>& givens,
+                 bool lineCheck = true) {
   std::vector<double> seconds;
   std::int64_t attempts = 0;
   int complete = 0;
+  int early = 0;
   std::uint64_t seed = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const RunResult result = runOnce<Source>(size, diagonal, givens, ++seed);
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double start = threadSeconds();
+    const RunResult result = runOnce<Source>(size, diagonal, givens, ++seed, lineCheck);
+    seconds.push_back(threadSeconds() - start);
     attempts += result.attempts;
     complete += result.complete ? 1 : 0;
+    early += result.endedEarly ? 1 : 0;
   }
   double total = 0;
   for (double s : seconds) total += s;
@@ -81,15 +96,24 @@ void measureRuns(benchmark::State& state, int size, bool diagonal, const std::ve
   const std::size_t n = seconds.size();
   const double median = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
   state.counters["runs"] = static_cast<double>(n);
+  state.counters["mean_ms"] = n > 0 ? total / static_cast<double>(n) * 1e3 : 0;
   state.counters["median_ms"] = median * 1e3;
+  state.counters["max_ms"] = n > 0 ? seconds.back() * 1e3 : 0;
   state.counters["attempts_per_s"] = total > 0 ? static_cast<double>(attempts) / total : 0;
   state.counters["complete"] = static_cast<double>(complete) / static_cast<double>(n);
+  state.counters["early"] = static_cast<double>(early) / static_cast<double>(n);
 }
 
 // Arguments: size, diagonal rule (0 or 1).
 template <typename Source>
 void BM_GenerateEmptyBoard(benchmark::State& state) {
   measureRuns<Source>(state, static_cast<int>(state.range(0)), state.range(1) != 0, {});
+}
+
+// The same runs with every line taking all its attempts, as before the line check: the seeds
+// and so the outcomes are those of BM_GenerateEmptyBoard<SeededRandom>.
+void BM_GenerateEmptyBoardPlainLoop(benchmark::State& state) {
+  measureRuns<SeededRandom>(state, static_cast<int>(state.range(0)), state.range(1) != 0, {}, false);
 }
 
 template <typename Source>
@@ -164,6 +188,7 @@ void emptyBoardCases(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_GenerateEmptyBoard<SeededRandom>)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateEmptyBoard<ClockRandom>)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateEmptyBoardPlainLoop)->Apply(emptyBoardCases)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HopelessSixteenColumn<SeededRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HopelessSixteenColumn<ClockRandom>)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReseedCost)->Args({16, 0, 1})->Args({16, 0, 0})->Args({9, 1, 0})->Iterations(kRuns)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,10 @@
-// Start-up: from the fork of the process until its window is mapped on a private Xvfb, for the
-// game (which opens the first level before it shows the window) and for the bare Chinese Qt
-// window, side by side in one run; with the peak memory (ru_maxrss) of each process.
-// Words: a run is one start of one program; its window counts once the X server maps it.
+// Start-up: from the fork of the process until its window is mapped on a private Xvfb, and until
+// that window's first paint reaches the server, for the game (which opens the first level before
+// it shows the window) and for the bare Chinese Qt window, side by side in one run; with the peak
+// memory (ru_maxrss) of each process. The game starts on level databases of 89, 10 000 and
+// 32 767 levels, the largest also as a file made before the index of the cleared levels.
+// Words: a run is one start of one program; its window counts as shown once the X server maps
+// it, as painted at the first damage the X server reports on it after that.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -11,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +26,9 @@
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include "bench/support/LevelDatabases.h"
 
 namespace {
 
@@ -33,6 +40,7 @@ std::string bareProgram = QUBRIX_BARE_WINDOW_PROGRAM;
 struct Xvfb {
   pid_t pid = -1;
   Display* display = nullptr;
+  int damageEvent = 0;
 
   bool start() {
     int ready[2];
@@ -56,6 +64,8 @@ struct Xvfb {
     setenv("DISPLAY", name.c_str(), 1);
     display = XOpenDisplay(name.c_str());
     if (!display) return false;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) return false;
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     return true;
@@ -70,22 +80,23 @@ struct Xvfb {
 };
 
 Xvfb* xvfb = nullptr;
-QTemporaryDir* gameFolder = nullptr;
 
 struct Run {
-  double seconds = 0;
+  double seconds = 0;       // until the window is mapped
+  double paintSeconds = 0;  // until its first paint
   long peakKilobytes = 0;
 };
 
-// Starts the program, waits for its first mapped top-level window, lets it paint, ends it.
-Run startOnce(const std::string& program) {
+// Starts the program in the folder, waits for its first mapped top-level window and that
+// window's first paint, lets it settle, ends it.
+Run startOnce(const std::string& program, const QString& folder) {
   Display* display = xvfb->display;
   XSync(display, True);  // forget the events of earlier runs
   const auto started = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (chdir(QFile::encodeName(gameFolder->path()).constData()) != 0) _exit(127);
+    if (chdir(QFile::encodeName(folder).constData()) != 0) _exit(127);
     const int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, STDERR_FILENO);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -94,32 +105,47 @@ Run startOnce(const std::string& program) {
   Run run;
   const auto deadline = started + std::chrono::seconds(30);
   bool mapped = false;
-  while (!mapped && Clock::now() < deadline) {
+  bool painted = false;
+  Window shown = 0;
+  // Every top-level window gets a damage record as it is created, before anything can paint it.
+  std::vector<Damage> damages;
+  while (!painted && Clock::now() < deadline) {
     while (XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) mapped = true;
+      if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display)) {
+        damages.push_back(XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty));
+      } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display) && !mapped) {
+        mapped = true;
+        shown = event.xmap.window;
+        run.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+      } else if (event.type == xvfb->damageEvent + XDamageNotify && mapped &&
+                 reinterpret_cast<XDamageNotifyEvent&>(event).drawable == shown) {
+        painted = true;
+        run.paintSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+      }
     }
-    if (mapped) break;
+    if (painted) break;
     pollfd p{ConnectionNumber(display), POLLIN, 0};
     poll(&p, 1, 5);
   }
-  run.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  for (const Damage damage : damages) XDamageDestroy(display, damage);
+  XSync(display, False);
   usleep(300 * 1000);  // the first paint belongs to the window's peak
   kill(child, SIGTERM);
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
   run.peakKilobytes = usage.ru_maxrss;
-  if (!mapped) run.seconds = -1;
+  if (!painted) run.seconds = -1;
   return run;
 }
 
 std::map<std::string, std::vector<Run>> runs;
 
-void BM_StartUp(benchmark::State& state, const std::string& name, const std::string& program) {
+void BM_StartUp(benchmark::State& state, const std::string& name, const std::string& program, const QString& folder) {
   for (auto _ : state) {
-    const Run run = startOnce(program);
+    const Run run = startOnce(program, folder);
     if (run.seconds < 0) {
       state.SkipWithError("the window never showed");
       return;
@@ -137,23 +163,52 @@ double median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-void printComparison() {
-  std::vector<double> gameTimes, bareTimes, gamePeaks, barePeaks;
-  for (const Run& r : runs["game"]) gameTimes.push_back(r.seconds), gamePeaks.push_back(static_cast<double>(r.peakKilobytes));
-  for (const Run& r : runs["bare"]) bareTimes.push_back(r.seconds), barePeaks.push_back(static_cast<double>(r.peakKilobytes));
-  if (gameTimes.empty() || bareTimes.empty()) return;
-  const double gameTime = median(gameTimes), bareTime = median(bareTimes);
-  const double gamePeak = median(gamePeaks), barePeak = median(barePeaks);
-  std::printf("\nstart-up until the window shows, median of %zu runs each\n", gameTimes.size());
-  std::printf("  game  %8.1f ms   peak %7.1f MiB\n", gameTime * 1e3, gamePeak / 1024);
-  std::printf("  bare  %8.1f ms   peak %7.1f MiB\n", bareTime * 1e3, barePeak / 1024);
-  std::printf("  ratio %8.2f x (goal <= 1.3)   %5.2f x (goal <= 1.5)\n", gameTime / bareTime, gamePeak / barePeak);
+struct Medians {
+  double shown = 0, painted = 0, peak = 0;
+};
+
+Medians mediansOf(const std::string& name) {
+  std::vector<double> shown, painted, peaks;
+  for (const Run& r : runs[name]) {
+    shown.push_back(r.seconds);
+    painted.push_back(r.paintSeconds);
+    peaks.push_back(static_cast<double>(r.peakKilobytes));
+  }
+  return {median(shown), median(painted), median(peaks)};
+}
+
+void printComparison(const std::vector<std::string>& games) {
+  if (runs["bare"].empty() || runs[games.front()].empty()) return;
+  const Medians bare = mediansOf("bare");
+  std::printf("\nstart-up, median of %zu runs each: until the window shows, until its first paint; peak memory\n",
+              runs["bare"].size());
+  std::printf("  %-22s %8.1f ms %8.1f ms   %7.1f MiB\n", "bare", bare.shown * 1e3, bare.painted * 1e3, bare.peak / 1024);
+  for (const std::string& name : games) {
+    const Medians game = mediansOf(name);
+    std::printf("  %-22s %8.1f ms %8.1f ms   %7.1f MiB   x bare %5.2f / %5.2f / %5.2f\n", name.c_str(), game.shown * 1e3,
+                game.painted * 1e3, game.peak / 1024, game.shown / bare.shown, game.painted / bare.painted,
+                game.peak / bare.peak);
+  }
+  std::printf("  goals: shown <= 1.3 x bare, peak <= 1.4 x bare\n");
+  // Each program against its own start on the delivered 89 levels.
+  for (const std::string& name : games) {
+    const std::string program = name.substr(0, name.find(' '));
+    const std::string base = program + " 89";
+    if (name == base || runs[base].empty()) continue;
+    const Medians game = mediansOf(name);
+    const Medians first = mediansOf(base);
+    std::printf("  %-22s shown %5.2f x, painted %5.2f x %s (goal for 32767 levels <= 1.1)\n", name.c_str(),
+                game.shown / first.shown, game.painted / first.painted, base.c_str());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);  // for the SQL driver that makes the databases
   benchmark::Initialize(&argc, argv);
+  // Another build of the game, e.g. an older one, may be timed in the same runs on each file.
+  const std::string otherProgram = argc > 1 ? argv[1] : "";
   Xvfb server;
   if (!server.start()) {
     std::fprintf(stderr, "Xvfb did not start\n");
@@ -161,24 +216,46 @@ int main(int argc, char* argv[]) {
   }
   xvfb = &server;
   QTemporaryDir folder;
-  gameFolder = &folder;
-  if (!QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), folder.filePath(QStringLiteral("Tamrix82.db")))) {
-    std::fprintf(stderr, "no delivered database\n");
-    return 1;
+  // One folder for each level database; the bare window starts in the first.
+  struct Game {
+    std::string name;
+    QString folder;
+    std::string program;
+  };
+  std::vector<Game> games;
+  auto addGame = [&](int levels, bool clearedIndex) {
+    const QString path = folder.filePath(QStringLiteral("%1%2").arg(levels).arg(clearedIndex ? "" : "-plain"));
+    if (!QDir().mkpath(path)) return false;
+    const std::string name = std::to_string(levels) + (clearedIndex ? "" : " no index");
+    games.push_back({"game " + name, path, gameProgram});
+    if (!otherProgram.empty()) games.push_back({"other " + name, path, otherProgram});
+    return qubrix::bench::makeLevelDatabase(QStringLiteral(QUBRIX_DELIVERED_DB), path + QStringLiteral("/Tamrix82.db"),
+                                            levels, clearedIndex);
+  };
+  for (const int levels : qubrix::bench::kLevelDatabaseSizes) {
+    if (!addGame(levels, true)) {
+      std::fprintf(stderr, "no delivered database\n");
+      return 1;
+    }
   }
-  // One start of each first, outside the figures: it warms the disk cache for both.
-  startOnce(bareProgram);
-  startOnce(gameProgram);
-  // Interleaved, so that both programs meet the same machine: bare, game, bare, game, …
+  if (!addGame(qubrix::bench::kLevelDatabaseSizes[2], false)) return 1;
+  // One start of each first, outside the figures: it warms the disk cache for all.
+  startOnce(bareProgram, games.front().folder);
+  for (const Game& game : games) startOnce(game.program, game.folder);
+  // Interleaved, so that all meet the same machine: bare, game, game 10000, …, bare, game, …
   constexpr int kRuns = 15;
   for (int i = 0; i < kRuns; ++i) {
-    benchmark::RegisterBenchmark("StartUp/bare", BM_StartUp, std::string("bare"), bareProgram)
+    benchmark::RegisterBenchmark("StartUp/bare", BM_StartUp, std::string("bare"), bareProgram, games.front().folder)
         ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("StartUp/game", BM_StartUp, std::string("game"), gameProgram)
-        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (const Game& game : games) {
+      benchmark::RegisterBenchmark(("StartUp/" + game.name).c_str(), BM_StartUp, game.name, game.program, game.folder)
+          ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
-  printComparison();
+  std::vector<std::string> names;
+  for (const Game& game : games) names.push_back(game.name);
+  printComparison(names);
   benchmark::Shutdown();
   return 0;
 }

@@ -2,12 +2,16 @@
 // an empty cell, turned into board text and read as the game reads it) and on the delivered
 // 16-row levels. One benchmark iteration solves the whole set, timing every puzzle alone;
 // the counters give the per-puzzle median, mean and maximum of the iteration with the
-// lowest median, in microseconds.
+// lowest median, in microseconds. On the 9-row sets QQWing (Debian's libqqwing) counts the
+// same puzzles in the same iterations, each puzzle right after ours, as a yardstick only:
+// its figures carry the prefix qqwing_, and qqwing_ratio is its mean over ours.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <qqwing.hpp>
 #include <string>
 #include <vector>
 
@@ -68,62 +72,94 @@ PuzzleSet readLevels(int size) {
   return set;
 }
 
-void solveSet(benchmark::State& state, const PuzzleSet& set) {
-  if (set.puzzles.empty()) {
-    state.SkipWithError("no puzzles read");
-    return;
-  }
-  std::vector<double> micros(set.puzzles.size());
+// QQWing's count to two of a 9-row grid.
+int qqwingCount(const Grid& grid) {
+  int cells[81];
+  for (int i = 0; i < 81; ++i) cells[i] = grid[static_cast<std::size_t>(i / 9 + 1)][static_cast<std::size_t>(i % 9 + 1)];
+  qqwing::SudokuBoard board;
+  board.setRecordHistory(false);
+  if (!board.setPuzzle(cells)) return 0;
+  return board.countSolutionsLimited();
+}
+
+// The per-puzzle times of one solver over a set.
+struct Times {
+  std::vector<double> micros;
   double bestMedian = 1e300;
   double bestMean = 0;
   double bestMax = 0;
   std::int64_t unexpected = 0;
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < set.puzzles.size(); ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      const int count = qubrix::countSolutions(set.puzzles[i], set.size, set.diagonal, 2);
-      const auto stop = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(count);
-      unexpected += count != 1;
-      micros[i] = std::chrono::duration<double, std::micro>(stop - start).count();
-    }
+
+  void keepIfBest() {
     std::vector<double> sorted = micros;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
-    if (median < bestMedian) {
-      bestMedian = median;
-      double total = 0;
-      for (double m : sorted) total += m;
-      bestMean = total / static_cast<double>(sorted.size());
-      bestMax = sorted.back();
+    if (median >= bestMedian) return;
+    bestMedian = median;
+    double total = 0;
+    for (double m : sorted) total += m;
+    bestMean = total / static_cast<double>(sorted.size());
+    bestMax = sorted.back();
+  }
+};
+
+template <typename Count>
+void timeOne(Times& times, std::size_t i, Count count) {
+  const auto start = std::chrono::steady_clock::now();
+  const int found = count();
+  const auto stop = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(found);
+  times.unexpected += found != 1;
+  times.micros[i] = std::chrono::duration<double, std::micro>(stop - start).count();
+}
+
+void solveSet(benchmark::State& state, const PuzzleSet& set, bool withQQWing) {
+  if (set.puzzles.empty()) {
+    state.SkipWithError("no puzzles read");
+    return;
+  }
+  Times ours{std::vector<double>(set.puzzles.size())};
+  Times qqwing{std::vector<double>(set.puzzles.size())};
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < set.puzzles.size(); ++i) {
+      const Grid& puzzle = set.puzzles[i];
+      timeOne(ours, i, [&] { return qubrix::countSolutions(puzzle, set.size, set.diagonal, 2); });
+      if (withQQWing) timeOne(qqwing, i, [&] { return qqwingCount(puzzle); });
     }
+    ours.keepIfBest();
+    if (withQQWing) qqwing.keepIfBest();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(set.puzzles.size()));
   state.counters["puzzles"] = static_cast<double>(set.puzzles.size());
-  state.counters["median_us"] = bestMedian;
-  state.counters["mean_us"] = bestMean;
-  state.counters["max_us"] = bestMax;
-  state.counters["not_unique"] = static_cast<double>(unexpected);
+  state.counters["median_us"] = ours.bestMedian;
+  state.counters["mean_us"] = ours.bestMean;
+  state.counters["max_us"] = ours.bestMax;
+  state.counters["not_unique"] = static_cast<double>(ours.unexpected);
+  if (!withQQWing) return;
+  state.counters["qqwing_median_us"] = qqwing.bestMedian;
+  state.counters["qqwing_mean_us"] = qqwing.bestMean;
+  state.counters["qqwing_not_unique"] = static_cast<double>(qqwing.unexpected);
+  state.counters["qqwing_ratio"] = qqwing.bestMean / ours.bestMean;
 }
 
 void top1465(benchmark::State& state) {
   static const PuzzleSet set = readNineRowSet("top1465.txt");
-  solveSet(state, set);
+  solveSet(state, set, true);
 }
 
 void forumHardest(benchmark::State& state) {
   static const PuzzleSet set = readNineRowSet("forum_hardest_1106.txt");
-  solveSet(state, set);
+  solveSet(state, set, true);
 }
 
 void seventeenClue(benchmark::State& state) {
   static const PuzzleSet set = readNineRowSet("17_clue_first5000.txt");
-  solveSet(state, set);
+  solveSet(state, set, true);
 }
 
 void sixteenRowLevels(benchmark::State& state) {
   static const PuzzleSet set = readLevels(16);
-  solveSet(state, set);
+  solveSet(state, set, false);
 }
 
 }  // namespace

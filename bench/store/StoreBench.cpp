@@ -1,16 +1,20 @@
 // Each store operation, connection included, on copies of the delivered database in a
 // temporary folder; and the check of all its levels. Figures are per operation.
-// Words: "played" is a copy on which 21 levels were cleared, so the level list has entries.
+// Words: "played" is a copy on which 21 levels were cleared, so the level list has entries; the
+// scaled copies hold 89, 10 000 and 32 767 levels with levels 1 to 10 cleared.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "store/LevelCheck.h"
 #include "store/LevelStore.h"
+#include "bench/support/LevelDatabases.h"
 
 namespace {
 
@@ -19,6 +23,8 @@ using qubrix::store::LevelStore;
 QString gFresh;
 QString gPlayed;
 std::vector<std::int16_t> gLevels;  // every stored level number
+std::vector<QString> gScaled;        // one copy for each of kLevelDatabaseSizes
+std::vector<QString> gScaledPlain;   // the same without the index of the cleared levels
 
 bool answerYes() { return true; }
 
@@ -73,6 +79,24 @@ void BM_checkLevelDatabase(benchmark::State& state) {
   }
 }
 
+// Argument: the index of the scaled copy.
+// Second argument: 0 for the copy without the index of the cleared levels.
+void BM_fillLevelListScaled(benchmark::State& state) {
+  const auto& copies = state.range(1) != 0 ? gScaled : gScaledPlain;
+  const LevelStore store(copies[static_cast<std::size_t>(state.range(0))]);
+  for (auto _ : state) benchmark::DoNotOptimize(store.fillLevelList());
+}
+
+// Numbers spread over the whole range, most of them stored in the larger copies.
+void BM_nextLevelNumberScaled(benchmark::State& state) {
+  const LevelStore store(gScaled[static_cast<std::size_t>(state.range(0))]);
+  std::int16_t n = 0;
+  for (auto _ : state) {
+    n = static_cast<std::int16_t>((n + 7919) % 32767);
+    benchmark::DoNotOptimize(store.nextLevelNumber(n));
+  }
+}
+
 void registerAll() {
   const struct {
     const char* name;
@@ -84,6 +108,16 @@ void registerAll() {
   };
   for (const auto& op : operations) {
     benchmark::RegisterBenchmark(op.name, op.run)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+  }
+  for (std::size_t i = 0; i < std::size(qubrix::bench::kLevelDatabaseSizes); ++i) {
+    const std::string levels = std::to_string(qubrix::bench::kLevelDatabaseSizes[i]);
+    for (const int index : {1, 0}) {
+      const std::string name = "fillLevelList/levels:" + levels + (index ? "" : "/without index");
+      benchmark::RegisterBenchmark(name.c_str(), BM_fillLevelListScaled)
+          ->Args({static_cast<int>(i), index})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    }
+    benchmark::RegisterBenchmark(("nextLevelNumber/levels:" + levels).c_str(), BM_nextLevelNumberScaled)
+        ->Arg(static_cast<int>(i))->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
   }
   benchmark::RegisterBenchmark("check/89 levels", BM_checkLevelDatabase)
       ->Unit(benchmark::kMillisecond)
@@ -100,6 +134,14 @@ bool prepareCopies(const QTemporaryDir& dir) {
     gLevels.push_back(**next);
   }
   for (std::size_t i = 0; i < gLevels.size() && i < 21; ++i) played.recordClear(gLevels[i], 60, QString(), kNow);
+  for (const int levels : qubrix::bench::kLevelDatabaseSizes) {
+    gScaled.push_back(dir.filePath(QStringLiteral("levels-%1.db").arg(levels)));
+    gScaledPlain.push_back(dir.filePath(QStringLiteral("levels-%1-plain.db").arg(levels)));
+    if (!qubrix::bench::makeLevelDatabase(gFresh, gScaled.back(), levels) ||
+        !qubrix::bench::makeLevelDatabase(gFresh, gScaledPlain.back(), levels, false)) {
+      return false;
+    }
+  }
   return gLevels.size() == 89;
 }
 

@@ -81,13 +81,6 @@ std::string patternOf(const std::string& givensText) {
   return pattern;
 }
 
-std::optional<QString> findWindow(const QString& nameRegex) {
-  const CommandResult found = runCommand("xdotool", {"search", "--onlyvisible", "--name", nameRegex});
-  const QString first = found.output.section(u'\n', 0, 0).trimmed();
-  if (found.exitCode != 0 || first.isEmpty()) return std::nullopt;
-  return first;
-}
-
 std::optional<VirtualDisplay::Rect> geometryOf(const QString& window) {
   const CommandResult shell = runCommand("xdotool", {"getwindowgeometry", "--shell", window});
   VirtualDisplay::Rect rect;
@@ -123,7 +116,8 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
   // The window comes up with level 1 on it: eight green givens in every row and column.
   std::optional<QString> window;
   ASSERT_TRUE(waitFor([&] { return (window = findWindow("Qubrix数独 3.00 版")).has_value(); }, 30s))
-      << "no game window; the game said: " << game.drainOutput().toStdString();
+      << "no game window;" << windowsOnDisplay().toStdString() << "\nthe game said: "
+      << game.drainOutput().toStdString();
   std::optional<VirtualDisplay::Rect> area;
   std::optional<BoardOnScreen> board;
   ASSERT_TRUE(waitFor(
@@ -157,7 +151,8 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
   const QString title = QStringLiteral("^%1$").arg(game::qtText(game::settings::kApplicationTitle));
   std::optional<QString> notice;
   ASSERT_TRUE(waitFor([&] { return (notice = findWindow(title)).has_value(); }, 20s))
-      << "no congratulation; the game said: " << game.drainOutput().toStdString();
+      << "no congratulation;" << windowsOnDisplay().toStdString() << "\nthe game said: "
+      << game.drainOutput().toStdString();
   xdotool({"windowfocus", "--sync", *notice});
   xdotool({"key", "Return"});
   EXPECT_TRUE(waitFor([&] { return !findWindow(title).has_value(); }, 20s)) << "the notice stays open";
@@ -176,6 +171,62 @@ TEST(EndToEndTest, PlayerSolvesLevelOneAndLevelTwoOpens) {
   EXPECT_TRUE(level1->cleared);
   EXPECT_GE(level1->bestSeconds, 1);
   EXPECT_FALSE(level1->note.isEmpty());
+  EXPECT_TRUE(game.running()) << game.drainOutput().toStdString();
+}
+
+bool hasKeyboardFocus(const QString& window) {
+  return runCommand("xdotool", {"getwindowfocus"}).output.trimmed() == window;
+}
+
+// Where nothing activates the window before the press (no window manager here), the press on a
+// cell is itself what activates it; the cell that held the focus is left all the same, and the
+// arrows move from the cell pressed.
+TEST(EndToEndTest, AClickThatActivatesTheWindowLeavesTheOldCellAndEntersTheNewOne) {
+  constexpr unsigned kCyan = 0x00FFFF;
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString database = folder.filePath(game::qtText(game::settings::kDatabaseFile));
+  ASSERT_TRUE(QFile::copy(deliveredDatabase, database));
+  QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  VirtualDisplay display;
+  ASSERT_TRUE(display.started()) << "Xvfb did not start";
+  ChildProcess game({gameProgram}, folder.path());
+
+  std::optional<QString> window;
+  ASSERT_TRUE(waitFor([&] { return (window = findWindow("Qubrix数独 3.00 版")).has_value(); }, 30s))
+      << "no game window; the game said: " << game.drainOutput().toStdString();
+  std::optional<BoardOnScreen> board;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const auto area = geometryOf(*window);
+        board = area ? BoardOnScreen::fromGivens(display.colourBoxes(*area, kGreen)) : std::nullopt;
+        return board.has_value();
+      },
+      20s));
+  auto colourOf = [&](int r, int c) {
+    return display.pixel(board->lefts[c] + board->width / 6, board->tops[r] + board->height / 2);
+  };
+  auto click = [&](int r, int c) {
+    xdotool({"mousemove", "--sync", QString::number(board->centreX(c)), QString::number(board->centreY(r)),
+             "click", "1"});
+    // The press asks for the keyboard focus; keys sent before it arrives would go elsewhere.
+    ASSERT_TRUE(waitFor([&] { return hasKeyboardFocus(*window); }, 10s)) << "the press did not activate the window";
+  };
+
+  // Level 1 holds a 3 in (1, 3); a second 3 goes into (1, 2), the cell then holding the focus.
+  click(1, 2);
+  xdotool({"key", "3"});
+  ASSERT_TRUE(display.focusOtherWindow());
+  // Qt waits a moment for the focus to come back to one of its windows before it deactivates.
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_FALSE(hasKeyboardFocus(*window));
+  click(2, 1);
+  EXPECT_TRUE(waitFor([&] { return colourOf(1, 2) == kCyan; }, 10s)) << "the cell left is not coloured";
+
+  // Down from (2, 1) reaches the open cell (3, 1); a 4 there repeats the given 4 of column 1
+  // and turns cyan once Up leaves it. From the old cell, Down would reach the given (2, 2).
+  xdotool({"key", "Down", "4", "Up"});
+  EXPECT_TRUE(waitFor([&] { return colourOf(3, 1) == kCyan; }, 10s)) << "the arrows did not move from (2, 1)";
   EXPECT_TRUE(game.running()) << game.drainOutput().toStdString();
 }
 

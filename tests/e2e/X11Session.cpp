@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace qubrix::e2e {
@@ -42,7 +45,75 @@ std::optional<int> readDisplayNumber(int fd, std::chrono::milliseconds timeout) 
   return std::nullopt;
 }
 
+struct TitledWindow {
+  unsigned long id = 0;
+  long pid = 0;
+  QString title;
+};
+
+// A property of the window as bytes; empty when it has none of that type.
+QByteArray windowProperty(::_XDisplay* display, Window window, const char* name, Atom type) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(display, name, False);
+  if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format, &count, &remaining,
+                         &data) != Success)
+    return {};
+  QByteArray bytes;
+  if (data && actualType == type)
+    bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count * (format / 8)));
+  if (data) XFree(data);
+  return bytes;
+}
+
+// The viewable windows with a UTF-8 title, top-level or below, in stacking order.
+void collectTitled(::_XDisplay* display, Window window, std::vector<TitledWindow>& out) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const QByteArray title = windowProperty(display, window, "_NET_WM_NAME", utf8);
+    if (!title.isEmpty()) {
+      const QByteArray pid = windowProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
+      long value = 0;
+      if (pid.size() >= static_cast<qsizetype>(sizeof(long))) std::memcpy(&value, pid.constData(), sizeof(long));
+      out.push_back({window, value, QString::fromUtf8(title)});
+    }
+  }
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+  for (unsigned int i = 0; i < count; ++i) collectTitled(display, children[i], out);
+  if (children) XFree(children);
+}
+
+std::vector<TitledWindow> titledWindows() {
+  std::vector<TitledWindow> windows;
+  ::_XDisplay* display = XOpenDisplay(nullptr);
+  if (!display) return windows;
+  collectTitled(display, DefaultRootWindow(display), windows);
+  XCloseDisplay(display);
+  return windows;
+}
+
 }  // namespace
+
+std::optional<QString> findWindow(const QString& nameRegex) {
+  const QRegularExpression pattern(nameRegex);
+  for (const TitledWindow& window : titledWindows()) {
+    if (pattern.match(window.title).hasMatch()) return QString::number(window.id);
+  }
+  return std::nullopt;
+}
+
+QString windowsOnDisplay() {
+  QString list;
+  for (const TitledWindow& window : titledWindows())
+    list += QStringLiteral("\n  window %1, pid %2: \"%3\"").arg(window.id).arg(window.pid).arg(window.title);
+  return list.isEmpty() ? QStringLiteral(" (no window with a title)") : QStringLiteral(" windows on the display:") + list;
+}
 
 ChildProcess::ChildProcess(const QStringList& command, const QString& workingDirectory) {
   const std::vector<std::string> args = toStrings(command);
@@ -121,6 +192,21 @@ unsigned VirtualDisplay::pixel(int x, int y) const {
   const unsigned value = static_cast<unsigned>(XGetPixel(image, 0, 0)) & 0xFFFFFF;
   XDestroyImage(image);
   return value;
+}
+
+bool VirtualDisplay::focusOtherWindow() {
+  if (!display_) return false;
+  const int screen = DefaultScreen(display_);
+  const Window other = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 40, 40, 0,
+                                           BlackPixel(display_, screen), WhitePixel(display_, screen));
+  XMapWindow(display_, other);
+  XSync(display_, False);  // viewable before it takes the focus: no window manager delays it
+  XSetInputFocus(display_, other, RevertToParent, CurrentTime);
+  XSync(display_, False);
+  Window focused = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focused, &revert);
+  return focused == other;
 }
 
 std::vector<VirtualDisplay::Rect> VirtualDisplay::colourBoxes(const Rect& area, unsigned colour) const {

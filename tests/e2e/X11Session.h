@@ -52,6 +52,9 @@ class VirtualDisplay {
   // The boxes of exactly this 0xRRGGBB colour inside the rectangle, left to right, top down.
   std::vector<Rect> colourBoxes(const Rect& area, unsigned colour) const;
   unsigned pixel(int x, int y) const;
+  // Maps a small window of this test's own in the screen's top left corner and gives it the
+  // keyboard focus, as a switch to another program does; it lives as long as the display.
+  bool focusOtherWindow();
 
  private:
   std::unique_ptr<ChildProcess> server_;
@@ -65,6 +68,13 @@ struct CommandResult {
 };
 // Runs a program to its end (at most 20 s) and collects its standard output.
 CommandResult runCommand(const QString& program, const QStringList& arguments);
+
+// The first viewable window on DISPLAY whose UTF-8 title (_NET_WM_NAME) matches the regular
+// expression, as the decimal id xdotool takes. The locale-encoded WM_NAME is not read: without
+// a UTF-8 locale it does not hold the Chinese title.
+std::optional<QString> findWindow(const QString& nameRegex);
+// Every viewable window with a title on DISPLAY, one a line: id, process id and UTF-8 title.
+QString windowsOnDisplay();
 
 // Polls the condition every 50 ms until it holds or the time is up.
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);

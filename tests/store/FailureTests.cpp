@@ -74,7 +74,8 @@ TEST(ForeignFile, EveryOperationFailsAndTheFileKeepsItsBytes) {
   const QString fixture = testing::makeFixtureDatabase(dir, QStringLiteral("fixture.db"));
   QByteArray damaged = fileBytes(fixture);
   ASSERT_GE(damaged.size(), 8192);
-  damaged.replace(4096, 4096, QByteArray(4096, '\x5a'));  // the table's pages become noise
+  // Every page after the schema's becomes noise: the table's and the cleared levels' index's.
+  damaged.replace(4096, damaged.size() - 4096, QByteArray(damaged.size() - 4096, '\x5a'));
 
   const struct {
     const char* what;

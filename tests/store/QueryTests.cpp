@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "store/LevelStore.h"
+#include "store/Schema.h"
 #include "tests/store/TestDatabase.h"
 
 namespace qubrix::store {
@@ -121,6 +122,38 @@ TEST(LevelListLimit, FillLevelListTakesTheHighest500ClearedLevels) {
   EXPECT_EQ(entries[0], "0601 关");
   EXPECT_EQ(entries[1], "0600 关");
   EXPECT_EQ(entries[500], "0101 关");
+}
+
+// A made database answers the list's query from the cleared levels' index; a file made before
+// the index existed, or one whose true values are not all -1, gives the same entries by a scan.
+TEST(LevelListLimit, TheListsQueryReadsTheClearedLevelsIndexAndAnswersAsAScanDoes) {
+  QTemporaryDir dir;
+  const QString indexed = dir.filePath(QStringLiteral("indexed.db"));
+  const QString scanned = dir.filePath(QStringLiteral("scanned.db"));
+  ASSERT_TRUE(createLevelDatabase(QFile::encodeName(indexed)));
+  // Every third level cleared, a few with values that are not the stored true.
+  execSql(indexed, QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000)"
+                                  " INSERT INTO 关卡表 (通关否, 关卡号) SELECT CASE WHEN x % 3 = 0 THEN -1"
+                                  " WHEN x % 7 = 0 THEN 1 WHEN x % 11 = 0 THEN '-1' ELSE 0 END, x FROM n"));
+  ASSERT_TRUE(QFile::copy(indexed, scanned));
+  execSql(scanned, QStringLiteral("DROP INDEX ClearedLevels"));
+
+  const auto plan = testing::selectRows(indexed, QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(kSelectClearedLevels));
+  ASSERT_FALSE(plan.empty());
+  EXPECT_TRUE(plan.back().back().toString().contains(QStringLiteral("ClearedLevels"))) << plan.back().back().toString().toStdString();
+
+  const LevelStore withIndex(indexed);
+  const LevelStore withoutIndex(scanned);
+  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), entriesOf(withoutIndex.fillLevelList()));
+  // The index follows the writes: a clear and a reset.
+  const QDateTime now(QDate(2024, 5, 6), QTime(9, 15, 0));
+  for (const LevelStore* store : {&withIndex, &withoutIndex}) store->recordClear(1999, 60, QStringLiteral("note"), now);
+  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), entriesOf(withoutIndex.fillLevelList()));
+  EXPECT_EQ(entriesOf(withIndex.fillLevelList()).at(0), "2000 关");
+  withIndex.resetProgress();
+  withoutIndex.resetProgress();
+  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), (std::vector<std::string>{"0001 关"}));
+  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), entriesOf(withoutIndex.fillLevelList()));
 }
 
 TEST_F(QueryTest, ANumberBeyond16BitsFailsTheOperationsThatReadIt) {

@@ -9,6 +9,7 @@
 
 #include "engine/BoardText.h"
 #include "tests/engine/EngineFixture.h"
+#include "qubrix_version.h"
 #include "tests/tools/ToolRun.h"
 
 namespace qubrix::testing {
@@ -258,7 +259,7 @@ TEST(Tool, VersionPrintsTheProjectVersion) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"--version", "count"}}) {
     const ToolRun run = runTool(args);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, std::string("qubrix-levels ") + QUBRIX_VERSION + "\n");
+    EXPECT_EQ(run.out, std::string("qubrix-levels ") + kVersion + "\n");
     EXPECT_EQ(run.err, "");
   }
 }

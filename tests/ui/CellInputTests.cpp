@@ -297,18 +297,27 @@ TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
   EXPECT_EQ(colourOf(1, 2), QColor(0, 255, 0));
 }
 
-TEST_F(CellInputTest, ClickingAnotherCellLeavesEntersAndClicksInThatOrder) {
-  std::vector<std::string> events;
-  for (CellBox* box : {cell(1, 1), cell(2, 2)}) {
-    QObject::connect(box, &CellBox::left, [&](int i) { events.push_back("leave " + std::to_string(i)); });
-    QObject::connect(box, &CellBox::entered, [&](int i) { events.push_back("enter " + std::to_string(i)); });
-    QObject::connect(box, &CellBox::clicked, [&](int i) { events.push_back("click " + std::to_string(i)); });
+// The leave, enter and click events of some cells, in the order they came.
+struct CellEvents {
+  explicit CellEvents(std::initializer_list<CellBox*> boxes) {
+    for (CellBox* box : boxes) {
+      QObject::connect(box, &CellBox::left, [this](int i) { log.push_back("leave " + std::to_string(i)); });
+      QObject::connect(box, &CellBox::entered, [this](int i) { log.push_back("enter " + std::to_string(i)); });
+      QObject::connect(box, &CellBox::clicked, [this](int i) { log.push_back("click " + std::to_string(i)); });
+    }
   }
+  std::vector<std::string> log;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(CellInputTest, ClickingAnotherCellLeavesEntersAndClicksInThatOrder) {
+  CellEvents events{cell(1, 1), cell(2, 2)};
   cell(2, 2)->showText(std::string("8"));
   focus(1, 1);
-  events.clear();
+  events.log.clear();
   QTest::mouseClick(cell(2, 2), Qt::LeftButton);
-  EXPECT_EQ(events, (std::vector<std::string>{"leave 101", "enter 202", "click 202"}));
+  EXPECT_EQ(events.log, (Events{"leave 101", "enter 202", "click 202"}));
   // Qt's press cleared the selection; the click selected again, so a digit replaces the 8.
   EXPECT_EQ(cell(2, 2)->selectedText(), "8");
   type("4");
@@ -338,6 +347,61 @@ TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
   EXPECT_EQ(form.currentRow, 0);
   focus(3, 3);
   EXPECT_EQ(cell(2, 2)->text(), "5");
+}
+
+// Where the press is what activates the window, Qt moves the focus silently and reports the
+// activation afterwards; the old cell is still left and the new one entered, before the click.
+TEST_F(CellInputTest, AClickThatActivatesTheWindowLeavesEntersAndClicksAllTheSame) {
+  CellEvents events{cell(1, 2), cell(1, 3), cell(1, 7), cell(2, 7)};
+  QWidget other;
+  other.show();
+  // Another window has the focus; the click on the cell, then the window's activation.
+  auto clickFromOtherWindow = [&](int r, int c) {
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    events.log.clear();
+    QTest::mouseClick(cell(r, c), Qt::LeftButton);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  };
+  focus(1, 2);
+  type("5");
+  focus(1, 3);
+  type("5");
+
+  clickFromOtherWindow(1, 7);
+  EXPECT_EQ(events.log, (Events{"leave 103", "enter 107", "click 107"}));
+  EXPECT_EQ(colourOf(1, 3), QColor(0, 255, 255));  // the left cell is checked: row 1 repeats
+  EXPECT_EQ(grid(1, 3), 5);
+  EXPECT_EQ(form.currentCol, 7);
+  arrow(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), cell(2, 7));
+
+  // Onto the cell that kept the focus: neither leave nor enter, only the click.
+  clickFromOtherWindow(2, 7);
+  EXPECT_EQ(events.log, Events{"click 207"});
+}
+
+// Tab's press moves the focus and its release arrives in the cell the focus reached; neither
+// is a key of a cell. Each event goes where the platform sends it, to the focused cell.
+TEST_F(CellInputTest, TabAndShiftTabMoveThroughFilledCellsKeepingEveryText) {
+  for (int c = 1; c <= 9; ++c) cell(2, c)->showText(std::to_string(c));
+  auto tab = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyPress(QApplication::focusWidget(), key, modifiers);
+    QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
+  };
+  focus(2, 1);
+  for (int c = 2; c <= 9; ++c) {
+    tab(Qt::Key_Tab, {});
+    ASSERT_EQ(QApplication::focusWidget(), cell(2, c));
+    EXPECT_EQ(form.currentCol, c);
+    EXPECT_EQ(grid(2, c - 1), c - 1);  // the cell left was recorded
+  }
+  for (int c = 8; c >= 1; --c) {
+    tab(Qt::Key_Backtab, Qt::ShiftModifier);  // what Shift+Tab is to Qt
+    ASSERT_EQ(QApplication::focusWidget(), cell(2, c));
+  }
+  for (int c = 1; c <= 9; ++c) EXPECT_EQ(cell(2, c)->text().toStdString(), std::to_string(c));
 }
 
 TEST_F(CellInputTest, EditorClicksToggleTheGreenMarkWhileCheckEditIsTicked) {

@@ -119,10 +119,10 @@ TEST_F(WindowTest, FontsResolveToFacesWithChineseGlyphs) {
     bool bold;
   };
   const Case cases[] = {
-      {designControl<ClickLabel>(form, "Label版本"), "Noto Serif CJK SC", 21.75, true},
-      {designControl<QLabel>(form, "LabelMiaoShu"), "Noto Serif CJK SC", 15.75, true}, {designControl<PickList>(form, "Combo行数"), "Noto Serif CJK SC", 14.25, false},
-      {designControl<QCheckBox>(form, "Check角线"), "Noto Serif CJK SC", 12, true},   {form.cell(101), "Noto Serif CJK SC", 18, true},
-      {designControl<QPushButton>(form, "Command1"), "Noto Serif CJK SC", 9, false},
+      {designControl<ClickLabel>(form, "Label版本"), "AR PL SungtiL GB", 21.75, true},
+      {designControl<QLabel>(form, "LabelMiaoShu"), "AR PL SungtiL GB", 15.75, true}, {designControl<PickList>(form, "Combo行数"), "AR PL SungtiL GB", 14.25, false},
+      {designControl<QCheckBox>(form, "Check角线"), "AR PL SungtiL GB", 12, true},   {form.cell(101), "AR PL SungtiL GB", 18, true},
+      {designControl<QPushButton>(form, "Command1"), "AR PL SungtiL GB", 9, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->objectName().toStdString());

@@ -85,6 +85,9 @@ TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
   EXPECT_EQ(form.windowTwips().height, size.windowHeight);
   // Offscreen a window has no frame, so the client size is the outer size.
   EXPECT_EQ(form.size(), QSize(pixelsX(size.windowWidth), pixelsY(size.windowHeight)));
+  // The player cannot drag it to another size.
+  EXPECT_EQ(form.minimumSize(), form.size());
+  EXPECT_EQ(form.maximumSize(), form.size());
 
   for (int r = 1; r <= 16; ++r) {
     for (int c = 1; c <= 16; ++c) {

@@ -1,0 +1,94 @@
+// The solver's precomputed masks for one size and rule, built from a list of units.
+// Words: a cell is r × size + c, from 0; a band is a row of blocks; a board of cells is one
+// 64-bit word per band, bit (r mod blockHeight) × size + c standing for the cell, so that the
+// cells run in order word by word and a row or a block lies in one word (16 × 4 fills one
+// word exactly); a unit is a row, column, block or diagonal.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Board.h"
+
+namespace qubrix {
+
+enum class UnitKind : std::uint8_t { row, column, block, diagonal };
+
+struct Unit {
+  UnitKind kind;
+  std::vector<int> cells;
+};
+
+// The units of a size in the order rows, columns, blocks band by band, then with the rule the
+// first and the second diagonal; nothing for a size that is not one of the seven.
+std::vector<Unit> boardUnits(int rowCount, bool diagonal);
+
+template <int N>
+struct BoardShape {
+  static constexpr BlockShape kBlock = *blockShapeOf(N);
+  static constexpr int kWords = N / kBlock.height;     // one per band
+  static constexpr int kWordBits = kBlock.height * N;  // cells of one band
+  static constexpr int kCells = N * N;
+  static constexpr std::uint64_t kWordCells =
+      kWordBits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << kWordBits) - 1;
+};
+
+template <int N>
+using Cells = std::array<std::uint64_t, BoardShape<N>::kWords>;
+
+template <int N>
+constexpr int wordOf(int cell) {
+  return cell / BoardShape<N>::kWordBits;
+}
+
+template <int N>
+constexpr std::uint64_t bitOf(int cell) {
+  return std::uint64_t{1} << (cell % BoardShape<N>::kWordBits);
+}
+
+// A unit as a board of cells, with the words it touches: a row or block one, a column or a
+// diagonal all of them.
+template <int N>
+struct UnitMask {
+  Cells<N> cells{};
+  std::uint8_t firstWord = 0;
+  std::uint8_t lastWord = 0;
+};
+
+template <int N>
+struct SolverMasks {
+  std::array<Cells<N>, N * N> peers{};  // a cell's peers, the cell itself left out
+  std::vector<UnitMask<N>> diagonals;     // the units other than rows, columns and blocks
+};
+
+// Peers come from every unit. Rows, columns and blocks are searched through the words
+// themselves (a row or block lies in one word, a column in the same bits of every word), so
+// only the other units are kept as masks.
+template <int N>
+SolverMasks<N> buildSolverMasks(const std::vector<Unit>& units) {
+  SolverMasks<N> masks;
+  for (const Unit& unit : units) {
+    UnitMask<N> mask;
+    int first = BoardShape<N>::kWords;
+    int last = 0;
+    for (int c : unit.cells) {
+      const int w = wordOf<N>(c);
+      mask.cells[static_cast<std::size_t>(w)] |= bitOf<N>(c);
+      first = std::min(first, w);
+      last = std::max(last, w);
+    }
+    mask.firstWord = static_cast<std::uint8_t>(std::min(first, last));
+    mask.lastWord = static_cast<std::uint8_t>(last);
+    for (int c : unit.cells) {
+      auto& peers = masks.peers[static_cast<std::size_t>(c)];
+      for (std::size_t w = 0; w < peers.size(); ++w) peers[w] |= mask.cells[w];
+    }
+    if (unit.kind == UnitKind::diagonal) masks.diagonals.push_back(mask);
+  }
+  for (int c = 0; c < N * N; ++c) masks.peers[static_cast<std::size_t>(c)][static_cast<std::size_t>(wordOf<N>(c))] &= ~bitOf<N>(c);
+  return masks;
+}
+
+}  // namespace qubrix

@@ -1,0 +1,239 @@
+// The completion test of a line, and the generator's early end on a line it finds dead: the
+// same answers, notices, grids and cell writes as when every line takes all its attempts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Generator.h"
+#include "engine/LineCompletion.h"
+#include "engine/MemoryCells.h"
+#include "engine/Random.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace qubrix::testing {
+namespace {
+
+CandidateSet numbers(std::initializer_list<int> values) {
+  CandidateSet set = 0;
+  for (const int v : values) set |= CandidateSet{1} << v;
+  return set;
+}
+
+TEST(LineCompletionTest, CellsMatchDistinctNumbersExactlyWhenHallsConditionHolds) {
+  const struct {
+    const char* name;
+    std::vector<CandidateSet> sets;
+    bool expected;
+  } cases[] = {
+      {"no cell", {}, true},
+      {"a cell without candidates", {numbers({1, 2}), 0}, false},
+      {"two cells on one number", {numbers({3}), numbers({3})}, false},
+      {"three cells on two numbers", {numbers({1, 2}), numbers({1, 2}), numbers({1, 2, 3}), numbers({1, 2})}, false},
+      {"an earlier cell must move", {numbers({1, 2}), numbers({1}), numbers({2, 3})}, true},
+      {"a chain of moves", {numbers({1}), numbers({1, 2}), numbers({2, 3}), numbers({3, 4})}, true},
+      // Every number is offered, but cells 2 to 4 share only 5 and 6 between the three of them.
+      {"hidden shortage", {numbers({1, 2, 3, 4}), numbers({5, 6}), numbers({5, 6}), numbers({5, 6})}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hasDistinctNumbers(c.sets), c.expected) << c.name;
+
+  std::vector<CandidateSet> sixteen;
+  for (int i = 1; i <= 16; ++i) sixteen.push_back(numbers({i, i % 16 + 1}));
+  EXPECT_TRUE(hasDistinctNumbers(sixteen));
+  sixteen[15] = sixteen[14];
+  sixteen[13] = sixteen[14];
+  EXPECT_FALSE(hasDistinctNumbers(sixteen));
+}
+
+TEST(LineCompletionTest, CandidatesAreThePoolTheGeneratorCollects) {
+  Board board;
+  Rules rules{board};
+  MemoryCells cells;
+  SeededRandom random{7};
+  Generator generator{rules, cells, random};
+  for (const int size : kBoardSizes) {
+    board.rowCount = static_cast<std::int16_t>(size);
+    board.boardGrid = {};
+    // A scattered partial board, repeats allowed: the pools must agree whatever the grid holds.
+    for (int r = 1; r <= size; ++r) {
+      for (int c = 1; c <= size; ++c) {
+        if ((r * 7 + c * 3) % 5 < 2) board.boardGrid[r][c] = static_cast<std::int16_t>((r * 5 + c * 11) % size + 1);
+      }
+    }
+    for (const bool rule : {false, true}) {
+      board.diagonal = rule;
+      for (int r = 1; r <= size; ++r) {
+        for (int c = 1; c <= size; ++c) {
+          generator.collectCandidates(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c));
+          CandidateSet pool = 0;
+          for (int k = 1; k <= board.candidateCount; ++k) pool |= CandidateSet{1} << board.candidatePool[k];
+          ASSERT_EQ(candidatesOf(board.boardGrid, size, rule, r, c), pool)
+              << "size " << size << " rule " << rule << " cell (" << r << ", " << c << ")";
+        }
+      }
+    }
+  }
+}
+
+// SeededRandom, with every draw kept under the attempt that made it.
+class DrawsByAttempt final : public RandomSource {
+ public:
+  explicit DrawsByAttempt(std::uint64_t seed) : inner_(seed) {}
+  double next() override {
+    const double x = inner_.next();
+    draws[generator->attempts()].push_back(x);
+    return x;
+  }
+  const Generator* generator = nullptr;
+  std::map<std::int64_t, std::vector<double>> draws;
+
+ private:
+  SeededRandom inner_;
+};
+
+// Serves each attempt the draws a recorded run made in the attempt of the same number; past
+// lastShared, the draws of the recorded run's last attempt.
+class ReplayedDraws final : public RandomSource {
+ public:
+  ReplayedDraws(const std::map<std::int64_t, std::vector<double>>& recorded, std::int64_t lastShared,
+                std::int64_t lastAttempt)
+      : recorded_(recorded), lastShared_(lastShared), lastAttempt_(lastAttempt) {}
+  double next() override {
+    std::int64_t attempt = generator->attempts();
+    if (attempt > lastShared_) attempt = lastAttempt_;
+    if (attempt != attempt_) {
+      attempt_ = attempt;
+      index_ = 0;
+    }
+    return recorded_.at(attempt).at(index_++);
+  }
+  const Generator* generator = nullptr;
+
+ private:
+  const std::map<std::int64_t, std::vector<double>>& recorded_;
+  std::int64_t lastShared_;
+  std::int64_t lastAttempt_;
+  std::int64_t attempt_ = -1;
+  std::size_t index_ = 0;
+};
+
+// Every text written to a cell, in order.
+class WriteLog final : public Cells {
+ public:
+  std::string text(int r, int c) const override { return inner.text(r, c); }
+  void setText(int r, int c, const std::string& text) override {
+    writes.push_back(std::to_string(r) + "," + std::to_string(c) + "=" + text);
+    inner.setText(r, c, text);
+  }
+  Colour background(int r, int c) const override { return inner.background(r, c); }
+  void setBackground(int r, int c, Colour colour) override { inner.setBackground(r, c, colour); }
+  bool locked(int r, int c) const override { return inner.locked(r, c); }
+  void setLocked(int r, int c, bool locked) override { inner.setLocked(r, c, locked); }
+
+  MemoryCells inner;
+  std::vector<std::string> writes;
+};
+
+struct Outcome {
+  bool complete = false;
+  Faults notices;
+  Grid puzzleGrid{};
+  Grid boardGrid{};
+  std::vector<std::string> writes;
+  std::int64_t attempts = 0;
+  bool endedEarly = false;
+};
+
+struct BoardCase {
+  int size;
+  bool diagonal;
+  std::vector<Placed> givens;
+  int seeds;
+};
+
+template <class Source>
+Outcome generate(const BoardCase& board_case, Source& random, bool lineCheck) {
+  Board board;
+  board.rowCount = static_cast<std::int16_t>(board_case.size);
+  board.diagonal = board_case.diagonal;
+  Rules rules{board};
+  WriteLog cells;
+  for (const auto& p : board_case.givens) cells.inner.setText(p.r, p.c, std::to_string(p.v));
+  Generator generator{rules, cells, random};
+  if constexpr (!std::is_same_v<Source, SeededRandom>) random.generator = &generator;
+  generator.setLineCheck(lineCheck);
+  Outcome out;
+  out.notices = generator.generateSolution();
+  out.complete = out.notices.empty();
+  out.puzzleGrid = board.puzzleGrid;
+  out.boardGrid = board.boardGrid;
+  out.writes = cells.writes;
+  out.attempts = generator.attempts();
+  out.endedEarly = generator.endedEarly();
+  return out;
+}
+
+void expectSameEnd(const Outcome& plain, const Outcome& checked, const std::string& label) {
+  EXPECT_EQ(checked.complete, plain.complete) << label;
+  EXPECT_EQ(checked.notices, plain.notices) << label;
+  EXPECT_EQ(checked.puzzleGrid, plain.puzzleGrid) << label;
+  EXPECT_EQ(checked.boardGrid, plain.boardGrid) << label;
+  EXPECT_EQ(checked.writes, plain.writes) << label;
+}
+
+// Column 1 of this 16 board can never be completed: (16, 1) has no candidate.
+std::vector<Placed> hopelessSixteenColumn() {
+  std::vector<Placed> givens{{13, 1, 4}, {14, 1, 5}, {15, 1, 6}, {13, 2, 16}};
+  for (int c = 2; c <= 16; ++c) givens.push_back({16, c, c - 1});
+  return givens;
+}
+
+// Each run with the early end against the same run with every attempt made. A run that ends
+// early must be one whose plain loop failed that line in all its attempts; replaying the plain
+// loop's draws without the attempts skipped, every grid and write must come out the same.
+TEST(LineCompletionTest, EarlyEndLeavesEveryAnswerNoticeGridAndWriteOfThePlainLoop) {
+  const std::vector<BoardCase> cases{
+      {4, false, {}, 60},  {4, true, {}, 60},  {6, false, {}, 40}, {6, true, {}, 40},
+      {8, false, {}, 30},  {8, true, {}, 30},  {9, false, {}, 30}, {9, true, {}, 30},
+      {12, false, {}, 12}, {15, false, {}, 12}, {16, false, {}, 12},
+      {4, false, {{1, 1, 1}, {1, 3, 3}, {1, 4, 4}, {2, 2, 2}}, 5},
+      {16, false, hopelessSixteenColumn(), 3},
+  };
+  int early = 0;
+  int complete = 0;
+  for (const auto& board_case : cases) {
+    for (int seed = 1; seed <= board_case.seeds; ++seed) {
+      const std::string label = "size " + std::to_string(board_case.size) + (board_case.diagonal ? " diagonal" : "") +
+                                " givens " + std::to_string(board_case.givens.size()) + " seed " + std::to_string(seed);
+      DrawsByAttempt plainDraws(static_cast<std::uint64_t>(seed));
+      const Outcome plain = generate(board_case, plainDraws, false);
+      ASSERT_FALSE(plain.endedEarly) << label;
+      SeededRandom random(static_cast<std::uint64_t>(seed));
+      const Outcome checked = generate(board_case, random, true);
+      complete += checked.complete ? 1 : 0;
+      if (!checked.endedEarly) {
+        expectSameEnd(plain, checked, label);
+        EXPECT_EQ(checked.attempts, plain.attempts) << label;
+        continue;
+      }
+      ++early;
+      const std::int64_t limit = attemptLimitFor(board_case.size);
+      ASSERT_FALSE(plain.complete) << label;
+      ASSERT_GE(plain.attempts, limit) << label;
+      EXPECT_EQ(checked.attempts, plain.attempts - limit + 1) << label;
+      EXPECT_EQ(checked.notices, plain.notices) << label;
+      EXPECT_EQ(checked.puzzleGrid, plain.puzzleGrid) << label;
+      EXPECT_EQ(checked.writes, plain.writes) << label;
+      ReplayedDraws replay(plainDraws.draws, plain.attempts - limit, plain.attempts);
+      const Outcome replayed = generate(board_case, replay, true);
+      EXPECT_TRUE(replayed.endedEarly) << label;
+      expectSameEnd(plain, replayed, label);
+    }
+  }
+  EXPECT_GT(early, 0);
+  EXPECT_GT(complete, 0);
+}
+
+}  // namespace
+}  // namespace qubrix::testing

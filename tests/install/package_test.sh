@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Makes the Debian package with cpack and checks its control fields and its files.
+# Usage: package_test.sh BUILD_DIR APP_ID VERSION
+set -uo pipefail
+build=$1
+id=$2
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+deb=$(ls "$work"/qubrix-sudoku_"$version"_*.deb 2>/dev/null)
+[ -f "$deb" ] || { echo "FAIL: no qubrix-sudoku_${version}_<arch>.deb in: $(ls "$work")" >&2; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = qubrix-sudoku ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[ -n "$(field Homepage)" ] || fail "no Homepage"
+depends=$(field Depends)
+depend_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+for package in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6gui6 libqt6core6 qt6-translations-l10n \
+  fonts-arphic-gbsn00lp fonts-arphic-ukai libc6 libstdc++6; do
+  grep -qxF "$package" <<<"$depend_names" || fail "Depends lacks $package: $depends"
+done
+
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
+for file in ./usr/bin/qubrix-sudoku ./usr/bin/qubrix-levels ./usr/share/qubrix-sudoku/Tamrix82.db \
+  ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+  ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/48x48/apps/$id.png \
+  ./usr/share/man/man6/qubrix-sudoku.6.gz ./usr/share/man/man6/qubrix-levels.6.gz \
+  ./usr/share/doc/qubrix-sudoku/copyright; do
+  grep -qxF "$file" "$work/files" || fail "the package lacks $file"
+done
+dpkg-deb -c "$deb" | grep -F ./usr/share/qubrix-sudoku/Tamrix82.db | grep -q '^-r--r--r--' ||
+  fail "the delivered database is not read-only in the package"
+
+[ $failures = 0 ] && echo "package $(basename "$deb") sound: Depends: $depends" || exit 1

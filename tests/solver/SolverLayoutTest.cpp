@@ -1,0 +1,97 @@
+// The solver's masks against the lines of each size and rule counted cell by cell, and the
+// solver against plain backtracking on every size and rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/Solver.h"
+#include "engine/SolverLayout.h"
+#include "tests/solver/SudokuCheck.h"
+
+namespace qubrix {
+namespace {
+
+using testing::bruteForceCount;
+using testing::linesOf;
+
+// Each cell's peer mask holds exactly the other cells it shares a line with, each on a bit
+// of its own.
+template <int N>
+void expectPeersOfEveryCell(bool diagonal) {
+  SCOPED_TRACE(std::to_string(N) + (diagonal ? " diagonal" : ""));
+  const SolverMasks<N> masks = buildSolverMasks<N>(boardUnits(N, diagonal));
+  std::vector<std::set<int>> expected(N * N);
+  for (const auto& line : linesOf(N, diagonal)) {
+    for (auto [r1, c1] : line) {
+      for (auto [r2, c2] : line) {
+        if (r1 != r2 || c1 != c2) expected[static_cast<std::size_t>((r1 - 1) * N + c1 - 1)].insert((r2 - 1) * N + c2 - 1);
+      }
+    }
+  }
+  for (int c = 0; c < N * N; ++c) {
+    const Cells<N>& peers = masks.peers[static_cast<std::size_t>(c)];
+    std::set<int> found;
+    for (int p = 0; p < N * N; ++p) {
+      if ((peers[static_cast<std::size_t>(wordOf<N>(p))] & bitOf<N>(p)) != 0) found.insert(p);
+    }
+    int bits = 0;
+    for (auto word : peers) bits += std::popcount(word);
+    EXPECT_EQ(found, expected[static_cast<std::size_t>(c)]) << "cell " << c;
+    EXPECT_EQ(bits, static_cast<int>(found.size())) << "cell " << c;
+  }
+}
+
+TEST(SolverLayout, PeersAreTheCellsSharingALine) {
+  for (bool diagonal : {false, true}) {
+    expectPeersOfEveryCell<4>(diagonal);
+    expectPeersOfEveryCell<6>(diagonal);
+    expectPeersOfEveryCell<8>(diagonal);
+    expectPeersOfEveryCell<9>(diagonal);
+    expectPeersOfEveryCell<12>(diagonal);
+    expectPeersOfEveryCell<15>(diagonal);
+    expectPeersOfEveryCell<16>(diagonal);
+  }
+}
+
+// Solutions of every size and rule with cells blanked, a third of them with a number changed;
+// as many blanks as backtracking can still count quickly. Every size and rule sees 0 and 1,
+// and some see 2.
+TEST(SolverLayout, AgreesWithBacktrackingOnEverySize) {
+  std::mt19937 random(20261218);
+  int twos = 0;
+  for (const auto& row : kBlockShapes) {
+    const int n = row.size;
+    for (bool diagonal : {false, true}) {
+      SCOPED_TRACE(std::to_string(n) + (diagonal ? " diagonal" : ""));
+      int seen[3] = {0, 0, 0};
+      for (int round = 0; round < 30; ++round) {
+        Grid board{};
+        ASSERT_EQ(countSolutions(Grid{}, n, diagonal, 1, &board), 1);
+        std::vector<int> relabel(static_cast<std::size_t>(n));
+        for (int v = 0; v < n; ++v) relabel[static_cast<std::size_t>(v)] = v + 1;
+        std::shuffle(relabel.begin(), relabel.end(), random);
+        for (int r = 1; r <= n; ++r) {
+          for (int c = 1; c <= n; ++c) board[r][c] = static_cast<std::int16_t>(relabel[board[r][c] - 1]);
+        }
+        const int most = n <= 9 ? n * n / 2 : 3 * n;
+        const int blanks = std::uniform_int_distribution<int>(n, most)(random);
+        for (int k = 0; k < blanks; ++k) board[random() % n + 1][random() % n + 1] = 0;
+        if (round % 3 == 0) board[random() % n + 1][random() % n + 1] = static_cast<std::int16_t>(random() % n + 1);
+        const int expected = bruteForceCount(board, n, diagonal, 2);
+        ASSERT_EQ(countSolutions(board, n, diagonal), expected) << writeBoardText(board, n);
+        ++seen[expected];
+      }
+      EXPECT_GT(seen[0], 0);
+      EXPECT_GT(seen[1], 0);
+      twos += seen[2];
+    }
+  }
+  EXPECT_GT(twos, 0);
+}
+
+}  // namespace
+}  // namespace qubrix
