@@ -24,11 +24,6 @@ void release(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}, qui
   QApplication::sendEvent(widget, &event);
 }
 
-int sizeEntryOf(int rows) {
-  const auto at = std::ranges::find(kBoardSizes, rows);
-  return static_cast<int>(at - kBoardSizes.begin());
-}
-
 // The game on no database: the cells need none.
 class CellInputTest : public GameFixture {
  protected:
@@ -41,7 +36,7 @@ class CellInputTest : public GameFixture {
     showActive();
     clearBoardCells(board(), form->cells());
   }
-  void layout(int rows) { designControl<ui::PickList>(*form, "Combo行数")->selectEntry(sizeEntryOf(rows)); }
+  void layout(int rows) { qubrix::testing::pickSize(*form, rows); }
   // Focus and shortcuts need an active window.
   void showActive() {
     form->show();
