@@ -278,6 +278,32 @@ TEST_F(CellInputTest, ArrowingAwayRecordsAndColoursTheCellLeft) {
   EXPECT_EQ(cell(1, 3)->selectedText(), cell(1, 3)->text());
 }
 
+// Toolkits deliver a focus move's leave and enter in either order; the game gives the same
+// result, as the window's reports drive it: the leave works on the cell left, the enter alone
+// sets the current cell, and a key released next empties the current cell.
+TEST_F(CellInputTest, LeaveAndEnterInEitherOrderGiveTheSameResult) {
+  for (const bool leaveFirst : {true, false}) {
+    SCOPED_TRACE(leaveFirst ? "leave first" : "enter first");
+    clearBoardCells(board(), form->cells());
+    form->cells().setText(1, 2, "5");
+    board().boardGrid[1][2] = 5;
+    form->cells().setText(1, 3, "05");
+    form->cells().setText(2, 3, "4");
+    if (leaveFirst) emit form->cellLeft(1, 3);
+    emit form->cellEntered(2, 3);
+    if (!leaveFirst) emit form->cellLeft(1, 3);
+    EXPECT_EQ(cell(1, 3)->text(), "5");
+    EXPECT_EQ(grid(1, 3), 5);
+    EXPECT_EQ(colourOf(1, 3), QColor(0, 255, 255));  // row 1 holds two 5s
+    EXPECT_EQ(session->currentRow(), 2);
+    EXPECT_EQ(session->currentCol(), 3);
+    board().boardGrid[2][3] = 4;
+    emit form->cellKeyReleased(2, 3, ui::ReleasedKey{Qt::Key_A, false, false});
+    EXPECT_EQ(cell(2, 3)->text(), "");
+    EXPECT_EQ(grid(2, 3), 0);
+  }
+}
+
 TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
   board().puzzleGrid[1][2] = 3;
   showPuzzleLocked(board(), form->cells());
