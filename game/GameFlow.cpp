@@ -33,7 +33,8 @@ GameFlow::GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& 
       store_(store),
       state_(session.state()),
       editor_(form, store, session, random),
-      codes_(form, store, session, editor_) {
+      codes_(form, store, session, editor_),
+      cellInput_(session, form) {
   connectHandlers();
 }
 

@@ -1,9 +1,9 @@
 // The game flow: the window's handlers that decide what happens. Start-up opens the level after
 // the highest cleared one; a level start loads, lays out and restarts the time; a submit judges
 // the board, records a clear and opens the next level; the timer counts the time.
-// GameFlow drives the session (the model) and owns the editor and the click codes for the life
-// of the window; it connects every handler of the window except the size list's and the cells',
-// and the session's signals to what the window shows.
+// GameFlow drives the session (the model) and owns the editor, the click codes and the cell
+// input for the life of the window; it connects every handler of the window except the size
+// list's, and the session's signals to what the window shows.
 // Words: play mode and editor mode (CheckEdit shown); the level list is Combo选关.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/Random.h"
+#include "game/CellInput.h"
 #include "game/ClickCodes.h"
 #include "game/Editor.h"
 #include "game/Session.h"
@@ -55,6 +56,7 @@ class GameFlow final : public QObject {
   GameState& state_;
   Editor editor_;
   ClickCodes codes_;
+  CellInput cellInput_;
 };
 
 }  // namespace qubrix::game

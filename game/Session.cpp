@@ -24,6 +24,11 @@ void Session::setEditorMode(bool on) {
   emit editorModeChanged(on);
 }
 
+void Session::setCurrentCell(int row, int col) {
+  currentRow_ = static_cast<std::int16_t>(row);
+  currentCol_ = static_cast<std::int16_t>(col);
+}
+
 void Session::openRecord(const store::LevelRecord& record) {
   state_.levelCleared = record.cleared;
   state_.bestSeconds = record.bestSeconds;

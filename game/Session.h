@@ -1,7 +1,8 @@
 // The game's model: the board with its rules, the level in force, the time, the click sequence,
-// the record of the loaded level and the mode, for the life of the window. It includes no widget; the
-// window shows what its signals say, and the game flow drives it.
-// Words: a level start resets the time; the best-score values are those of the last level load.
+// the record of the loaded level, the mode and the current cell, for the life of the window. It
+// includes no widget; the window shows what its signals say, and the game flow drives it.
+// Words: a level start resets the time; the best-score values are those of the last level load;
+// the current cell is the one that last received the focus, row and column 0 before any.
 #pragma once
 
 #include <QObject>
@@ -37,6 +38,10 @@ class Session final : public QObject {
   // Play or editor mode; the window shows the panel of the mode it is told.
   bool editorMode() const { return editorMode_; }
   void setEditorMode(bool on);
+  // The cell that last received the focus; only entering a cell sets it.
+  std::int16_t currentRow() const { return currentRow_; }
+  std::int16_t currentCol() const { return currentCol_; }
+  void setCurrentCell(int row, int col);
 
  signals:
   void timeChanged(int minutes);
@@ -49,6 +54,8 @@ class Session final : public QObject {
   Rules rules_{board_};
   GameState state_;
   bool editorMode_ = false;
+  std::int16_t currentRow_ = 0;
+  std::int16_t currentCol_ = 0;
 };
 
 // A count of seconds (0 or more) / 60, rounded to the nearest integer, ties to even.

@@ -24,6 +24,9 @@ namespace qubrix::ui {
 namespace {
 
 constexpr int kTimerInterval = 1000;  // ms
+constexpr int kSelectionLength = 2;   // the whole text at any entry length
+
+void selectWholeText(CellBox& cell) { cell.setSelection(0, kSelectionLength); }
 
 template <class Control>
 Control* make(QWidget* parent, const char* name) {
@@ -78,8 +81,7 @@ QRect screenGeometry(const QWidget* widget) {
 FormSD::FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
     : QWidget(parent),
       browser_(browser),
-      board(board),
-      rules(board) {
+      board(board) {
   setObjectName(QStringLiteral("FormSD"));
   setWindowTitle(QString::fromUtf8(texts::kWindowTitle));
   setWindowIcon(programIcon());
@@ -184,16 +186,33 @@ void FormSD::connectOwnHandlers() {
   // The diagonal rule is the board's value, following the box whoever ticks it.
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
+  connectCells();
+}
+
+// A cell's text is selected whenever it is entered or clicked (Qt's press cleared the selection
+// entering made), so that typing replaces it; then the game hears of it.
+void FormSD::connectCells() {
   for (CellBox* cell : boardView_->boxes()) {
-    connect(cell, &CellBox::entered, this, [this](int index) { cellInput_.enterCell(index); });
-    connect(cell, &CellBox::left, this, [this](int index) { cellInput_.leaveCell(index); });
-    connect(cell, &CellBox::clicked, this, [this](int index) { cellInput_.clickCell(index); });
-    connect(cell, &CellBox::keyReleased, this,
-            [this](int index, const ReleasedKey& key) { cellInput_.releaseKey(index, key); });
+    const int r = cell->cellIndex() / 100;
+    const int c = cell->cellIndex() % 100;
+    connect(cell, &CellBox::entered, this, [this, cell, r, c] {
+      selectWholeText(*cell);
+      emit cellEntered(r, c);
+    });
+    connect(cell, &CellBox::left, this, [this, r, c] { emit cellLeft(r, c); });
+    connect(cell, &CellBox::clicked, this, [this, cell, r, c] {
+      selectWholeText(*cell);
+      emit cellClicked(r, c);
+    });
+    connect(cell, &CellBox::keyReleased, this, [this, r, c](int, const ReleasedKey& key) { emit cellKeyReleased(r, c, key); });
   }
 }
 
 CellBox* FormSD::cell(int index) const { return boardView_->cell(index); }
+
+void FormSD::focusCell(int r, int c) {
+  if (CellBox* box = cell(cellIndex(r, c))) box->setFocus(Qt::OtherFocusReason);
+}
 
 void FormSD::setMinutes(int minutes) {
   timeLabel->setText(QString::number(minutes) + QString::fromUtf8(texts::kMinutesSuffix));
@@ -272,7 +291,7 @@ void FormSD::setLevelEntries(const std::vector<QString>& entries) {
   for (const QString& entry : entries) levelList->appendEntry(entry);
 }
 
-bool FormSD::marksGivens() const { return editorMode() && editorCheck->isChecked(); }
+bool FormSD::givenMarkingTicked() const { return editorCheck->isChecked(); }
 
 bool FormSD::editorMode() const { return !editorCheck->isHidden(); }
 

@@ -1,11 +1,12 @@
 // The game window FormSD: every control of the design (an English member, the design's name as
-// objectName, the two side by side in the table below), the board view of 256 cells and 8
-// separator lines in the board frame, and the rules over the game model's board, which the
-// window shows and whose cells the player fills.
+// objectName, the two side by side in the table below) and the board view of 256 cells and 8
+// separator lines in the board frame, which shows the game model's board and whose cells the
+// player fills.
 // Words: the board cells are cell(r × 100 + c); the panel is panelFrame, the board frame
 // boardFrame; places and sizes are in twips and read back with twipsGeometry.
-// The window handles only its own events (the size list's layoutBoard and the cell input); what
-// else the player does it reports by signal, and the game flow answers through intent methods.
+// The window handles only its own events (the size list's layoutBoard, and the selection of a
+// cell's text when it is entered or clicked); what else the player does, in the cells too, it
+// reports by signal, and the game answers through intent methods.
 #pragma once
 
 #include <QCheckBox>
@@ -24,11 +25,9 @@
 
 #include "engine/Board.h"
 #include "engine/Cells.h"
-#include "engine/Rules.h"
 #include "ui/BoardView.h"
 #include "ui/BrowserOpener.h"
 #include "ui/CellBox.h"
-#include "ui/CellInput.h"
 #include "ui/ClickLabel.h"
 #include "ui/LineShape.h"
 #include "ui/PickList.h"
@@ -51,7 +50,7 @@ class FormSD : public QWidget {
   BrowserOpener& browser_;
 
  public:
-  // The board is the game model's; the window shows it and checks the cells the player leaves.
+  // The board is the game model's: the window sets its size and diagonal rule as the lists say.
   FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent = nullptr);
   ~FormSD() override;
 
@@ -62,18 +61,17 @@ class FormSD : public QWidget {
   // The cell of this index (101..1616), TextS(index); nullptr for any other index.
   CellBox* cell(int cellIndex) const;
 
-  // The 256 text boxes as the engine's Cells.
+  // The 256 text boxes as the engine's Cells: how the game shows texts, colours and locks.
   qubrix::Cells& cells() { return boardView_->cells(); }
-  // The cell that last received the focus (0 before any).
-  std::int16_t currentRow = 0;
-  std::int16_t currentCol = 0;
+  // The focus moved to cell (r, c) from inside the window, as an arrow key moves it.
+  void focusCell(int r, int c);
 
   // Reads the size list and lays the board out for that size: rowCount, the board view's cells
   // and lines, the frames, the window's outer size and place, and the visible cells' entry
   // length. The one place that sizes the window.
   void layoutBoard();
-  // Editor mode with CheckEdit ticked: a click on a cell marks it as a given.
-  bool marksGivens() const;
+  // CheckEdit ticked: in editor mode a click on a cell marks it as a given.
+  bool givenMarkingTicked() const;
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
   // The panel in one mode: the controls of the editor shown and enabled, or those of play;
@@ -126,17 +124,20 @@ class FormSD : public QWidget {
   void helpClicked();
   void titleClicked();
   void versionDoubleClicked();
+  // The cells (r, c): the focus arrived (entered) or went elsewhere inside the window (left),
+  // a click, a key released; a click on another cell gives left, entered, clicked in that order.
+  void cellEntered(int r, int c);
+  void cellLeft(int r, int c);
+  void cellClicked(int r, int c);
+  void cellKeyReleased(int r, int c, qubrix::ui::ReleasedKey key);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  friend class CellInput;  // the window's own handling of the cells
-
+  // board.diagonal follows diagonalCheck: on while it is not unchecked.
   qubrix::Board& board;
-  // Over board; board.diagonal follows diagonalCheck: on while it is not unchecked.
-  qubrix::Rules rules;
 
   // The controls, private to the window. Each one's objectName is its design name, the name on
   // the right: this table is the one place that maps the design's names to the members.
@@ -170,10 +171,10 @@ class FormSD : public QWidget {
   void createCells();
   void arrangeTabOrder();
   void connectOwnHandlers();
+  void connectCells();
   void applyWindowGeometry();
 
   std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it
-  CellInput cellInput_{*this};
   WindowTwips windowTwips_;
   QSize appliedFrameMargins_;  // frame and title bar as last allowed for
 };

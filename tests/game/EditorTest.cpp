@@ -19,9 +19,7 @@ class EditorTest : public GameFixture {
     ASSERT_TRUE(form->editorMode());
   }
   void pickSize(int rowCount) {
-    const int index = designControl<ui::PickList>(*form, "Combo行数")->findText(QStringLiteral(" %1 行").arg(rowCount));
-    ASSERT_GE(index, 0);
-    designControl<ui::PickList>(*form, "Combo行数")->selectEntry(index);
+    qubrix::testing::pickSize(*form, rowCount);
     ASSERT_EQ(session->board().rowCount, rowCount);
   }
   void markGreen(const std::vector<std::pair<int, int>>& cells) {

@@ -20,10 +20,6 @@ using testing::givensAgree;
 using testing::gridOf;
 using testing::isCompleteSolution;
 
-// Runs graded as one: 5000–5035 spans two difficulty texts but one size and rule.
-const std::pair<int, int> kGradedRuns[] = {{1, 5}, {6, 10}, {2000, 2010}, {2600, 2605},
-                                           {5000, 5035}, {5600, 5615}, {9000, 9009}};
-
 struct FileLevel {
   int number = 0;
   int size = 0;
@@ -58,21 +54,16 @@ std::map<int, FileLevel> readLevels() {
   return levels;
 }
 
+std::vector<testing::DeliveredLevel> inNumberOrder(const std::map<int, FileLevel>& levels) {
+  std::vector<testing::DeliveredLevel> ordered;
+  for (const auto& [number, level] : levels) ordered.push_back({number, level.size, level.difficulty, level.diagonal == "1"});
+  return ordered;
+}
+
 TEST(DeliveredLevels, FollowTheBands) {
   const auto levels = readLevels();
-  std::size_t expectedCount = 0;
-  for (const auto& band : testing::kDeliveredBands) {
-    for (int n = band.first; n <= band.last; ++n) {
-      ++expectedCount;
-      const auto it = levels.find(n);
-      ASSERT_NE(it, levels.end()) << "level " << n << " missing";
-      EXPECT_EQ(it->second.size, band.rowCount) << n;
-      EXPECT_EQ(it->second.difficulty, band.difficulty) << n;
-      EXPECT_EQ(it->second.diagonal, band.diagonal ? "1" : "0") << n;
-    }
-  }
-  EXPECT_EQ(expectedCount, testing::kDeliveredLevels);
-  EXPECT_EQ(levels.size(), expectedCount);
+  EXPECT_EQ(levels.size(), testing::kDeliveredLevels);
+  testing::expectBandsInNumberOrder(inNumberOrder(levels));
 }
 
 TEST(DeliveredLevels, LevelOneIsTheExampleLevel) {
@@ -101,7 +92,8 @@ TEST(DeliveredLevels, EveryLevelIsAPuzzleWithOneSolution) {
 
 TEST(DeliveredLevels, GrowHarderWithinEachRun) {
   const auto levels = readLevels();
-  for (const auto& [first, last] : kGradedRuns) {
+  // A run is graded as one: 5000–5035 spans two difficulty texts but one size and rule.
+  for (const auto& [first, last] : testing::runsOf(inNumberOrder(levels))) {
     std::int64_t previous = -1;
     for (int n = first; n <= last; ++n) {
       ASSERT_TRUE(levels.count(n));

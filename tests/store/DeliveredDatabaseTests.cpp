@@ -1,20 +1,23 @@
-// The delivered database built from data/levels.txt: its 89 levels in their bands of numbers,
-// sizes, difficulties and diagonal rule, no progress, and every level passing the check.
+// The delivered database built from data/levels.txt: exactly the levels of the text, each with
+// its size, difficulty, diagonal rule and boards, in their bands, no progress, and every level
+// passing the check.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "store/LevelStore.h"
+#include "store/LevelText.h"
 #include "tests/store/TestDatabase.h"
 #include "tests/support/DeliveredBands.h"
 
 namespace qubrix::store {
 namespace {
 
-using testing::kDeliveredBands;
 using testing::kDeliveredLevels;
 
 class DeliveredDatabase : public ::testing::Test {
@@ -29,24 +32,31 @@ class DeliveredDatabase : public ::testing::Test {
   QString path = dir.filePath(QStringLiteral("Tamrix82.db"));
 };
 
-TEST_F(DeliveredDatabase, HoldsTheLevelsOfEveryBandWithoutProgress) {
+TEST_F(DeliveredDatabase, HoldsTheLevelsOfTheTextInTheirBandsWithoutProgress) {
+  const LevelText text = readLevelTextFile(QByteArray(QUBRIX_LEVELS_TEXT));
+  ASSERT_FALSE(text.error.has_value()) << text.error->what;
   const LevelStore store(path);
   std::set<int> expected;
-  for (const auto& band : kDeliveredBands) {
-    for (int n = band.first; n <= band.last; ++n) {
-      expected.insert(n);
-      const auto level = store.loadLevel(static_cast<std::int16_t>(n));
-      ASSERT_TRUE(level.has_value()) << "level " << n;
-      EXPECT_EQ(level->rowCount, band.rowCount) << n;
-      EXPECT_EQ(level->difficulty, QString::fromUtf8(band.difficulty)) << n;
-      EXPECT_EQ(level->diagonal, band.diagonal) << n;
-      EXPECT_FALSE(level->cleared) << n;
-      EXPECT_EQ(level->bestSeconds, 0) << n;
-      EXPECT_EQ(level->clearDate, QDateTime(QDate(2000, 1, 1), QTime(0, 0))) << n;
-      EXPECT_TRUE(level->note.isEmpty()) << n;
-      EXPECT_TRUE(level->gameText.isEmpty()) << n;
-    }
+  std::vector<testing::DeliveredLevel> stored;
+  for (const LevelLine& line : text.levels) {
+    const int n = line.levelNumber;
+    expected.insert(n);
+    const auto level = store.loadLevel(line.levelNumber);
+    ASSERT_TRUE(level.has_value()) << "level " << n;
+    EXPECT_EQ(level->rowCount, line.rowCount) << n;
+    EXPECT_EQ(level->difficulty, line.difficulty) << n;
+    EXPECT_EQ(level->diagonal, line.diagonal) << n;
+    EXPECT_EQ(level->solutionText, line.solution) << n;
+    EXPECT_EQ(level->givensText, line.givens) << n;
+    EXPECT_FALSE(level->cleared) << n;
+    EXPECT_EQ(level->bestSeconds, 0) << n;
+    EXPECT_EQ(level->clearDate, QDateTime(QDate(2000, 1, 1), QTime(0, 0))) << n;
+    EXPECT_TRUE(level->note.isEmpty()) << n;
+    EXPECT_TRUE(level->gameText.isEmpty()) << n;
+    stored.push_back({n, level->rowCount, level->difficulty.toStdString(), level->diagonal});
   }
+  std::ranges::sort(stored, {}, &testing::DeliveredLevel::number);
+  testing::expectBandsInNumberOrder(stored);
   ASSERT_EQ(expected.size(), kDeliveredLevels);
   // The store reads a Null note or game text as empty; the file itself holds no Null anywhere.
   const auto nulls = testing::selectRows(
@@ -54,12 +64,12 @@ TEST_F(DeliveredDatabase, HoldsTheLevelsOfEveryBandWithoutProgress) {
                            " OR 行数 IS NULL OR 难度 IS NULL OR 对角线 IS NULL OR 正确数据 IS NULL OR 数独数据 IS NULL"
                            " OR 游戏数据 IS NULL OR 说明 IS NULL"));
   EXPECT_TRUE(nulls.empty()) << nulls.size() << " rows hold a Null, the first level " << nulls.front().front().toInt();
-  // Walking the numbers finds exactly the band numbers: nothing stored between or beyond them.
-  std::set<int> stored;
+  // Walking the numbers finds exactly the text's levels: nothing stored between or beyond them.
+  std::set<int> walked;
   for (auto next = store.nextLevelNumber(-32768); next && *next && **next > 0; next = store.nextLevelNumber(**next)) {
-    stored.insert(**next);
+    walked.insert(**next);
   }
-  EXPECT_EQ(stored, expected);
+  EXPECT_EQ(walked, expected);
 }
 
 TEST_F(DeliveredDatabase, StartsAtLevelOneTheExampleLevel) {

@@ -52,8 +52,6 @@ TEST_F(WindowTest, ControlStatesAtCreation) {
   EXPECT_FALSE(form.editorMode());
   EXPECT_TRUE(designControl<QTimer>(form, "TimerSD")->isActive());
   EXPECT_EQ(designControl<QTimer>(form, "TimerSD")->interval(), 1000);
-  EXPECT_EQ(form.currentRow, 0);
-  EXPECT_EQ(form.currentCol, 0);
 }
 
 TEST_F(WindowTest, EveryControlIsFoundUnderItsDesignName) {
@@ -224,14 +222,16 @@ TEST_F(WindowTest, AccessKeysFocusAndPressTheirButtonAtOnce) {
     QSignalSpy clicks(c.button, &QPushButton::clicked);
     cell(2, 2)->showText(std::string("5"));
     focus(2, 2);
+    QSignalSpy leaves(&form, &FormSD::cellLeft);
     QTest::keyPress(cell(2, 2), c.key, Qt::AltModifier);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), c.button);
     QTest::keyRelease(QApplication::focusWidget(), c.key, Qt::AltModifier);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
     EXPECT_EQ(cell(2, 2)->text(), "5");
-    // Leaving the cell for the button recorded its number.
-    EXPECT_EQ(grid(2, 2), 5);
+    // Leaving the cell for the button is told, as a leave of that cell.
+    ASSERT_EQ(leaves.count(), 1);
+    EXPECT_EQ(leaves[0], (QVariantList{2, 2}));
     QTest::qWait(150);  // nothing more comes later
     EXPECT_EQ(clicks.count(), 1);
   }

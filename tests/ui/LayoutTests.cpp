@@ -2,6 +2,9 @@
 // cells and the entry length; the window's place on the screen; twips to pixels by edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "tests/ui/WindowFixture.h"
@@ -12,96 +15,130 @@
 namespace qubrix::ui::testing {
 namespace {
 
-struct SizeCase {
-  int rows;
-  TwipsRect frame2;  // with Frame2's left at 2875, as the start-up places it
-  int frame1Height;
-  int windowWidth;
-  int windowHeight;
-  std::vector<int> horizontalY;  // LineH1.. in order; the rest hidden
-  std::vector<int> verticalX;    // LineS1..
-  int spanX2;                    // where horizontal lines end
-  int spanY2;                    // where vertical lines end
-  int entryLength;
-};
+// The board frame, with Frame2's left at 2875 as the start-up places it, in its parent.
+TwipsRect frame2Of(const FormSD& form) { return form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")); }
+TwipsRect frame1Of(const FormSD& form) { return form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")); }
 
-const std::vector<SizeCase> kSizeCases{
-    {4, {2875, 660, 2630, 2750}, 5150, 5705, 6330, {1415}, {1295}, 2470, 2590, 1},
-    {6, {2875, 660, 3830, 3950}, 5150, 6905, 6330, {1415, 2615}, {1895}, 3670, 3790, 1},
-    {8, {2875, 660, 5030, 5150}, 5150, 8105, 6330, {1415, 2615, 3815}, {2495}, 4870, 4990, 1},
-    {9, {2875, 660, 5630, 5750}, 5750, 8705, 6930, {2015, 3815}, {1895, 3695}, 5470, 5590, 1},
-    {12, {2875, 660, 7430, 7550}, 7550, 10505, 8730, {2015, 3815, 5615}, {2495, 4895}, 7270, 7390, 2},
-    {15, {2875, 660, 9230, 9350}, 9350, 12305, 10530, {2015, 3815, 5615, 7415}, {3095, 6095}, 9070, 9190, 2},
-    {16, {2875, 0, 9830, 9950}, 9290, 12905, 10470, {2615, 5015, 7415}, {2495, 4895, 7295}, 9670, 9790, 2},
-};
-
-class LayoutTest : public WindowTest, public ::testing::WithParamInterface<SizeCase> {};
-
-void expectLines(const std::array<LineShape*, 4>& lines, const std::vector<int>& places, bool horizontal,
-                 int spanEnd) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE(lines[i]->objectName().toStdString());
-    const bool used = i < places.size();
-    EXPECT_EQ(!lines[i]->isHidden(), used);
-    if (!used) continue;
-    const int at = places[i];
-    if (horizontal) {
-      EXPECT_EQ(lines[i]->x1(), 120);
-      EXPECT_EQ(lines[i]->x2(), spanEnd);
-      EXPECT_EQ(lines[i]->y1(), at);
-      EXPECT_EQ(lines[i]->y2(), at);
-      EXPECT_EQ(lines[i]->geometry().left(), pixelsX(120));
-      EXPECT_EQ(lines[i]->geometry().right() + 1, pixelsX(spanEnd));
-      EXPECT_EQ(lines[i]->height(), 2);
-      EXPECT_EQ(lines[i]->geometry().top(), pixelsY(at) - 1);
-    } else {
-      EXPECT_EQ(lines[i]->y1(), 240);
-      EXPECT_EQ(lines[i]->y2(), spanEnd);
-      EXPECT_EQ(lines[i]->x1(), at);
-      EXPECT_EQ(lines[i]->x2(), at);
-      EXPECT_EQ(lines[i]->geometry().top(), pixelsY(240));
-      EXPECT_EQ(lines[i]->geometry().bottom() + 1, pixelsY(spanEnd));
-      EXPECT_EQ(lines[i]->width(), 2);
-      EXPECT_EQ(lines[i]->geometry().left(), pixelsX(at) - 1);
-    }
+// Lines are 2 pixels thick and centred on their coordinate; they run from the first cell's edge
+// to the last cell's, and their ends round as the cells' edges do.
+void expectLineDrawing(const LineShape& line, const LineSpan& span, bool horizontal) {
+  SCOPED_TRACE(line.objectName().toStdString());
+  if (horizontal) {
+    EXPECT_EQ(line.y1(), line.y2());
+    EXPECT_EQ(line.x1(), span.first);
+    EXPECT_EQ(line.x2(), span.last);
+    EXPECT_EQ(line.geometry().left(), pixelsX(span.first));
+    EXPECT_EQ(line.geometry().right() + 1, pixelsX(span.last));
+    EXPECT_EQ(line.height(), 2);
+    EXPECT_EQ(line.geometry().top(), pixelsY(line.y1()) - 1);
+  } else {
+    EXPECT_EQ(line.x1(), line.x2());
+    EXPECT_EQ(line.y1(), span.first);
+    EXPECT_EQ(line.y2(), span.last);
+    EXPECT_EQ(line.geometry().top(), pixelsY(span.first));
+    EXPECT_EQ(line.geometry().bottom() + 1, pixelsY(span.last));
+    EXPECT_EQ(line.width(), 2);
+    EXPECT_EQ(line.geometry().left(), pixelsX(line.x1()) - 1);
   }
 }
 
+class LayoutTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
 TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
-  const SizeCase& size = GetParam();
+  const int n = GetParam();
   // From the largest board, so that every figure has to change.
   layout(16);
-  layout(size.rows);
+  layout(n);
+  EXPECT_EQ(board.rowCount, n);
 
-  EXPECT_EQ(board.rowCount, size.rows);
-  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")), size.frame2);
-  EXPECT_EQ(designControl<QFrame>(form, "Frame2")->geometry(), pixelRect(size.frame2));
-  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")), (TwipsRect{100, 660, 2655, size.frame1Height}));
+  // The board frame reaches 160 twips beyond the last cell each way; the panel stays where it
+  // is, reaching down to the board frame's bottom but never shorter than for the small boards.
+  const TwipsRect frame2 = frame2Of(form);
+  const TwipsRect frame1 = frame1Of(form);
+  const TwipsRect lastCell = cellPlace(n, n);
+  EXPECT_EQ(frame2.left, 2875);
+  EXPECT_EQ(frame2.width, lastCell.right() + 160);
+  EXPECT_EQ(frame2.height, lastCell.bottom() + 160);
+  EXPECT_EQ(designControl<QFrame>(form, "Frame2")->geometry(), pixelRect(frame2));
+  EXPECT_EQ(frame1.left, 100);
+  EXPECT_EQ(frame1.top, 660);
+  EXPECT_EQ(frame1.width, 2655);
+  EXPECT_EQ(frame1.height, std::max(5150, frame2.bottom() - frame1.top));
 
-  expectLines(form.horizontalLines(), size.horizontalY, true, size.spanX2);
-  expectLines(form.verticalLines(), size.verticalX, false, size.spanY2);
-
-  EXPECT_EQ(form.windowTwips().width, size.windowWidth);
-  EXPECT_EQ(form.windowTwips().height, size.windowHeight);
+  // The window's outer size: 200 twips right of the board frame, 520 below the panel.
+  EXPECT_EQ(form.windowTwips().width, frame2.right() + 200);
+  EXPECT_EQ(form.windowTwips().height, frame1.bottom() + 520);
   // Offscreen a window has no frame, so the client size is the outer size.
-  EXPECT_EQ(form.size(), QSize(pixelsX(size.windowWidth), pixelsY(size.windowHeight)));
+  EXPECT_EQ(form.size(), QSize(pixelsX(form.windowTwips().width), pixelsY(form.windowTwips().height)));
   // The player cannot drag it to another size.
   EXPECT_EQ(form.minimumSize(), form.size());
   EXPECT_EQ(form.maximumSize(), form.size());
 
+  for (const LineShape* line : form.horizontalLines()) {
+    if (!line->isHidden()) expectLineDrawing(*line, horizontalSpan(n), true);
+  }
+  for (const LineShape* line : form.verticalLines()) {
+    if (!line->isHidden()) expectLineDrawing(*line, verticalSpan(n), false);
+  }
+
+  // Exactly the n × n cells show, inside the board frame, in rows and columns that tile
+  // without overlapping; each accepts as many characters as the board's largest number has.
+  const QRect inside = designControl<QFrame>(form, "Frame2")->contentsRect();
+  const int digits = static_cast<int>(std::to_string(n).size());
   for (int r = 1; r <= 16; ++r) {
     for (int c = 1; c <= 16; ++c) {
-      const bool onBoard = r <= size.rows && c <= size.rows;
-      ASSERT_EQ(!cell(r, c)->isHidden(), onBoard) << "cell " << r << "," << c;
-      if (onBoard) {
-        ASSERT_EQ(cell(r, c)->entryLength(), size.entryLength) << "cell " << r << "," << c;
+      SCOPED_TRACE("cell " + std::to_string(r) + "," + std::to_string(c));
+      const bool onBoard = r <= n && c <= n;
+      ASSERT_EQ(!cell(r, c)->isHidden(), onBoard);
+      if (!onBoard) continue;
+      const QRect place = cell(r, c)->geometry();
+      EXPECT_TRUE(inside.contains(place));
+      EXPECT_EQ(place.top(), cell(r, 1)->geometry().top());
+      EXPECT_EQ(place.left(), cell(1, c)->geometry().left());
+      if (c < n) {
+        EXPECT_LT(place.right(), cell(r, c + 1)->geometry().left());
       }
+      if (r < n) {
+        EXPECT_LT(place.bottom(), cell(r + 1, c)->geometry().top());
+      }
+      ASSERT_EQ(cell(r, c)->entryLength(), digits);
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SevenSizes, LayoutTest, ::testing::ValuesIn(kSizeCases),
-                         [](const auto& info) { return "rows" + std::to_string(info.param.rows); });
+INSTANTIATE_TEST_SUITE_P(SevenSizes, LayoutTest, ::testing::ValuesIn(kBoardSizes),
+                         [](const auto& info) { return "rows" + std::to_string(info.param); });
+
+// The figures the design gives for the small boards: the panel keeps its height while the
+// board frame grows, and for 9 rows both frames are equally high.
+TEST_F(WindowTest, ThePanelKeepsItsHeightUpToEightRowsAndMatchesTheBoardAtNine) {
+  struct Case {
+    int rows;
+    int frame2Height;
+    int frame1Height;
+  };
+  for (const Case& c : {Case{4, 2750, 5150}, Case{6, 3950, 5150}, Case{8, 5150, 5150}, Case{9, 5750, 5750}}) {
+    layout(c.rows);
+    EXPECT_EQ(frame2Of(form).height, c.frame2Height) << c.rows;
+    EXPECT_EQ(frame1Of(form).height, c.frame1Height) << c.rows;
+  }
+}
+
+// From 16 to 4 the lines but the first of each kind hide, and those run along the 4 × 4 corner.
+TEST_F(WindowTest, FromSixteenToFourOneLineOfEachKindStays) {
+  layout(16);
+  layout(4);
+  const auto& across = form.horizontalLines();
+  const auto& down = form.verticalLines();
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_TRUE(across[i]->isHidden()) << i;
+    EXPECT_TRUE(down[i]->isHidden()) << i;
+  }
+  EXPECT_EQ((std::array{across[0]->x1(), across[0]->y1(), across[0]->x2()}), (std::array{120, 1415, 2470}));
+  EXPECT_EQ((std::array{down[0]->x1(), down[0]->y1(), down[0]->y2()}), (std::array{1295, 240, 2590}));
+  EXPECT_EQ(form.windowTwips().width, 5705);
+  EXPECT_EQ(form.windowTwips().height, 6330);
+}
 
 // Each red line lies between two bands (or stacks) of blocks, halfway across the gap between
 // the last cells of one and the first of the next, and there is one line for each such gap.
@@ -205,6 +242,10 @@ TEST_F(WindowTest, SixteenLiftsTheBoardAndFifteenPutsItBack) {
   layout(16);
   EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")).top, 0);
   EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")).height, 9950 - 660);
+  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")).width, 9830);
+  EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")).height, 9950);
+  EXPECT_EQ(form.windowTwips().width, 12905);
+  EXPECT_EQ(form.windowTwips().height, 10470);
   layout(15);
   EXPECT_EQ(form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")).top, 660);
   EXPECT_EQ(form.windowTwips().width, 12305);

@@ -40,9 +40,9 @@ TEST_P(ScreenshotTest, TheBoardRendersWithGivensConflictAndLines) {
   designControl<PickList>(form, "Combo选关")->setListText(QStringLiteral("0001 关"));
   designControl<PickList>(form, "Combo难度")->setListText(QStringLiteral(" 1 级"));
   showActive();
-  // The player has typed a repeat of (1, 1) into (1, 2) and left it.
-  focus(1, 2);
-  QTest::keyClicks(cell(1, 2), QString::number(solvedValue(n, 1, 1)));
+  // A repeat of (1, 1) in (1, 2), coloured as the game colours it when the player leaves it.
+  form.cells().setText(1, 2, std::to_string(solvedValue(n, 1, 1)));
+  form.cells().setBackground(1, 2, conflictColor);
   focus(2, 2);
 
   const QImage picture = form.grab().toImage();

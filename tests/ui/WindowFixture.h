@@ -23,14 +23,6 @@ class RecordingBrowser final : public BrowserOpener {
   std::vector<QUrl> opened;
 };
 
-inline int sizeEntryOf(int rows) {
-  constexpr int sizes[] = {4, 6, 8, 9, 12, 15, 16};
-  for (int i = 0; i < 7; ++i) {
-    if (sizes[i] == rows) return i;
-  }
-  return -1;
-}
-
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
@@ -40,7 +32,7 @@ class WindowTest : public ::testing::Test {
     form.setTwipsGeometryOf(designControl<QFrame>(form, "Frame2"), frame2);
   }
 
-  void layout(int rows) { designControl<PickList>(form, "Combo行数")->selectEntry(sizeEntryOf(rows)); }
+  void layout(int rows) { qubrix::testing::pickSize(form, rows); }
 
   // Focus and shortcuts need an active window.
   void showActive() {

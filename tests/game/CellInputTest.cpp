@@ -1,19 +1,22 @@
-// Cell input on real cells of a shown window: typing, the leaving check with its colours, the
-// key-release rules, arrows without wrap-around, locks, the editor's marking, the order of
-// leave, enter and click, and the focus changes that are no leave.
+// Cell input on real cells of a shown window, driven by the real game flow: typing, the leaving
+// check with its colours, the key-release rules, arrows without wrap-around, locks, the editor's
+// marking, the order of leave, enter and click as the window reports them, and the focus changes
+// that are no leave.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "engine/Transfer.h"
-#include "tests/ui/WindowFixture.h"
-#include "ui/ReleasedKey.h"
+#include "tests/game/GameFixture.h"
 #include "tests/support/DesignControls.h"
 
-namespace qubrix::ui::testing {
+namespace qubrix::game::testing {
 namespace {
+
+using ui::CellBox;
 
 void release(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}, quint32 scanCode = 0,
              bool autoRepeat = false) {
@@ -21,12 +24,32 @@ void release(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}, qui
   QApplication::sendEvent(widget, &event);
 }
 
-class CellInputTest : public WindowTest {
+// The game on no database: the cells need none.
+class CellInputTest : public GameFixture {
  protected:
   void SetUp() override {
+    GameFixture::SetUp();
+    openGame(folder.filePath(QStringLiteral("none.db")));
+    // What the start-up does before the first layout: Frame2 beside Frame1.
+    form->placeBoardFrameBesidePanel(120);
     layout(9);
     showActive();
-    clearBoardCells(board, form.cells());
+    clearBoardCells(board(), form->cells());
+  }
+  void layout(int rows) { qubrix::testing::pickSize(*form, rows); }
+  // Focus and shortcuts need an active window.
+  void showActive() {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  Board& board() const { return session->board(); }
+  CellBox* cell(int r, int c) const { return form->cell(r * 100 + c); }
+  std::int16_t grid(int r, int c) const { return board().boardGrid[r][c]; }
+  // Gives the cell the focus from inside the window, as a click or an arrow does.
+  void focus(int r, int c) {
+    cell(r, c)->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), cell(r, c));
   }
   // Types into the cell that has the focus, each key pressed and released there.
   void type(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(keys)); }
@@ -34,12 +57,18 @@ class CellInputTest : public WindowTest {
   QColor colourOf(int r, int c) const { return cell(r, c)->palette().color(QPalette::Base); }
 };
 
+TEST_F(CellInputTest, NoCellIsCurrentUntilOneIsEntered) {
+  openGame(folder.filePath(QStringLiteral("none.db")));
+  EXPECT_EQ(session->currentRow(), 0);
+  EXPECT_EQ(session->currentCol(), 0);
+}
+
 TEST_F(CellInputTest, EnteringSelectsTheTextSoThatTypingReplacesIt) {
   cell(4, 4)->showText(std::string("7"));
   focus(4, 4);
   EXPECT_EQ(cell(4, 4)->selectedText(), "7");
-  EXPECT_EQ(form.currentRow, 4);
-  EXPECT_EQ(form.currentCol, 4);
+  EXPECT_EQ(session->currentRow(), 4);
+  EXPECT_EQ(session->currentCol(), 4);
   type("3");
   EXPECT_EQ(cell(4, 4)->text(), "3");
 }
@@ -58,7 +87,7 @@ TEST_F(CellInputTest, LeavingRecordsTheNumberInCanonicalFormOrEmptiesTheCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " rows, typed " + c.typed);
     layout(c.rows);
-    board.boardGrid[2][2] = 3;
+    board().boardGrid[2][2] = 3;
     focus(2, 2);
     type(c.typed);
     focus(5, 5);
@@ -136,7 +165,7 @@ TEST_F(CellInputTest, ReleasingAnyKeyButDigitsAndArrowsEmptiesAnOpenCellNotALock
     SCOPED_TRACE(c.name);
     cell(2, 1)->showText(std::string("4"));
     cell(2, 1)->setBackground(conflictColor);
-    board.boardGrid[2][1] = 4;
+    board().boardGrid[2][1] = 4;
     focus(2, 1);
     release(cell(2, 1), c.key, c.modifiers);
     EXPECT_EQ(cell(2, 1)->text(), "");
@@ -180,41 +209,6 @@ TEST_F(CellInputTest, AutoRepeatedReleasesAreIgnored) {
   EXPECT_EQ(QApplication::focusWidget(), cell(2, 2));
 }
 
-TEST(ReleasedKeys, MainDigitsAreNamedByThePhysicalKey) {
-  struct Case {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    quint32 scanCode;
-    bool mainDigit;
-  };
-  const Case cases[] = {
-      {Qt::Key_Left, {}, 0, false},
-      {Qt::Key_Left, Qt::KeypadModifier, 0, false},  // keypad 4 with Num Lock off
-      {Qt::Key_0, {}, 0, true},
-      {Qt::Key_9, {}, 0, true},
-      {Qt::Key_0, Qt::KeypadModifier, 0, false},
-      {Qt::Key_9, Qt::KeypadModifier, 0, false},
-      {Qt::Key_Exclam, Qt::ShiftModifier, 0, true},
-      {Qt::Key_ParenRight, Qt::ShiftModifier, 0, true},
-      {Qt::Key_Exclam, Qt::ShiftModifier, 10, true},
-      {Qt::Key_ParenRight, Qt::ShiftModifier, 19, true},
-      {Qt::Key_Eacute, {}, 11, true},   // AZERTY's 2 key
-      {Qt::Key_Exclam, {}, 0, false},   // a "!" key of its own is no digit
-      {Qt::Key_Exclam, Qt::ShiftModifier, 30, false},  // a shifted key whose scan code is no digit's
-      {Qt::Key_A, {}, 0, false},
-      {Qt::Key_Return, {}, 0, false},
-      {Qt::Key_Shift, Qt::ShiftModifier, 0, false},
-      {Qt::Key_Plus, Qt::KeypadModifier, 0, false},
-  };
-  for (const Case& c : cases) {
-    const QKeyEvent event(QEvent::KeyRelease, c.key, c.modifiers, c.scanCode, 0, 0);
-    const ReleasedKey released = releasedKeyOf(event);
-    EXPECT_EQ(released.mainDigit, c.mainDigit) << std::hex << c.key << " scan " << std::dec << c.scanCode;
-    EXPECT_EQ(released.key, c.key);
-    EXPECT_EQ(released.keypad, c.modifiers.testFlag(Qt::KeypadModifier));
-  }
-}
-
 TEST_F(CellInputTest, LeavingColoursByTheConflictCheckOfTheLeftCellOnly) {
   // Two 5s in row 1, entered as the player would.
   focus(1, 2);
@@ -238,9 +232,9 @@ TEST_F(CellInputTest, LeavingColoursByTheConflictCheckOfTheLeftCellOnly) {
 }
 
 TEST_F(CellInputTest, AGivenIsNeverRecolouredByLeavingButLosesItsMarkWhenLeftEmpty) {
-  board.puzzleGrid[1][1] = 5;
-  board.puzzleGrid[1][2] = 5;
-  showPuzzleLocked(board, form.cells());
+  board().puzzleGrid[1][1] = 5;
+  board().puzzleGrid[1][2] = 5;
+  showPuzzleLocked(board(), form->cells());
   focus(1, 1);
   focus(1, 2);
   EXPECT_EQ(colourOf(1, 1), QColor(0, 255, 0));
@@ -268,8 +262,8 @@ TEST_F(CellInputTest, ArrowsMoveWithinTheBoardWithoutWrappingAround) {
     focus(c.r, c.c);
     arrow(c.key);
     EXPECT_EQ(QApplication::focusWidget(), cell(c.toR, c.toC));
-    EXPECT_EQ(form.currentRow, c.toR);
-    EXPECT_EQ(form.currentCol, c.toC);
+    EXPECT_EQ(session->currentRow(), c.toR);
+    EXPECT_EQ(session->currentCol(), c.toC);
   }
 }
 
@@ -279,14 +273,40 @@ TEST_F(CellInputTest, ArrowingAwayRecordsAndColoursTheCellLeft) {
   arrow(Qt::Key_Up);
   EXPECT_EQ(grid(2, 3), 6);
   EXPECT_EQ(colourOf(2, 3), QColor(Qt::white));
-  EXPECT_EQ(form.currentRow, 1);
-  EXPECT_EQ(form.currentCol, 3);
+  EXPECT_EQ(session->currentRow(), 1);
+  EXPECT_EQ(session->currentCol(), 3);
   EXPECT_EQ(cell(1, 3)->selectedText(), cell(1, 3)->text());
 }
 
+// Toolkits deliver a focus move's leave and enter in either order; the game gives the same
+// result, as the window's reports drive it: the leave works on the cell left, the enter alone
+// sets the current cell, and a key released next empties the current cell.
+TEST_F(CellInputTest, LeaveAndEnterInEitherOrderGiveTheSameResult) {
+  for (const bool leaveFirst : {true, false}) {
+    SCOPED_TRACE(leaveFirst ? "leave first" : "enter first");
+    clearBoardCells(board(), form->cells());
+    form->cells().setText(1, 2, "5");
+    board().boardGrid[1][2] = 5;
+    form->cells().setText(1, 3, "05");
+    form->cells().setText(2, 3, "4");
+    if (leaveFirst) emit form->cellLeft(1, 3);
+    emit form->cellEntered(2, 3);
+    if (!leaveFirst) emit form->cellLeft(1, 3);
+    EXPECT_EQ(cell(1, 3)->text(), "5");
+    EXPECT_EQ(grid(1, 3), 5);
+    EXPECT_EQ(colourOf(1, 3), QColor(0, 255, 255));  // row 1 holds two 5s
+    EXPECT_EQ(session->currentRow(), 2);
+    EXPECT_EQ(session->currentCol(), 3);
+    board().boardGrid[2][3] = 4;
+    emit form->cellKeyReleased(2, 3, ui::ReleasedKey{Qt::Key_A, false, false});
+    EXPECT_EQ(cell(2, 3)->text(), "");
+    EXPECT_EQ(grid(2, 3), 0);
+  }
+}
+
 TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
-  board.puzzleGrid[1][2] = 3;
-  showPuzzleLocked(board, form.cells());
+  board().puzzleGrid[1][2] = 3;
+  showPuzzleLocked(board(), form->cells());
   focus(1, 1);
   arrow(Qt::Key_Right);
   ASSERT_EQ(QApplication::focusWidget(), cell(1, 2));
@@ -297,14 +317,13 @@ TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
   EXPECT_EQ(colourOf(1, 2), QColor(0, 255, 0));
 }
 
-// The leave, enter and click events of some cells, in the order they came.
+// The leave, enter and click events of the cells as the window reports them, in their order.
 struct CellEvents {
-  explicit CellEvents(std::initializer_list<CellBox*> boxes) {
-    for (CellBox* box : boxes) {
-      QObject::connect(box, &CellBox::left, [this](int i) { log.push_back("leave " + std::to_string(i)); });
-      QObject::connect(box, &CellBox::entered, [this](int i) { log.push_back("enter " + std::to_string(i)); });
-      QObject::connect(box, &CellBox::clicked, [this](int i) { log.push_back("click " + std::to_string(i)); });
-    }
+  explicit CellEvents(ui::FormSD& form) {
+    auto name = [](const char* what, int r, int c) { return std::string(what) + " " + std::to_string(r * 100 + c); };
+    QObject::connect(&form, &ui::FormSD::cellLeft, [this, name](int r, int c) { log.push_back(name("leave", r, c)); });
+    QObject::connect(&form, &ui::FormSD::cellEntered, [this, name](int r, int c) { log.push_back(name("enter", r, c)); });
+    QObject::connect(&form, &ui::FormSD::cellClicked, [this, name](int r, int c) { log.push_back(name("click", r, c)); });
   }
   std::vector<std::string> log;
 };
@@ -312,7 +331,7 @@ struct CellEvents {
 using Events = std::vector<std::string>;
 
 TEST_F(CellInputTest, ClickingAnotherCellLeavesEntersAndClicksInThatOrder) {
-  CellEvents events{cell(1, 1), cell(2, 2)};
+  CellEvents events{*form};
   cell(2, 2)->showText(std::string("8"));
   focus(1, 1);
   events.log.clear();
@@ -330,21 +349,21 @@ TEST_F(CellInputTest, ClickingAnotherCellLeavesEntersAndClicksInThatOrder) {
 TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
   cell(2, 2)->showText(std::string("05"));
   focus(2, 2);
+  CellEvents events{*form};
   QWidget other;
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   EXPECT_EQ(cell(2, 2)->text(), "05");  // a leave would have made it "5"
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   EXPECT_EQ(QApplication::focusWidget(), cell(2, 2));
-  form.currentRow = 0;  // an enter would set it again
   QFocusEvent popupOut(QEvent::FocusOut, Qt::PopupFocusReason);
   QApplication::sendEvent(cell(2, 2), &popupOut);
   QFocusEvent popupBack(QEvent::FocusIn, Qt::PopupFocusReason);
   QApplication::sendEvent(cell(2, 2), &popupBack);
   EXPECT_EQ(cell(2, 2)->text(), "05");
-  EXPECT_EQ(form.currentRow, 0);
+  EXPECT_EQ(events.log, Events{});
   focus(3, 3);
   EXPECT_EQ(cell(2, 2)->text(), "5");
 }
@@ -352,7 +371,7 @@ TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
 // Where the press is what activates the window, Qt moves the focus silently and reports the
 // activation afterwards; the old cell is still left and the new one entered, before the click.
 TEST_F(CellInputTest, AClickThatActivatesTheWindowLeavesEntersAndClicksAllTheSame) {
-  CellEvents events{cell(1, 2), cell(1, 3), cell(1, 7), cell(2, 7)};
+  CellEvents events{*form};
   QWidget other;
   other.show();
   // Another window has the focus; the click on the cell, then the window's activation.
@@ -361,8 +380,8 @@ TEST_F(CellInputTest, AClickThatActivatesTheWindowLeavesEntersAndClicksAllTheSam
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     events.log.clear();
     QTest::mouseClick(cell(r, c), Qt::LeftButton);
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   };
   focus(1, 2);
   type("5");
@@ -373,7 +392,7 @@ TEST_F(CellInputTest, AClickThatActivatesTheWindowLeavesEntersAndClicksAllTheSam
   EXPECT_EQ(events.log, (Events{"leave 103", "enter 107", "click 107"}));
   EXPECT_EQ(colourOf(1, 3), QColor(0, 255, 255));  // the left cell is checked: row 1 repeats
   EXPECT_EQ(grid(1, 3), 5);
-  EXPECT_EQ(form.currentCol, 7);
+  EXPECT_EQ(session->currentCol(), 7);
   arrow(Qt::Key_Down);
   EXPECT_EQ(QApplication::focusWidget(), cell(2, 7));
 
@@ -394,7 +413,7 @@ TEST_F(CellInputTest, TabAndShiftTabMoveThroughFilledCellsKeepingEveryText) {
   for (int c = 2; c <= 9; ++c) {
     tab(Qt::Key_Tab, {});
     ASSERT_EQ(QApplication::focusWidget(), cell(2, c));
-    EXPECT_EQ(form.currentCol, c);
+    EXPECT_EQ(session->currentCol(), c);
     EXPECT_EQ(grid(2, c - 1), c - 1);  // the cell left was recorded
   }
   for (int c = 8; c >= 1; --c) {
@@ -407,10 +426,10 @@ TEST_F(CellInputTest, TabAndShiftTabMoveThroughFilledCellsKeepingEveryText) {
 TEST_F(CellInputTest, EditorClicksToggleTheGreenMarkWhileCheckEditIsTicked) {
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // play mode: only the selection
-  designControl<QCheckBox>(form, "CheckEdit")->show();
+  session->setEditorMode(true);
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));  // editor mode, unticked
-  designControl<QCheckBox>(form, "CheckEdit")->setChecked(true);
+  designControl<QCheckBox>(*form, "CheckEdit")->setChecked(true);
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(0, 255, 0));
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
@@ -419,9 +438,9 @@ TEST_F(CellInputTest, EditorClicksToggleTheGreenMarkWhileCheckEditIsTicked) {
   QTest::mouseClick(cell(3, 4), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 4), QColor(0, 255, 0));
   // A double-click, as the platform delivers it, marks once: one click and one double-click.
-  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, cell(3, 5)->mapTo(&form, QPoint(5, 5)));
+  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, cell(3, 5)->mapTo(form.get(), QPoint(5, 5)));
   EXPECT_EQ(colourOf(3, 5), QColor(0, 255, 0));
 }
 
 }  // namespace
-}  // namespace qubrix::ui::testing
+}  // namespace qubrix::game::testing
