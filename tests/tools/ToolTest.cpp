@@ -379,6 +379,23 @@ TEST(Tool, VersionPrintsTheProjectVersion) {
   }
 }
 
+TEST(Tool, AnUnknownOptionIsNamedAsWritten) {
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"count", "--size", "4", "--x"}, "unknown option \"--x\""},
+      {{"count", "--size", "4", "-x"}, "unknown option \"-x\""},
+      {{"grade", "--size", "4", "--fast=1"}, "unknown option \"--fast\""},
+      {{"generate", "--size", "4", "-seeds", "5"}, "unknown option \"-seeds\""},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = runTool(c.args, emptyBoardText(4) + "\n");
+    EXPECT_EQ(run.exitCode, 2) << c.named;
+    EXPECT_EQ(run.err, std::string("qubrix-levels: ") + c.named + "\n");
+  }
+}
+
 TEST(Tool, AnUnknownOptionOrCommandIsRefusedWithExitTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"--versions"}, {"-q"}, {"solve"}, {}}) {
     const ToolRun run = runTool(args);
