@@ -27,10 +27,13 @@ struct OptionRow {
 constexpr std::array<OptionRow, 4> kOptions{{
     {"h", "help", "", "显示本帮助并退出。"},
     {"v", "version", "", "显示版本号并退出。"},
-    {"", "database", "文件", "使用这个关卡数据库文件（默认：当前文件夹中的 Tamrix82.db）。"},
+    {"", "database", "文件",
+     "使用这个关卡数据库文件（默认：当前文件夹中的 Tamrix82.db）。文件不存在时不会创建，游戏如同没有数据库时一样打开。"
+     "不能与 --player-data 同用。"},
     {"", "player-data", "",
      "使用玩家数据文件夹中的关卡数据库（$XDG_DATA_HOME/qubrix-sudoku/Tamrix82.db，默认在 "
-     "~/.local/share/qubrix-sudoku）；那里还没有文件时，先复制随游戏提供的数据库，已有的文件从不覆盖。"},
+     "~/.local/share/qubrix-sudoku）；那里还没有文件时，先复制随游戏提供的数据库，已有的文件从不覆盖。"
+     "文件夹无法创建或找不到随游戏提供的数据库时，游戏如同没有数据库时一样打开。"},
 }};
 
 QString text(std::string_view utf8) {
@@ -53,6 +56,7 @@ QByteArray helpText() {
     if (!row.valueName.empty()) names += QStringLiteral(" <%1>").arg(text(row.valueName));
     help += QStringLiteral("  %1\n      %2\n").arg(names, text(row.description));
   }
+  help += QStringLiteral("\n退出状态：关闭窗口后为 0；选项有误时为 2，不打开窗口。\n");
   return help.toUtf8();
 }
 

@@ -125,17 +125,19 @@ void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
   const auto reading = readLevelRow(row);
   if (!reading.record) {
     const auto diagonal = wholeNumber(row.value(static_cast<int>(Column::diagonal)));
-    report.levelLines.push_back(joinFields({number, rawText(row.value(static_cast<int>(Column::rowCount))),
-                                            rawText(row.value(static_cast<int>(Column::difficulty))),
-                                            diagonal && *diagonal == kYes ? "1" : "0", kUnknown, kUnknown}));
+    report.levels.push_back({joinFields({number, rawText(row.value(static_cast<int>(Column::rowCount))),
+                                         rawText(row.value(static_cast<int>(Column::difficulty))),
+                                         diagonal && *diagonal == kYes ? "1" : "0", kUnknown, kUnknown}),
+                             std::nullopt});
     report.faultLines.push_back(number + ": " + reading.fault);
     return;
   }
   const LevelRecord& level = *reading.record;
   const int solutions = countSolutions(level.puzzle, level.rowCount, level.diagonal, 2);
-  report.levelLines.push_back(joinFields({number, std::to_string(level.rowCount), level.difficulty.trimmed().toStdString(),
-                                          level.diagonal ? "1" : "0", std::to_string(countGivens(level)),
-                                          std::to_string(solutions)}));
+  report.levels.push_back({joinFields({number, std::to_string(level.rowCount), level.difficulty.trimmed().toStdString(),
+                                       level.diagonal ? "1" : "0", std::to_string(countGivens(level)),
+                                       std::to_string(solutions)}),
+                           level});
   std::vector<std::string> faults = storedFormFaults(row);
   for (auto& fault : solutionFaults(level)) faults.push_back(std::move(fault));
   for (auto& fault : givensFaults(level)) faults.push_back(std::move(fault));
@@ -190,7 +192,7 @@ LevelCheckReport checkLevelDatabase(const QByteArray& path) {
   if (!opened) report.error = "cannot open " + named;
   report.readable = read;
   if (!read) {
-    report.levelLines.clear();
+    report.levels.clear();
     report.faultLines.clear();
   }
   return report;

@@ -7,15 +7,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "store/LevelRecord.h"
+
 namespace qubrix::store {
+
+// One level as the check saw it: its line, and the row as the game reads it, for whoever adds
+// to the line (the tool adds the level's grade).
+struct CheckedLevel {
+  std::string line;
+  std::optional<LevelRecord> record;  // nothing when the row cannot be read
+};
 
 struct LevelCheckReport {
   bool readable = false;  // the file opened and its level table could be read
   std::string error;      // why not, when not readable: naming the path, a lock, or the engine's words
-  std::vector<std::string> levelLines;  // in level order
+  std::vector<CheckedLevel> levels;     // in level order
   std::vector<std::string> faultLines;  // in level order, every fault of a level together
 
   bool allSound() const { return readable && faultLines.empty(); }

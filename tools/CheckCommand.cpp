@@ -1,4 +1,5 @@
-// qubrix-levels check DB: every level of a level database, one line each, then its faults.
+// qubrix-levels check DB: every level of a level database, one line each ending in its grade,
+// then the faults, then the warnings of levels out of order in their band.
 // Exit 0 when every level is sound with one solution and level 1 is there, 1 otherwise, 2 when
 // the file is missing, is not a regular file, is locked by another program or is no level
 // database. The check writes nothing and leaves no file beside the database.
@@ -23,9 +24,10 @@ int runCheck(const Args& args) {
     std::cerr << "qubrix-levels check: " << args[0] << ": " << report.error << "\n";
     return 2;
   }
-  for (const auto& line : report.levelLines) std::cout << line << "\n";
+  const GradedLevels graded = gradeCheckedLevels(report.levels);
+  for (const auto& line : graded.levelLines) std::cout << line << "\n";
   for (const auto& line : report.faultLines) std::cout << line << "\n";
-  printGrades(args[0]);
+  for (const auto& line : graded.warningLines) std::cout << line << "\n";
   return report.allSound() ? 0 : 1;
 }
 

@@ -1,50 +1,45 @@
-// The grades of check, from the grader, each level read with the rule it is played with.
+// The grades of check, from the grader, each level graded with the rule it is played with.
 #include "tools/CheckGrades.h"
 
-#include <QString>
-#include <iostream>
+#include <cstdint>
 
-#include "engine/BoardText.h"
 #include "engine/Grader.h"
-#include "store/LevelExchange.h"
 #include "tools/GradeText.h"
 
 namespace qubrix::tools {
+namespace {
 
-GradeReport gradeLevelDatabase(const std::string& databasePath) {
-  GradeReport report;
-  std::string error;
-  const auto levels = store::readStoredLevels(QByteArray::fromStdString(databasePath), 0, error);
-  if (!levels) return report;
-  const store::StoredLevel* previous = nullptr;
+bool sameBand(const store::LevelRecord& a, const store::LevelRecord& b) {
+  return a.rowCount == b.rowCount && a.diagonal == b.diagonal && a.difficulty.trimmed() == b.difficulty.trimmed();
+}
+
+}  // namespace
+
+GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels) {
+  GradedLevels graded;
+  // The last uniquely solvable level and its rank; an unread or unsound level ends the band.
+  const store::LevelRecord* previous = nullptr;
   std::int64_t previousRank = 0;
-  for (const auto& level : *levels) {
-    Grid givens{};
-    if (!isBoardSize(level.rowCount) || !parseBoardText(level.givens.toStdString(), givens, level.rowCount)) {
-      report.gradeLines.push_back("grade " + std::to_string(level.levelNumber) + "\t-");
+  for (const auto& level : levels) {
+    if (!level.record) {
+      graded.levelLines.push_back(level.line + "\t-");
       previous = nullptr;
       continue;
     }
-    const GradeResult grade = gradeBoard(givens, level.rowCount, level.diagonal);
-    report.gradeLines.push_back("grade " + std::to_string(level.levelNumber) + "\t" + gradeText(grade));
+    const store::LevelRecord& record = *level.record;
+    const GradeResult grade = gradeBoard(record.puzzle, record.rowCount, record.diagonal);
+    graded.levelLines.push_back(level.line + "\t" + gradeText(grade));
     const std::int64_t rank = rankOf(grade);
-    const bool sameBand = previous != nullptr && previous->rowCount == level.rowCount &&
-                          previous->difficulty == level.difficulty && previous->diagonal == level.diagonal;
-    if (grade.solutions == 1 && sameBand && static_cast<double>(rank) < static_cast<double>(previousRank) * (1.0 - kOrderMargin)) {
-      report.warningLines.push_back(std::to_string(level.levelNumber) + ": grade " + gradeText(grade) +
+    if (grade.solutions == 1 && previous != nullptr && sameBand(*previous, record) &&
+        static_cast<double>(rank) < static_cast<double>(previousRank) * (1.0 - kOrderMargin)) {
+      graded.warningLines.push_back("warning " + std::to_string(record.levelNumber) + ": grade " + gradeText(grade) +
                                     " falls below level " + std::to_string(previous->levelNumber) +
                                     "'s by more than a tenth in its band");
     }
-    previous = grade.solutions == 1 ? &level : nullptr;
+    previous = grade.solutions == 1 ? &record : nullptr;
     previousRank = rank;
   }
-  return report;
-}
-
-void printGrades(const std::string& databasePath) {
-  const GradeReport report = gradeLevelDatabase(databasePath);
-  for (const auto& line : report.gradeLines) std::cout << line << "\n";
-  for (const auto& line : report.warningLines) std::cout << "warning " << line << "\n";
+  return graded;
 }
 
 }  // namespace qubrix::tools

@@ -7,18 +7,11 @@
 #include "engine/Solver.h"
 #include "tools/Commands.h"
 #include "tools/InputLines.h"
-#include "tools/ToolOptions.h"
 
 namespace qubrix::tools {
 
 int runCount(const Args& args) {
-  ToolOptions options;
-  if (const auto error = parseToolOptions(args, {}, options)) return refuse(*error);
-  if (!options.positionals.empty()) {
-    return refuse("count reads board texts from standard input and takes no argument \"" +
-                  options.positionals.front() + "\"");
-  }
-  return answerBoardLines(options.size, [&options](const Grid& givens, std::string& answers) {
+  return runBoardLineCommand(args, "count", [](const ToolOptions& options, const Grid& givens, std::string& answers) {
     answers += static_cast<char>('0' + countSolutions(givens, options.size, options.diagonal, 2));
   });
 }

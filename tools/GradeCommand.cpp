@@ -10,18 +10,11 @@
 #include "tools/Commands.h"
 #include "tools/GradeText.h"
 #include "tools/InputLines.h"
-#include "tools/ToolOptions.h"
 
 namespace qubrix::tools {
 
 int runGrade(const Args& args) {
-  ToolOptions options;
-  if (const auto error = parseToolOptions(args, {}, options)) return refuse(*error);
-  if (!options.positionals.empty()) {
-    return refuse("grade reads board texts from standard input and takes no argument \"" +
-                  options.positionals.front() + "\"");
-  }
-  return answerBoardLines(options.size, [&options](const Grid& givens, std::string& answers) {
+  return runBoardLineCommand(args, "grade", [](const ToolOptions& options, const Grid& givens, std::string& answers) {
     answers += gradeText(gradeBoard(givens, options.size, options.diagonal));
   });
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/BoardText.h"
-#include "tools/ToolOptions.h"
 
 namespace qubrix::tools {
 
@@ -52,6 +51,18 @@ int answerBoardLines(int rowCount, const std::function<void(const Grid& givens, 
   std::fwrite(answers.data(), 1, answers.size(), stdout);
   std::fflush(stdout);
   return anyUnreadable ? kExitUnusable : 0;
+}
+
+int runBoardLineCommand(const Args& args, std::string_view command,
+                        const std::function<void(const ToolOptions& options, const Grid& givens, std::string& answers)>& answer) {
+  ToolOptions options;
+  if (const auto error = parseToolOptions(args, {}, options)) return refuse(*error);
+  if (!options.positionals.empty()) {
+    return refuse(std::string(command) + " reads board texts from standard input and takes no argument \"" +
+                  options.positionals.front() + "\"");
+  }
+  return answerBoardLines(options.size,
+                          [&](const Grid& givens, std::string& answers) { answer(options, givens, answers); });
 }
 
 }  // namespace qubrix::tools

@@ -1,5 +1,6 @@
 // Standard input read whole, then taken line by line: how count and grade read their boards.
-// Words: an unreadable line is empty or not board text of the size.
+// Words: an unreadable line is empty or not board text of the size; a board-line command
+// (count, grade) takes --size N and --diagonal and reads its boards from standard input.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <string_view>
 
 #include "engine/Board.h"
+#include "tools/Commands.h"
+#include "tools/ToolOptions.h"
 
 namespace qubrix::tools {
 
@@ -21,5 +24,10 @@ std::string_view nextLine(std::string_view text, std::size_t& start);
 // input order, all at once: answer's for a readable line, "-1" and a refusal naming the line for
 // an empty or unreadable one. Returns 0, or 2 when any line was unreadable.
 int answerBoardLines(int rowCount, const std::function<void(const Grid& givens, std::string& answers)>& answer);
+
+// The whole of a board-line command: its options read, any other argument refused (exit 2),
+// then answerBoardLines with the board size. Returns the exit code.
+int runBoardLineCommand(const Args& args, std::string_view command,
+                        const std::function<void(const ToolOptions& options, const Grid& givens, std::string& answers)>& answer);
 
 }  // namespace qubrix::tools

@@ -37,12 +37,18 @@ std::optional<int> boardSize(std::string_view text) {
   return isBoardSize(size) ? std::optional<int>{size} : std::nullopt;
 }
 
-// The parser's complaint in the tool's words: the first unknown option is named as written.
-std::string parseError(const QCommandLineParser& parser) {
+// The parser's complaint in the tool's words: the first unknown option is named as written
+// ("-x" or "--x": the parser keeps only the name), without a value given after "=".
+std::string parseError(const QCommandLineParser& parser, const Args& args) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
-    const QString name = unknown.front();
-    return "unknown option \"" + std::string(name.size() == 1 ? "-" : "--") + toBytes(name) + "\"";
+    const std::string name = toBytes(unknown.front());
+    for (const auto& arg : args) {
+      if (arg == "--") break;
+      const std::string written = arg.substr(0, arg.find('='));
+      if (written.starts_with('-') && toBytes(optionName(written)) == name) return "unknown option \"" + written + "\"";
+    }
+    return "unknown option \"--" + name + "\"";
   }
   std::string text = toBytes(parser.errorText());
   if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
@@ -64,7 +70,7 @@ std::optional<std::string> parseToolOptions(const Args& args, std::initializer_l
 
   QStringList arguments{QStringLiteral("qubrix-levels")};
   for (const auto& arg : args) arguments.push_back(fromBytes(arg));
-  if (!parser.parse(arguments)) return parseError(parser);
+  if (!parser.parse(arguments)) return parseError(parser, args);
 
   out.diagonal = parser.isSet(diagonal);
   for (const auto option : valueOptions) {

@@ -7,61 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "engine/BoardText.h"
+#include "bench/support/BoardSets.h"
 #include "engine/Grader.h"
 
 namespace {
 
-using qubrix::Grid;
-
-struct BoardSet {
-  int size = 9;
-  bool diagonal = false;
-  std::vector<Grid> boards;
-};
-
-BoardSet readPuzzleLines(const std::string& name) {
-  BoardSet set;
-  std::ifstream in(std::string(QUBRIX_BENCH_DATA) + "/" + name);
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() < 81) continue;
-    Grid grid{};
-    for (int i = 0; i < 81; ++i) {
-      const char ch = line[static_cast<std::size_t>(i)];
-      grid[static_cast<std::size_t>(i / 9 + 1)][static_cast<std::size_t>(i % 9 + 1)] =
-          static_cast<std::int16_t>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
-    }
-    set.boards.push_back(grid);
-  }
-  return set;
-}
-
-// The givens of the delivered levels of one size: the sixth tab-separated field of the level text.
-BoardSet readDeliveredLevels(int size) {
-  BoardSet set{size, false, {}};
-  std::ifstream in(QUBRIX_LEVELS_FILE);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string number, rows, difficulty, diagonal, solution, givens;
-    std::getline(fields, number, '\t');
-    std::getline(fields, rows, '\t');
-    std::getline(fields, difficulty, '\t');
-    std::getline(fields, diagonal, '\t');
-    std::getline(fields, solution, '\t');
-    std::getline(fields, givens, '\t');
-    if (rows != std::to_string(size)) continue;
-    set.diagonal = diagonal == "1";
-    Grid grid{};
-    if (qubrix::parseBoardText(givens, grid, size)) set.boards.push_back(grid);
-  }
-  return set;
-}
+using qubrix::bench::BoardSet;
 
 void gradeSet(benchmark::State& state, const BoardSet& set) {
   if (set.boards.empty()) {
@@ -103,12 +56,12 @@ void gradeSet(benchmark::State& state, const BoardSet& set) {
 }
 
 void gradeTop1465(benchmark::State& state) {
-  static const BoardSet set = readPuzzleLines("top1465.txt");
+  static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/top1465.txt");
   gradeSet(state, set);
 }
 
 void gradeSixteenRowLevels(benchmark::State& state) {
-  static const BoardSet set = readDeliveredLevels(16);
+  static const BoardSet set = qubrix::bench::readDeliveredLevels(QUBRIX_LEVELS_FILE, 16);
   gradeSet(state, set);
 }
 

@@ -9,68 +9,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <qqwing.hpp>
-#include <string>
 #include <vector>
 
-#include "engine/BoardText.h"
+#include "bench/support/BoardSets.h"
 #include "engine/Solver.h"
 
 namespace {
 
 using qubrix::Grid;
-
-struct PuzzleSet {
-  int size;
-  bool diagonal;
-  std::vector<Grid> puzzles;
-};
-
-std::string boardTextOfLine(const std::string& line) {
-  std::string text;
-  for (int i = 0; i < 81; ++i) {
-    const char ch = line[static_cast<std::size_t>(i)];
-    text += (ch >= '1' && ch <= '9') ? ch : '0';
-    if (i == 80) break;
-    text += (i % 9 == 8) ? ';' : ',';
-  }
-  return text;
-}
-
-PuzzleSet readNineRowSet(const std::string& name) {
-  PuzzleSet set{9, false, {}};
-  std::ifstream in(std::string(QUBRIX_BENCH_DATA) + "/" + name);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() < 81) continue;
-    Grid grid{};
-    if (qubrix::parseBoardText(boardTextOfLine(line), grid, 9)) set.puzzles.push_back(grid);
-  }
-  return set;
-}
-
-// The givens of the delivered levels of one size, from the level text.
-PuzzleSet readLevels(int size) {
-  PuzzleSet set{size, false, {}};
-  std::ifstream in(QUBRIX_LEVELS_FILE);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-      fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    if (fields.size() != 6 || std::stoi(fields[1]) != size) continue;
-    set.diagonal = fields[3] == "1";
-    Grid grid{};
-    if (qubrix::parseBoardText(fields[5], grid, size)) set.puzzles.push_back(grid);
-  }
-  return set;
-}
+using qubrix::bench::BoardSet;
 
 // QQWing's count to two of a 9-row grid.
 int qqwingCount(const Grid& grid) {
@@ -113,24 +62,24 @@ void timeOne(Times& times, std::size_t i, Count count) {
   times.micros[i] = std::chrono::duration<double, std::micro>(stop - start).count();
 }
 
-void solveSet(benchmark::State& state, const PuzzleSet& set, bool withQQWing) {
-  if (set.puzzles.empty()) {
+void solveSet(benchmark::State& state, const BoardSet& set, bool withQQWing) {
+  if (set.boards.empty()) {
     state.SkipWithError("no puzzles read");
     return;
   }
-  Times ours{std::vector<double>(set.puzzles.size())};
-  Times qqwing{std::vector<double>(set.puzzles.size())};
+  Times ours{std::vector<double>(set.boards.size())};
+  Times qqwing{std::vector<double>(set.boards.size())};
   for (auto _ : state) {
-    for (std::size_t i = 0; i < set.puzzles.size(); ++i) {
-      const Grid& puzzle = set.puzzles[i];
+    for (std::size_t i = 0; i < set.boards.size(); ++i) {
+      const Grid& puzzle = set.boards[i];
       timeOne(ours, i, [&] { return qubrix::countSolutions(puzzle, set.size, set.diagonal, 2); });
       if (withQQWing) timeOne(qqwing, i, [&] { return qqwingCount(puzzle); });
     }
     ours.keepIfBest();
     if (withQQWing) qqwing.keepIfBest();
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(set.puzzles.size()));
-  state.counters["puzzles"] = static_cast<double>(set.puzzles.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(set.boards.size()));
+  state.counters["puzzles"] = static_cast<double>(set.boards.size());
   state.counters["median_us"] = ours.bestMedian;
   state.counters["mean_us"] = ours.bestMean;
   state.counters["max_us"] = ours.bestMax;
@@ -143,22 +92,22 @@ void solveSet(benchmark::State& state, const PuzzleSet& set, bool withQQWing) {
 }
 
 void top1465(benchmark::State& state) {
-  static const PuzzleSet set = readNineRowSet("top1465.txt");
+  static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/top1465.txt");
   solveSet(state, set, true);
 }
 
 void forumHardest(benchmark::State& state) {
-  static const PuzzleSet set = readNineRowSet("forum_hardest_1106.txt");
+  static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/forum_hardest_1106.txt");
   solveSet(state, set, true);
 }
 
 void seventeenClue(benchmark::State& state) {
-  static const PuzzleSet set = readNineRowSet("17_clue_first5000.txt");
+  static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/17_clue_first5000.txt");
   solveSet(state, set, true);
 }
 
 void sixteenRowLevels(benchmark::State& state) {
-  static const PuzzleSet set = readLevels(16);
+  static const BoardSet set = qubrix::bench::readDeliveredLevels(QUBRIX_LEVELS_FILE, 16);
   solveSet(state, set, false);
 }
 

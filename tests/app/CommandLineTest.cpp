@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +65,49 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
     EXPECT_EQ(line.message, QByteArray("qubrix-sudoku ") + kVersion + "\n");
   }
   EXPECT_STREQ(kVersion, "3.0.0");
+}
+
+// The options ("-h", "--database") named at the start of each line that passes the filter.
+std::set<std::string> optionsNamed(const std::string& text, const std::function<bool(const std::string&)>& optionLine) {
+  static const std::regex option("(^|[ ,\\[|])(--?[a-z][a-z-]*)");
+  std::set<std::string> options;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!optionLine(line)) continue;
+    for (std::sregex_iterator at(line.begin(), line.end(), option), end; at != end; ++at) options.insert((*at)[2]);
+  }
+  return options;
+}
+
+// The help's option lines and the manual page's synopsis and option entries name the same
+// options, so the page describes every option the game reads and none it does not.
+TEST(CommandLineTest, TheManualPageNamesEveryOptionOfTheHelp) {
+  const std::string help = read({"--help"}).message.toStdString();
+  std::ifstream in(QUBRIX_SUDOKU_MANUAL);
+  ASSERT_TRUE(in.good()) << QUBRIX_SUDOKU_MANUAL;
+  std::string manual{std::istreambuf_iterator<char>(in), {}};
+  for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.replace(at, 2, "-");
+
+  const auto fromHelp = optionsNamed(help, [](const std::string& line) {
+    const auto first = line.find_first_not_of(' ');
+    return first != std::string::npos && line[first] == '-';
+  });
+  std::string section, previous;
+  std::string synopsis, entries;
+  std::istringstream lines(manual);
+  for (std::string line; std::getline(lines, line); previous = line) {
+    if (line.rfind(".SH ", 0) == 0) section = line.substr(4);
+    if (section == "SYNOPSIS") synopsis += line + "\n";
+    if (section == "OPTIONS" && previous == ".TP") entries += line + "\n";
+  }
+  const auto everyLine = [](const std::string&) { return true; };
+  EXPECT_EQ(optionsNamed(entries, everyLine), fromHelp) << entries;
+  std::set<std::string> longOptions;
+  for (const std::string& option : fromHelp) {
+    if (option.rfind("--", 0) == 0) longOptions.insert(option);
+  }
+  EXPECT_EQ(optionsNamed(synopsis, everyLine), longOptions) << synopsis;
+  EXPECT_EQ(fromHelp, (std::set<std::string>{"-h", "--help", "-v", "--version", "--database", "--player-data"}));
 }
 
 TEST(CommandLineTest, MistakesEndWithTwoAndNameTheArgument) {

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Transfer.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/RecordingCells.h"
 
 namespace qubrix::testing {
 namespace {
@@ -27,23 +28,6 @@ class ScriptedRandom final : public RandomSource {
 
  private:
   std::vector<double> values_;
-};
-
-// Counts the texts written to each cell, so that re-shows of the board can be counted.
-class CountingCells final : public Cells {
- public:
-  std::string text(int r, int c) const override { return inner.text(r, c); }
-  void setText(int r, int c, const std::string& text) override {
-    ++writes[r][c];
-    inner.setText(r, c, text);
-  }
-  Colour background(int r, int c) const override { return inner.background(r, c); }
-  void setBackground(int r, int c, Colour colour) override { inner.setBackground(r, c, colour); }
-  bool locked(int r, int c) const override { return inner.locked(r, c); }
-  void setLocked(int r, int c, bool locked) override { inner.setLocked(r, c, locked); }
-
-  MemoryCells inner;
-  int writes[kGridSide][kGridSide]{};
 };
 
 std::vector<int> pool(const Board& board) {
@@ -230,7 +214,7 @@ TEST_F(GeneratorTest, FailuresShowTheirNoticesToTheCharacter) {
 }
 
 TEST_F(GeneratorTest, AFailedColumnLeavesTheCommittedColumnsShownAndWritesEachLineOnce) {
-  CountingCells counting;
+  RecordingCells counting;
   Generator countingGenerator{rules, counting, seeded};
   useSize(4);
   for (const auto& p : std::vector<Placed>{{1, 1, 1}, {1, 3, 3}, {1, 4, 4}, {2, 2, 2}}) {
@@ -250,7 +234,7 @@ TEST_F(GeneratorTest, AFailedColumnLeavesTheCommittedColumnsShownAndWritesEachLi
   EXPECT_EQ(counting.text(4, 4), "");
   // (4, 4) is written by the read, the first show, and the first attempt of columns 1 and 2:
   // the other 799 attempts at column 2 would only write the texts the cells already hold.
-  EXPECT_EQ(counting.writes[4][4], 1 + 1 + 1 + 1);
+  EXPECT_EQ(counting.writesTo(4, 4), 1 + 1 + 1 + 1);
 }
 
 TEST_F(GeneratorTest, NumbersOutsideTheBoardAreEmptiedAndFilledLikeAnyOther) {

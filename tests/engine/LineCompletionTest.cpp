@@ -11,6 +11,7 @@
 #include "engine/MemoryCells.h"
 #include "engine/Random.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/RecordingCells.h"
 
 namespace qubrix::testing {
 namespace {
@@ -118,29 +119,12 @@ class ReplayedDraws final : public RandomSource {
   std::size_t index_ = 0;
 };
 
-// Every text written to a cell, in order.
-class WriteLog final : public Cells {
- public:
-  std::string text(int r, int c) const override { return inner.text(r, c); }
-  void setText(int r, int c, const std::string& text) override {
-    writes.push_back(std::to_string(r) + "," + std::to_string(c) + "=" + text);
-    inner.setText(r, c, text);
-  }
-  Colour background(int r, int c) const override { return inner.background(r, c); }
-  void setBackground(int r, int c, Colour colour) override { inner.setBackground(r, c, colour); }
-  bool locked(int r, int c) const override { return inner.locked(r, c); }
-  void setLocked(int r, int c, bool locked) override { inner.setLocked(r, c, locked); }
-
-  MemoryCells inner;
-  std::vector<std::string> writes;
-};
-
 struct Outcome {
   bool complete = false;
   Faults notices;
   Grid puzzleGrid{};
   Grid boardGrid{};
-  std::vector<std::string> writes;
+  std::vector<CellWrite> writes;
   std::int64_t attempts = 0;
   bool endedEarly = false;
 };
@@ -158,7 +142,7 @@ Outcome generate(const BoardCase& board_case, Source& random, bool lineCheck) {
   board.rowCount = static_cast<std::int16_t>(board_case.size);
   board.diagonal = board_case.diagonal;
   Rules rules{board};
-  WriteLog cells;
+  RecordingCells cells;
   for (const auto& p : board_case.givens) cells.inner.setText(p.r, p.c, std::to_string(p.v));
   Generator generator{rules, cells, random};
   if constexpr (!std::is_same_v<Source, SeededRandom>) random.generator = &generator;

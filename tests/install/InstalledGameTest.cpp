@@ -4,15 +4,13 @@
 // Words: the board is read off the screen by its green givens, as in the end-to-end test.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <set>
 
-#include "engine/BoardText.h"
 #include "store/LevelStore.h"
+#include "tests/e2e/GameOnScreen.h"
 #include "tests/e2e/X11Session.h"
 
 namespace qubrix::e2e {
@@ -22,36 +20,11 @@ using namespace std::chrono_literals;
 
 QString buildDirectory;
 QString cmakeProgram;
-constexpr unsigned kGreen = 0x00FF00;
-constexpr int kRows = 4;
 
-// "1" for a given, "0" elsewhere, row by row.
-std::string patternOf(const QString& givensText) {
-  Grid grid{};
-  if (!parseBoardText(givensText.toStdString(), grid, kRows)) return {};
-  std::string pattern;
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kRows; ++c) pattern += grid[r][c] ? '1' : '0';
-  }
-  return pattern;
-}
-
-// The green cells on the screen as the same pattern, when they take every row and column.
+// The green cells on the screen as a pattern, when they take every row and column.
 std::string greenPatternOnScreen(const VirtualDisplay& display) {
-  const auto boxes = display.colourBoxes({0, 0, 1280, 1024}, kGreen);
-  std::set<int> lefts, tops;
-  for (const auto& box : boxes) {
-    lefts.insert(box.left);
-    tops.insert(box.top);
-  }
-  if (lefts.size() != kRows || tops.size() != kRows) return {};
-  std::string pattern(kRows * kRows, '0');
-  for (const auto& box : boxes) {
-    const auto row = std::distance(tops.begin(), tops.find(box.top));
-    const auto column = std::distance(lefts.begin(), lefts.find(box.left));
-    pattern[static_cast<std::size_t>(row * kRows + column)] = '1';
-  }
-  return pattern;
+  const auto board = BoardOnScreen::fromGivens(display.colourBoxes({0, 0, 1280, 1024}, kGivenGreen));
+  return board ? greenPattern(display, *board) : std::string();
 }
 
 class InstalledGameTest : public ::testing::Test {
@@ -71,11 +44,10 @@ class InstalledGameTest : public ::testing::Test {
   void expectLevelOnScreen(std::int16_t level) {
     const auto record = store::LevelStore(prefix.filePath("share/qubrix-sudoku/Tamrix82.db")).loadLevel(level);
     ASSERT_TRUE(record.has_value());
-    const std::string expected = patternOf(record->givensText);
+    const std::string expected = givensPattern(record->givensText.toStdString());
     ChildProcess game({prefix.filePath("bin/qubrix-sudoku"), "--player-data"}, workingFolder.path());
-    ASSERT_TRUE(waitFor([] { return findWindow("Qubrix数独 3.00 版").has_value(); }, 30s))
-        << "no game window;" << windowsOnDisplay().toStdString() << "\nthe game said: "
-        << game.drainOutput().toStdString();
+    std::optional<QString> window;
+    ASSERT_TRUE(gameWindowOpens(game, window));
     std::string shown;
     EXPECT_TRUE(waitFor([&] { return (shown = greenPatternOnScreen(display)) == expected; }, 20s))
         << "level " << level << " is not on the board: " << shown << " instead of " << expected;
@@ -109,13 +81,6 @@ TEST_F(InstalledGameTest, FirstStartCopiesTheDeliveredLevelsAndASecondKeepsThePr
 }  // namespace qubrix::e2e
 
 int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc != 3) {
-    fprintf(stderr, "usage: installed_game_tests <build folder> <cmake>\n");
-    return 2;
-  }
-  qubrix::e2e::buildDirectory = QString::fromLocal8Bit(argv[1]);
-  qubrix::e2e::cmakeProgram = QString::fromLocal8Bit(argv[2]);
-  return RUN_ALL_TESTS();
+  return qubrix::e2e::runTests(argc, argv, "installed_game_tests <build folder> <cmake>",
+                               {&qubrix::e2e::buildDirectory, &qubrix::e2e::cmakeProgram});
 }

@@ -91,10 +91,15 @@ TEST_F(DeliveredDatabase, PassesTheCheck) {
   ASSERT_TRUE(tool.waitForFinished(60000));
   const QString out = QString::fromUtf8(tool.readAllStandardOutput());
   EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
-  QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("grade ")); });  // the grades follow the table
-  EXPECT_EQ(static_cast<std::size_t>(lines.size()), kDeliveredLevels);
-  for (const QString& line : lines) EXPECT_TRUE(line.endsWith(QStringLiteral("\t1"))) << line.toStdString();
+  const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(static_cast<std::size_t>(lines.size()), kDeliveredLevels) << "a line a level, no fault, no warning";
+  for (const QString& line : lines) {
+    // number, size, difficulty, rule, givens, solutions, grade
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 7) << line.toStdString();
+    EXPECT_EQ(fields[5], QStringLiteral("1")) << line.toStdString();
+    EXPECT_FALSE(fields[6].startsWith(QStringLiteral("count")) || fields[6] == QStringLiteral("-")) << line.toStdString();
+  }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,17 @@ std::string simpleSudokuGrid(const std::string& line) {
     grid += '\n';
   }
   return grid;
+}
+
+// The grade check prints for each level: the last of the seven fields of the level's line.
+std::map<int, std::string> gradesInCheck(const std::string& out) {
+  std::map<int, std::string> grades;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (std::count(line.begin(), line.end(), '\t') != 6) continue;
+    grades[std::stoi(line.substr(0, line.find('\t')))] = line.substr(line.rfind('\t') + 1);
+  }
+  return grades;
 }
 
 class Import : public ::testing::Test {
@@ -268,11 +282,10 @@ TEST(CheckGrades, EveryDeliveredLevelIsGradedInOrderWithinItsBand) {
   ASSERT_EQ(runTool({"build-db", QUBRIX_LEVELS_TEXT, delivered}).exitCode, 0);
   const ToolRun check = runTool({"check", delivered});
   EXPECT_EQ(check.exitCode, 0) << check.err;
-  std::size_t grades = 0;
-  for (std::size_t at = 0; (at = check.out.find("\ngrade ", at)) != std::string::npos; ++at) ++grades;
-  EXPECT_EQ(grades, 89u);
+  const auto grades = gradesInCheck(check.out);
+  EXPECT_EQ(grades.size(), 89u) << check.out;
   EXPECT_EQ(check.out.find("warning"), std::string::npos) << check.out;
-  EXPECT_NE(check.out.find("\ngrade 1\t8 hidden single\n"), std::string::npos);
+  EXPECT_EQ(grades.at(1), "8 hidden single");
 }
 
 TEST_F(Import, CheckWarnsOfALevelGradedFarBelowTheOneBeforeIt) {
@@ -284,7 +297,7 @@ TEST_F(Import, CheckWarnsOfALevelGradedFarBelowTheOneBeforeIt) {
   execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3' WHERE 关卡号 = 3"));
   const ToolRun inOrder = runTool({"check", db()});
   EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;  // 8, 8, 9: within the margin and rising
-  EXPECT_NE(inOrder.out.find("grade 3\t9 hidden single"), std::string::npos) << inOrder.out;
+  EXPECT_EQ(gradesInCheck(inOrder.out).at(3), "9 hidden single") << inOrder.out;
 }
 
 }  // namespace

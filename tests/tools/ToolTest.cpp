@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -255,12 +257,142 @@ TEST(Tool, HelpNamesEveryTechniqueWithItsWeight) {
   }
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Every "--name" in the text, in order.
+std::vector<std::string> optionsIn(const std::string& text) {
+  std::vector<std::string> options;
+  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+    if (end > at + 2) options.push_back(text.substr(at, end - at));
+    at = end - 2;
+  }
+  return options;
+}
+
+// The usage's paragraph of a command: its synopsis line, then the lines indented below it.
+std::vector<std::string> helpParagraph(const std::string& help, const std::string& command) {
+  std::vector<std::string> paragraph;
+  for (const std::string& line : linesOf(help)) {
+    if (paragraph.empty() ? line.rfind("  " + command + " ", 0) == 0 || line == "  " + command
+                          : line.rfind("      ", 0) == 0) {
+      paragraph.push_back(line);
+    } else if (!paragraph.empty()) {
+      break;
+    }
+  }
+  return paragraph;
+}
+
+// The manual page's synopsis line of a command ("qubrix-levels COMMAND ..." up to its .br) and
+// its entry under COMMANDS (from the .TP that names it in bold to the next such entry), with
+// the escaped hyphens plain.
+struct ManualEntry {
+  std::string synopsis;
+  std::string entry;
+};
+
+ManualEntry manualEntry(const std::string& manual, const std::string& command) {
+  std::string plain = manual;
+  for (std::size_t at; (at = plain.find("\\-")) != std::string::npos;) plain.replace(at, 2, "-");
+  const auto names = [&](const std::string& line, const std::string& start) {
+    return line == start || line.rfind(start + " ", 0) == 0;
+  };
+  ManualEntry found;
+  bool inSynopsis = false, inEntry = false;
+  int depth = 0;  // of .RS within the entries
+  std::string previous;
+  for (const std::string& line : linesOf(plain)) {
+    if (names(line, ".B qubrix-levels " + command)) inSynopsis = true;
+    if (line == ".br" || line.rfind(".SH", 0) == 0) inSynopsis = false;
+    if (inSynopsis) found.synopsis += line + "\n";
+
+    if (line.rfind(".RS", 0) == 0) ++depth;
+    if (line.rfind(".RE", 0) == 0) --depth;
+    if (depth == 0 && (line == ".TP" || line.rfind(".SH", 0) == 0)) inEntry = false;
+    if (previous == ".TP" && depth == 0 && (names(line, ".B " + command) || names(line, "\\fB" + command))) inEntry = true;
+    if (inEntry) found.entry += line + "\n";
+    previous = line;
+  }
+  return found;
+}
+
+// Each command with every option it reads: the tool takes each, and the usage and the manual
+// page name each, the command's exit codes and no option the command does not read.
+TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
+  const struct {
+    std::string command;
+    std::vector<std::string> options;
+  } commands[] = {
+      {"validate", {"--size", "--diagonal"}},
+      {"generate", {"--size", "--diagonal", "--initial", "--seed"}},
+      {"count", {"--size", "--diagonal"}},
+      {"grade", {"--size", "--diagonal"}},
+      {"check", {}},
+      {"build-db", {}},
+      {"import", {"--size", "--diagonal", "--difficulty"}},
+      {"export", {"--size", "--format"}},
+  };
+  const std::string help = runTool({"--help"}).out;
+  const std::string manual = readWhole(QUBRIX_LEVELS_MANUAL);
+  ASSERT_FALSE(manual.empty()) << QUBRIX_LEVELS_MANUAL;
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.command);
+    for (const std::string& option : c.options) {
+      const ToolRun run = runTool({c.command, option, "4"});
+      EXPECT_EQ(run.err.find("unknown"), std::string::npos) << option << ": " << run.err;
+    }
+    // check and build-db take every argument as a path, so only the others can name one unknown.
+    if (!c.options.empty()) {
+      EXPECT_NE(runTool({c.command, "--no-such-option"}).err.find("unknown option"), std::string::npos);
+    }
+
+    const auto paragraph = helpParagraph(help, c.command);
+    ASSERT_FALSE(paragraph.empty()) << help;
+    std::string description;
+    for (std::size_t i = 1; i < paragraph.size(); ++i) description += paragraph[i] + "\n";
+    EXPECT_EQ(optionsIn(paragraph.front()), c.options) << paragraph.front();
+    EXPECT_NE(description.find("xit"), std::string::npos) << "no exit code in the usage:\n" << description;
+
+    const ManualEntry entry = manualEntry(manual, c.command);
+    EXPECT_EQ(optionsIn(entry.synopsis), c.options) << entry.synopsis;
+    EXPECT_NE(entry.entry.find("xit"), std::string::npos) << "no exit code in the manual page:\n" << entry.entry;
+  }
+  for (const char* option : {"--help", "--version"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(manual.find(std::string(option).replace(0, 2, "\\-\\-")), std::string::npos) << option;
+  }
+}
+
 TEST(Tool, VersionPrintsTheProjectVersion) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"--version", "count"}}) {
     const ToolRun run = runTool(args);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, std::string("qubrix-levels ") + kVersion + "\n");
     EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Tool, AnUnknownOptionIsNamedAsWritten) {
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"count", "--size", "4", "--x"}, "unknown option \"--x\""},
+      {{"count", "--size", "4", "-x"}, "unknown option \"-x\""},
+      {{"grade", "--size", "4", "--fast=1"}, "unknown option \"--fast\""},
+      {{"generate", "--size", "4", "-seeds", "5"}, "unknown option \"-seeds\""},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = runTool(c.args, emptyBoardText(4) + "\n");
+    EXPECT_EQ(run.exitCode, 2) << c.named;
+    EXPECT_EQ(run.err, std::string("qubrix-levels: ") + c.named + "\n");
   }
 }
 
