@@ -6,13 +6,6 @@
 namespace qubrix {
 namespace {
 
-// The number a field stands for: a lone digit read directly, since nearly every field is one;
-// anything else as every text read as a number is read.
-std::optional<std::int16_t> fieldNumber(std::string_view field) {
-  if (field.size() == 1 && field[0] >= '0' && field[0] <= '9') return static_cast<std::int16_t>(field[0] - '0');
-  return leadingNumber16(field);
-}
-
 // One field of board text: the digits of v when 1 ≤ v ≤ rowCount, otherwise "0".
 void appendBoardField(std::string& out, int v, int rowCount) {
   if (v >= 1 && v <= rowCount) {
@@ -39,9 +32,19 @@ bool parseBoardText(std::string_view text, Grid& target, int rowCount) {
     bool fieldLeft = true;
     for (int c = 1; c <= rowCount; ++c) {
       if (!fieldLeft) return false;
+      // A lone digit ended by a comma or by the row is read in place, without a search for
+      // the comma: nearly every field is one, and a search per field cost as much as a count.
+      if (start < row.size() && row[start] >= '0' && row[start] <= '9' &&
+          (start + 1 == row.size() || row[start + 1] == ',')) {
+        const int v = row[start] - '0';
+        target[r][c] = static_cast<std::int16_t>(v >= 1 && v <= rowCount ? v : 0);
+        fieldLeft = start + 1 < row.size();
+        start += 2;
+        continue;
+      }
       const std::size_t comma = row.find(',', start);
       fieldLeft = comma != std::string_view::npos;
-      const auto v = fieldNumber(row.substr(start, fieldLeft ? comma - start : std::string_view::npos));
+      const auto v = leadingNumber16(row.substr(start, fieldLeft ? comma - start : std::string_view::npos));
       if (!v) return false;
       target[r][c] = (*v >= 1 && *v <= rowCount) ? *v : 0;
       start = comma + 1;

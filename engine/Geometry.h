@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -122,11 +123,13 @@ class Geometry {
         }
       }
     }
+    // Read bit by bit in slot order, skipping the empty stretches: every geometry is built at
+    // once on first use, and a scan of every pair of slots made that first use cost 2 ms.
     for (int slot = 0; slot < kSlotCount; ++slot) {
       Peers& p = peers_[static_cast<std::size_t>(slot)];
-      for (int s = 0; s < kSlotCount; ++s) {
-        if ((shared[static_cast<std::size_t>(slot)][static_cast<std::size_t>(s / 64)] >> (s % 64)) & 1U) {
-          p.cellSlots[p.count++] = static_cast<std::uint8_t>(s);
+      for (int w = 0; w < kSlotCount / 64; ++w) {
+        for (std::uint64_t m = shared[static_cast<std::size_t>(slot)][static_cast<std::size_t>(w)]; m != 0; m &= m - 1) {
+          p.cellSlots[p.count++] = static_cast<std::uint8_t>(w * 64 + std::countr_zero(m));
         }
       }
     }

@@ -465,7 +465,7 @@ class Search {
 // The masks of a size, without and with the diagonal rule, built on first use.
 template <int N, bool kDiagonal>
 const SolverMasks<N>& masksOf() {
-  static const SolverMasks<N> masks = buildSolverMasks<N>(boardUnits(N, kDiagonal));
+  static const SolverMasks<N> masks = buildSolverMasks<N>(geometryOf(N, kDiagonal).units());
   return masks;
 }
 

@@ -1,29 +1,21 @@
-// The solver's precomputed masks for one size and rule, built from a list of units.
-// Words: a cell is r × size + c, from 0; a band is a row of blocks; a board of cells is one
-// 64-bit word per band, bit (r mod blockHeight) × size + c standing for the cell, so that the
-// cells run in order word by word and a row or a block lies in one word (16 × 4 fills one
-// word exactly); a unit is a row, column, block or diagonal.
+// The solver's precomputed masks for one size and rule, built from the geometry's units.
+// Words: a cell is r × size + c, from 0 (the geometry's slot of (r + 1, c + 1) mapped onto
+// the size); a band is a row of blocks; a board of cells is one 64-bit word per band, bit
+// (r mod blockHeight) × size + c standing for the cell, so that the cells run in order word by
+// word and a row or a block lies in one word (16 × 4 fills one word exactly); a unit is a
+// row, column, diagonal or block.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/Geometry.h"
 
 namespace qubrix {
-
-enum class UnitKind : std::uint8_t { row, column, block, diagonal };
-
-struct Unit {
-  UnitKind kind;
-  std::vector<int> cells;
-};
-
-// The units of a size in the order rows, columns, blocks band by band, then with the rule the
-// first and the second diagonal; nothing for a size that is not one of the seven.
-std::vector<Unit> boardUnits(int rowCount, bool diagonal);
 
 template <int N>
 struct BoardShape {
@@ -48,6 +40,12 @@ constexpr std::uint64_t bitOf(int cell) {
   return std::uint64_t{1} << (cell % BoardShape<N>::kWordBits);
 }
 
+// The solver's cell of a geometry slot on a board of N rows.
+template <int N>
+constexpr int cellOfSlot(int slot) {
+  return (rowOfSlot(slot) - 1) * N + (columnOfSlot(slot) - 1);
+}
+
 // A unit as a board of cells, with the words it touches: a row or block one, a column or a
 // diagonal all of them.
 template <int N>
@@ -58,6 +56,23 @@ struct UnitMask {
 };
 
 template <int N>
+UnitMask<N> unitMaskOf(const Unit& unit) {
+  UnitMask<N> mask;
+  int first = BoardShape<N>::kWords;
+  int last = 0;
+  for (auto slot : unit.cells()) {
+    const int c = cellOfSlot<N>(slot);
+    const int w = wordOf<N>(c);
+    mask.cells[static_cast<std::size_t>(w)] |= bitOf<N>(c);
+    first = std::min(first, w);
+    last = std::max(last, w);
+  }
+  mask.firstWord = static_cast<std::uint8_t>(std::min(first, last));
+  mask.lastWord = static_cast<std::uint8_t>(last);
+  return mask;
+}
+
+template <int N>
 struct SolverMasks {
   std::array<Cells<N>, N * N> peers{};  // a cell's peers, the cell itself left out
   std::vector<UnitMask<N>> diagonals;     // the units other than rows, columns and blocks
@@ -65,27 +80,18 @@ struct SolverMasks {
 
 // Peers come from every unit. Rows, columns and blocks are searched through the words
 // themselves (a row or block lies in one word, a column in the same bits of every word), so
-// only the other units are kept as masks.
+// only the other units are kept as masks. The geometry's blocks must be the rectangles of
+// blockShapeOf(N), as geometryOf(N, ...) builds them.
 template <int N>
-SolverMasks<N> buildSolverMasks(const std::vector<Unit>& units) {
+SolverMasks<N> buildSolverMasks(std::span<const Unit> units) {
   SolverMasks<N> masks;
   for (const Unit& unit : units) {
-    UnitMask<N> mask;
-    int first = BoardShape<N>::kWords;
-    int last = 0;
-    for (int c : unit.cells) {
-      const int w = wordOf<N>(c);
-      mask.cells[static_cast<std::size_t>(w)] |= bitOf<N>(c);
-      first = std::min(first, w);
-      last = std::max(last, w);
-    }
-    mask.firstWord = static_cast<std::uint8_t>(std::min(first, last));
-    mask.lastWord = static_cast<std::uint8_t>(last);
-    for (int c : unit.cells) {
-      auto& peers = masks.peers[static_cast<std::size_t>(c)];
+    const UnitMask<N> mask = unitMaskOf<N>(unit);
+    for (auto slot : unit.cells()) {
+      auto& peers = masks.peers[static_cast<std::size_t>(cellOfSlot<N>(slot))];
       for (std::size_t w = 0; w < peers.size(); ++w) peers[w] |= mask.cells[w];
     }
-    if (unit.kind == UnitKind::diagonal) masks.diagonals.push_back(mask);
+    if (unit.kind == UnitKind::FirstDiagonal || unit.kind == UnitKind::SecondDiagonal) masks.diagonals.push_back(mask);
   }
   for (int c = 0; c < N * N; ++c) masks.peers[static_cast<std::size_t>(c)][static_cast<std::size_t>(wordOf<N>(c))] &= ~bitOf<N>(c);
   return masks;

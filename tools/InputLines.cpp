@@ -1,23 +1,25 @@
 // Reading standard input whole and splitting it into lines.
 #include "tools/InputLines.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
 
 #include "engine/BoardText.h"
 
 namespace qubrix::tools {
 
 std::string readAllInput(std::FILE* in) {
+  // Appended block by block rather than read into a string made large first: a string made
+  // large is written with zeros first, a megabyte of them even for an empty input.
   std::string text;
-  constexpr std::size_t kBlock = 1 << 20;
-  std::size_t used = 0;
-  for (;;) {
-    text.resize(used + kBlock);
-    const std::size_t got = std::fread(text.data() + used, 1, kBlock, in);
-    used += got;
-    if (got < kBlock) break;
+  struct stat file {};
+  if (fstat(fileno(in), &file) == 0 && S_ISREG(file.st_mode) && file.st_size > 0) {
+    text.reserve(static_cast<std::size_t>(file.st_size));
   }
-  text.resize(used);
+  std::array<char, 1 << 16> block;
+  for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), in)) > 0;) text.append(block.data(), got);
   return text;
 }
 

@@ -1,5 +1,6 @@
-// The solver's masks against the lines of each size and rule counted cell by cell, and the
-// solver against plain backtracking on every size and rule.
+// The solver's masks against the lines of each size and rule counted cell by cell, the
+// geometry's blocks against the solver's words, and the solver against plain backtracking on
+// every size and rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ using testing::linesOf;
 template <int N>
 void expectPeersOfEveryCell(bool diagonal) {
   SCOPED_TRACE(std::to_string(N) + (diagonal ? " diagonal" : ""));
-  const SolverMasks<N> masks = buildSolverMasks<N>(boardUnits(N, diagonal));
+  const SolverMasks<N> masks = buildSolverMasks<N>(geometryOf(N, diagonal).units());
   std::vector<std::set<int>> expected(N * N);
   for (const auto& line : linesOf(N, diagonal)) {
     for (auto [r1, c1] : line) {
@@ -55,6 +56,39 @@ TEST(SolverLayout, PeersAreTheCellsSharingALine) {
     expectPeersOfEveryCell<15>(diagonal);
     expectPeersOfEveryCell<16>(diagonal);
   }
+}
+
+// The search finds a block's cells as one stack of one word: the geometry's block of band b
+// and stack k must be exactly that rectangle, the word of band b, the columns of stack k.
+template <int N>
+void expectBlocksAreStacksOfAWord() {
+  SCOPED_TRACE(std::to_string(N));
+  constexpr BlockShape shape = BoardShape<N>::kBlock;
+  const auto blocks = geometryOf(N, false).blocks();
+  ASSERT_EQ(static_cast<int>(blocks.size()), N);
+  for (const Unit& block : blocks) {
+    const UnitMask<N> mask = unitMaskOf<N>(block);
+    const auto w = static_cast<std::size_t>(block.band - 1);
+    EXPECT_EQ(mask.firstWord, w);
+    EXPECT_EQ(mask.lastWord, w);
+    std::uint64_t rectangle = 0;
+    for (int i = 0; i < shape.height; ++i) {
+      rectangle |= ((std::uint64_t{1} << shape.width) - 1) << (i * N + (block.stack - 1) * shape.width);
+    }
+    for (std::size_t o = 0; o < mask.cells.size(); ++o) {
+      EXPECT_EQ(mask.cells[o], o == w ? rectangle : 0) << "band " << block.band << " stack " << block.stack;
+    }
+  }
+}
+
+TEST(SolverLayout, GeometryBlocksAreTheWordsStacks) {
+  expectBlocksAreStacksOfAWord<4>();
+  expectBlocksAreStacksOfAWord<6>();
+  expectBlocksAreStacksOfAWord<8>();
+  expectBlocksAreStacksOfAWord<9>();
+  expectBlocksAreStacksOfAWord<12>();
+  expectBlocksAreStacksOfAWord<15>();
+  expectBlocksAreStacksOfAWord<16>();
 }
 
 // Solutions of every size and rule with cells blanked, a third of them with a number changed;
