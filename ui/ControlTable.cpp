@@ -78,9 +78,10 @@ void holdOneLine(QLabel& label) {
 }
 
 void applyRow(QWidget* control, const ControlRow& row) {
+  // The font first: a text box lays its text out at once, in whatever font it has then.
+  if (row.font) control->setFont(toQFont(*row.font));
   if (row.text) applyText(control, QString::fromUtf8(row.text));
   setTwipsGeometry(control, row.place);
-  if (row.font) control->setFont(toQFont(*row.font));
   if (auto* label = qobject_cast<QLabel*>(control)) holdOneLine(*label);
   if (row.textColour != kDefaultColour) applyTextColour(control, row.textColour);
   if (row.alignment != kKindsOwn) applyAlignment(control, row.alignment);
