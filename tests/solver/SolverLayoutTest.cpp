@@ -105,16 +105,7 @@ TEST(SolverLayout, AgreesWithBacktrackingOnEverySize) {
       for (int round = 0; round < 30; ++round) {
         Grid board{};
         ASSERT_EQ(countSolutions(Grid{}, n, diagonal, 1, &board), 1);
-        std::vector<int> relabel(static_cast<std::size_t>(n));
-        for (int v = 0; v < n; ++v) relabel[static_cast<std::size_t>(v)] = v + 1;
-        std::shuffle(relabel.begin(), relabel.end(), random);
-        for (int r = 1; r <= n; ++r) {
-          for (int c = 1; c <= n; ++c) board[r][c] = static_cast<std::int16_t>(relabel[board[r][c] - 1]);
-        }
-        const int most = n <= 9 ? n * n / 2 : 3 * n;
-        const int blanks = std::uniform_int_distribution<int>(n, most)(random);
-        for (int k = 0; k < blanks; ++k) board[random() % n + 1][random() % n + 1] = 0;
-        if (round % 3 == 0) board[random() % n + 1][random() % n + 1] = static_cast<std::int16_t>(random() % n + 1);
+        testing::scrambleSolution(board, n, n, n <= 9 ? n * n / 2 : 3 * n, round % 3 == 0, random);
         const int expected = bruteForceCount(board, n, diagonal, 2);
         ASSERT_EQ(countSolutions(board, n, diagonal), expected) << writeBoardText(board, n);
         ++seen[expected];

@@ -181,16 +181,8 @@ TEST(Solver, AgreesWithBacktrackingOnSmallBoards) {
       for (int round = 0; round < 150; ++round) {
         Grid board{};
         ASSERT_EQ(countSolutions(Grid{}, n, diagonal, 1, &board), 1);
-        // a different solution each round: relabel the numbers at random
-        std::vector<int> relabel(static_cast<std::size_t>(n));
-        for (int v = 0; v < n; ++v) relabel[static_cast<std::size_t>(v)] = v + 1;
-        std::shuffle(relabel.begin(), relabel.end(), random);
-        const int blanks = std::uniform_int_distribution<int>(n, n * n)(random);
-        for (int r = 1; r <= n; ++r) {
-          for (int c = 1; c <= n; ++c) board[r][c] = static_cast<std::int16_t>(relabel[board[r][c] - 1]);
-        }
-        for (int k = 0; k < blanks; ++k) board[random() % n + 1][random() % n + 1] = 0;
-        if (round % 3 == 0) board[random() % n + 1][random() % n + 1] = static_cast<std::int16_t>(random() % n + 1);
+        // a different solution each round: the numbers relabelled at random
+        testing::scrambleSolution(board, n, n, n * n, round % 3 == 0, random);
         const int expected = bruteForceCount(board, n, diagonal, 2);
         ASSERT_EQ(countSolutions(board, n, diagonal), expected) << writeBoardText(board, n);
         ++seen[expected];

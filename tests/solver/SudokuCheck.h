@@ -3,6 +3,8 @@
 // cell-by-cell backtracking count for small boards.
 #pragma once
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,6 +123,22 @@ inline Grid gridOf(const std::string& boardText, int n) {
   Grid g{};
   if (!parseBoardText(boardText, g, n)) throw std::runtime_error("not board text: " + boardText);
   return g;
+}
+
+// A solution made into a test board: its numbers relabelled at random, then between fewest and
+// most cells blanked at random (a cell may be hit twice) and, with changeOne, one cell set to a
+// random number, which may break a rule.
+inline void scrambleSolution(Grid& board, int n, int fewestBlanks, int mostBlanks, bool changeOne,
+                             std::mt19937& random) {
+  std::vector<int> relabel(static_cast<std::size_t>(n));
+  for (int v = 0; v < n; ++v) relabel[static_cast<std::size_t>(v)] = v + 1;
+  std::shuffle(relabel.begin(), relabel.end(), random);
+  const int blanks = std::uniform_int_distribution<int>(fewestBlanks, mostBlanks)(random);
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) board[r][c] = static_cast<std::int16_t>(relabel[board[r][c] - 1]);
+  }
+  for (int k = 0; k < blanks; ++k) board[random() % n + 1][random() % n + 1] = 0;
+  if (changeOne) board[random() % n + 1][random() % n + 1] = static_cast<std::int16_t>(random() % n + 1);
 }
 
 }  // namespace qubrix::testing
