@@ -36,8 +36,6 @@ class LevelStore {
   explicit LevelStore(const QString& databasePath);
 
   const QByteArray& databasePath() const { return databasePath_; }
-  // The path as text, for showing; a byte that is not UTF-8 shows as U+FFFD.
-  QString connectionString() const { return QString::fromUtf8(databasePath_); }
 
   // The level's row, checked whole; nothing when no row has the number, the row is damaged,
   // or the database fails.

@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QWidget>
 #include <array>
-#include <cstring>
 
 #include "ui/UiTexts.h"
 
@@ -89,15 +88,6 @@ void applyRow(QWidget* control, const ControlRow& row) {
 }
 
 }  // namespace
-
-std::span<const ControlRow> controlTable() { return kControls; }
-
-const ControlRow* controlRow(const char* name) {
-  for (const auto& row : kControls) {
-    if (std::strcmp(row.name, name) == 0) return &row;
-  }
-  return nullptr;
-}
 
 void applyControlTable(QWidget* root) {
   for (const auto& row : kControls) {

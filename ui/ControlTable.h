@@ -4,7 +4,6 @@
 #pragma once
 
 #include <Qt>
-#include <span>
 
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
@@ -23,9 +22,6 @@ struct ControlRow {
   Qt::Alignment alignment;  // {}: the kind's own
   const char* tooltip;   // nullptr: none
 };
-
-std::span<const ControlRow> controlTable();
-const ControlRow* controlRow(const char* name);
 
 // Gives every control below root that the table names its text, place, font, colour,
 // alignment and tooltip.
