@@ -25,7 +25,9 @@ namespace {
 // the game runs from build/app.
 std::vector<QByteArray> deliveredDatabaseCandidates() {
   const QByteArray folder = QFile::encodeName(QCoreApplication::applicationDirPath());
-  return {folder + "/" QUBRIX_DATADIR_FROM_BINDIR "/qubrix-sudoku/Tamrix82.db", folder + "/../Tamrix82.db"};
+  const QByteArray file = qubrix::store::kDefaultDatabaseFile;
+  return {folder + "/" QUBRIX_DATADIR_FROM_BINDIR "/" + qubrix::app::kDataFolderName + "/" + file,
+          folder + "/../" + file};
 }
 
 // The icon rendered from data/icons, at the sizes a title bar and a task switcher use.
