@@ -1,5 +1,5 @@
 // How the engine, the store and the game flow tell the user something: a notice with one OK
-// button, or a Yes/No confirmation. The window shows modal message boxes; tests record them.
+// button, a Yes/No confirmation, or a choice between two named buttons. The window shows modal message boxes; tests record them.
 // An empty title stands for the application's title, which only the front end knows.
 #pragma once
 
@@ -14,6 +14,14 @@ class Notices {
   virtual void notify(const std::string& text, const std::string& title = {}) = 0;
   // True for Yes.
   virtual bool confirm(const std::string& text, const std::string& title = {}) = 0;
+  // True for the accepting button; the other one, Esc and closing the box answer false. Notices
+  // that have no named buttons ask it as a confirmation.
+  virtual bool choose(const std::string& text, const std::string& accept, const std::string& reject,
+                      const std::string& title = {}) {
+    (void)accept;
+    (void)reject;
+    return confirm(text, title);
+  }
 };
 
 }  // namespace qubrix

@@ -9,6 +9,7 @@
 #include "game/LevelLoad.h"
 #include "game/FaultNotices.h"
 #include "game/QtText.h"
+#include "game/Statistics.h"
 #include "game/Texts.h"
 
 namespace qubrix::game {
@@ -34,7 +35,8 @@ GameFlow::GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& 
       state_(session.state()),
       editor_(form, store, session, random),
       codes_(form, store, session, editor_),
-      cellInput_(session, form) {
+      cellInput_(session, form),
+      hint_(session, form, cellInput_) {
   connectHandlers();
 }
 
@@ -51,6 +53,8 @@ void GameFlow::connectHandlers() {
   connect(&form_, &ui::FormSD::helpClicked, this, [this] { codes_.pressWebButton(1); });
   connect(&form_, &ui::FormSD::titleClicked, this, [this] { codes_.clickTitle(); });
   connect(&form_, &ui::FormSD::versionDoubleClicked, this, [this] { codes_.compareCodes(); });
+  connect(&form_, &ui::FormSD::hintRequested, this, [this] { hint_.give(); });
+  connect(&form_, &ui::FormSD::statisticsRequested, this, [this] { showStatistics(session_.notices(), store_); });
   // What the window shows of the model.
   connect(&session_, &Session::timeChanged, &form_, &ui::FormSD::setMinutes);
   connect(&session_, &Session::editorModeChanged, &form_, &ui::FormSD::setEditorMode);

@@ -14,6 +14,7 @@
 #include "game/CellInput.h"
 #include "game/ClickCodes.h"
 #include "game/Editor.h"
+#include "game/Hint.h"
 #include "game/Session.h"
 #include "store/LevelStore.h"
 #include "ui/FormSD.h"
@@ -57,6 +58,7 @@ class GameFlow final : public QObject {
   Editor editor_;
   ClickCodes codes_;
   CellInput cellInput_;
+  Hint hint_;
 };
 
 }  // namespace qubrix::game

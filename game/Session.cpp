@@ -34,6 +34,7 @@ void Session::openRecord(const store::LevelRecord& record) {
   state_.bestSeconds = record.bestSeconds;
   state_.clearDate = record.clearDate;
   state_.currentLevel = record.levelNumber;
+  levelOpen_ = true;
   emit levelOpened(record.levelNumber);
 }
 

@@ -35,6 +35,8 @@ class Session final : public QObject {
   void restartTime() { state_.elapsedSeconds = 0; }
   // A loaded level's progress and number; the board's grids are the caller's.
   void openRecord(const store::LevelRecord& record);
+  // A level has opened since start-up; without a database none ever does.
+  bool levelOpen() const { return levelOpen_; }
   // Play or editor mode; the window shows the panel of the mode it is told.
   bool editorMode() const { return editorMode_; }
   void setEditorMode(bool on);
@@ -54,6 +56,7 @@ class Session final : public QObject {
   Rules rules_{board_};
   GameState state_;
   bool editorMode_ = false;
+  bool levelOpen_ = false;
   std::int16_t currentRow_ = 0;
   std::int16_t currentCol_ = 0;
 };

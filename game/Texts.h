@@ -39,4 +39,30 @@ inline constexpr std::string_view kRevealTitle = "懒人的选择：";
 inline constexpr std::string_view kConfirmReveal = "是否显示正确填充的例子？";
 inline constexpr std::string_view kConfirmReset = "是否清除所有的游戏记录，恢复初始状态？";
 
+// Hint. A wrong number: "第 2 行第 4 列的 4 填错了，这里应填 1。"; a placement: "第 1 行第 4 列可以填 2。",
+// the techniques on the way when there are several, then why the last one places the number.
+inline constexpr std::string_view kHintNone = "现在没有可给的提示。";
+inline constexpr std::string_view kHintNoSolution = "本关没有可用的正确数据，无法给出提示。";
+inline constexpr std::string_view kHintSolved = "本关已全部填对，可以提交了！";
+inline constexpr std::string_view kHintFillButton = "填入";
+inline constexpr std::string_view kHintCloseButton = "关闭";
+inline constexpr std::string_view kHintWrongMiddle = " 填错了，这里应填 ";
+inline constexpr std::string_view kHintFillBefore = "可以填 ";
+inline constexpr std::string_view kHintTechniquesBefore = "用到的技巧（由难到易）：";
+inline constexpr std::string_view kHintTechniqueSeparator = "、";
+inline constexpr std::string_view kHintOnlyCellIn = "只有这一格能填 ";
+inline constexpr std::string_view kHintOnlyNumberBefore = "：这一格只剩 ";
+inline constexpr std::string_view kHintOnlyNumberAfter = " 可填。";
+inline constexpr std::string_view kHintPlacedBy = "：由此可以确定这一格。";
+inline constexpr std::string_view kHintNeedsGuessing = "现有的技巧推不出下一步，这个数取自本关的答案（需要试数）。";
+inline constexpr std::string_view kHintFirstDiagonal = "第一对角线";
+inline constexpr std::string_view kHintSecondDiagonal = "第二对角线";
+
+// Statistics.
+inline constexpr std::string_view kStatisticsHeading = "各组关卡的成绩（行数 · 难度 · 规则）：";
+inline constexpr std::string_view kStatisticsDiagonal = "对角线";
+inline constexpr std::string_view kStatisticsPlain = "普通";
+inline constexpr std::string_view kStatisticsNoLevels = "数据库里还没有关卡，没有统计。";
+inline constexpr std::string_view kStatisticsUnreadable = "无法读取关卡数据库，没有统计。";
+
 }  // namespace qubrix::game::texts

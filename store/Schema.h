@@ -90,6 +90,10 @@ inline constexpr const char* kUpdateProgress =
     "UPDATE 关卡表 SET 通关否 = :cleared, 通关秒数 = :seconds, 通关日期 = :date, 说明 = :note"
     " WHERE 关卡号 = :levelNumber";
 
+// The statistics' rows: what a band's figures need, in level order.
+inline constexpr const char* kSelectBandRows =
+    "SELECT 关卡号, 行数, 难度, 对角线, 通关否, 通关秒数 FROM 关卡表 ORDER BY 关卡号 ASC";
+
 inline constexpr const char* kCountLevels = "SELECT COUNT(*) FROM 关卡表";
 
 inline constexpr const char* kResetAllProgress =

@@ -17,5 +17,6 @@ int runGrade(const Args& args);     // grade --size N [--diagonal] < board texts
 int runBuildDb(const Args& args);   // build-db LEVELS.txt OUT.db
 int runImport(const Args& args);    // import --size N [--diagonal] [--difficulty D] FILE DB
 int runExport(const Args& args);    // export --size N [--format line|board] DB
+int runStats(const Args& args);     // stats DB
 
 }  // namespace qubrix::tools

@@ -66,6 +66,13 @@ std::string usageText() {
          "      lines (the default) or board text; the levels of both rules, so no --diagonal.\n"
          "      Exit 0; 1 when DB cannot be read or a level holds no board text of its size\n"
          "      example: qubrix-levels export --size 9 --format line Tamrix82.db > levels-9.txt\n"
+         "  stats DB\n"
+         "      prints the player's figures of each band (same size, difficulty and rule) that has\n"
+         "      levels, one band a line in level order, its fields between tabs: size, difficulty,\n"
+         "      rule (1 diagonal), levels, levels cleared, the sum and the mean (one decimal) of the\n"
+         "      cleared levels' best times in seconds, and the fastest cleared level (\"-\" for none).\n"
+         "      Exit 0; 1 when DB cannot be read\n"
+         "      example: qubrix-levels stats Tamrix82.db\n"
          "Board text: rows joined by \";\", cells by \",\", \"0\" for an empty cell.\n";
 }
 

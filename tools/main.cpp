@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   if (command == "build-db") return runBuildDb(args);
   if (command == "import") return runImport(args);
   if (command == "export") return runExport(args);
+  if (command == "stats") return runStats(args);
   std::cerr << "qubrix-levels: unknown command \"" << command << "\"\n";
   return 2;
 }

@@ -8,13 +8,17 @@
 #include "ui/CellBox.h"
 
 #include <QFocusEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QValidator>
 #include <algorithm>
+#include <memory>
 
 #include "ui/Colours.h"
+#include "ui/UiTexts.h"
 
 namespace qubrix::ui {
 
@@ -166,6 +170,14 @@ void CellBox::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat() || isTabKey(*event)) return;
   if (endsBacktab(*event)) return;
   emit keyReleased(cellIndex_, releasedKeyOf(*event));
+}
+
+// Qt's own items, then the hint's; the hint waits for the menu to close.
+void CellBox::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  menu->addSeparator();
+  QAction* hint = menu->addAction(QString::fromUtf8(texts::kHintMenuItem));
+  if (menu->exec(event->globalPos()) == hint) emit hintAsked();
 }
 
 }  // namespace qubrix::ui

@@ -48,6 +48,8 @@ class CellBox : public QLineEdit {
   void left(int cellIndex);
   void clicked(int cellIndex);
   void keyReleased(int cellIndex, qubrix::ui::ReleasedKey key);
+  // 提示 picked in the cell's context menu, once the menu has closed.
+  void hintAsked();
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -56,6 +58,7 @@ class CellBox : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   friend class EntryLengthValidator;

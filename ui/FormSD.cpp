@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -187,6 +188,16 @@ void FormSD::connectOwnHandlers() {
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
   connectCells();
+  addFunctionKeys();
+}
+
+void FormSD::addFunctionKeys() {
+  auto* hintKey = new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WindowShortcut);
+  hintKey->setAutoRepeat(false);
+  connect(hintKey, &QShortcut::activated, this, &FormSD::hintRequested);
+  auto* statisticsKey = new QShortcut(QKeySequence(Qt::Key_F3), this, nullptr, nullptr, Qt::WindowShortcut);
+  statisticsKey->setAutoRepeat(false);
+  connect(statisticsKey, &QShortcut::activated, this, &FormSD::statisticsRequested);
 }
 
 // A cell's text is selected whenever it is entered or clicked (Qt's press cleared the selection
@@ -205,6 +216,7 @@ void FormSD::connectCells() {
       emit cellClicked(r, c);
     });
     connect(cell, &CellBox::keyReleased, this, [this, r, c](int, const ReleasedKey& key) { emit cellKeyReleased(r, c, key); });
+    connect(cell, &CellBox::hintAsked, this, &FormSD::hintRequested);
   }
 }
 

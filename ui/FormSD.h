@@ -130,6 +130,10 @@ class FormSD : public QWidget {
   void cellLeft(int r, int c);
   void cellClicked(int r, int c);
   void cellKeyReleased(int r, int c, qubrix::ui::ReleasedKey key);
+  // F2 pressed anywhere in the window, or 提示 picked in a cell's context menu; F3 pressed.
+  // Both act on the press: whatever they open takes the key's release, so no cell hears it.
+  void hintRequested();
+  void statisticsRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -172,6 +176,7 @@ class FormSD : public QWidget {
   void arrangeTabOrder();
   void connectOwnHandlers();
   void connectCells();
+  void addFunctionKeys();
   void applyWindowGeometry();
 
   std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it

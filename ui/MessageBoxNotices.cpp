@@ -3,6 +3,7 @@
 #include "ui/MessageBoxNotices.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace qubrix::ui {
@@ -25,6 +26,18 @@ bool MessageBoxNotices::confirm(const std::string& text, const std::string& titl
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool MessageBoxNotices::choose(const std::string& text, const std::string& accept, const std::string& reject,
+                               const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text), QMessageBox::NoButton,
+                  owner_.data());
+  QPushButton* accepting = box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
+  QPushButton* rejecting = box.addButton(QString::fromStdString(reject), QMessageBox::RejectRole);
+  box.setDefaultButton(accepting);
+  box.setEscapeButton(rejecting);
+  box.exec();
+  return box.clickedButton() == accepting;
 }
 
 }  // namespace qubrix::ui

@@ -1,5 +1,5 @@
 // Notices and confirmations as modal message boxes without an icon: a notice has one OK button,
-// a confirmation Yes and No. An empty title stands for the application's title.
+// a confirmation Yes and No, a choice its two named buttons (Esc the second). An empty title stands for the application's title.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,8 @@ class MessageBoxNotices final : public qubrix::Notices {
 
   void notify(const std::string& text, const std::string& title = {}) override;
   bool confirm(const std::string& text, const std::string& title = {}) override;
+  bool choose(const std::string& text, const std::string& accept, const std::string& reject,
+              const std::string& title = {}) override;
 
   // The window the boxes are modal to; it may be set once the window exists.
   void setOwner(QWidget* owner) { owner_ = owner; }

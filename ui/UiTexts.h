@@ -53,4 +53,7 @@ inline constexpr std::array<const char*, 20> kDesignLevelEntries{
 // The screen reader's name of a cell: "第 3 行第 5 列"; %1 is the row, %2 the column.
 inline constexpr char kCellAccessibleName[] = "第 %1 行第 %2 列";
 
+// The hint's item in a cell's context menu, after Qt's own.
+inline constexpr char kHintMenuItem[] = "提示 (F2)";
+
 }  // namespace qubrix::ui::texts

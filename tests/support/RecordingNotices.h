@@ -1,11 +1,12 @@
 // A Notices that records what would have been shown, for tests. Notices and confirmations are
 // kept in the order they came, each with its text and title (empty: the application's title).
-// Confirmations take their answers from a queue, then the default answer.
+// Confirmations take their answers from a queue, then the default answer; so do choices.
 #pragma once
 
 #include <deque>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Notices.h"
@@ -33,10 +34,24 @@ class RecordingNotices final : public Notices {
     return answer;
   }
 
+  bool choose(const std::string& text, const std::string& accept, const std::string& reject,
+              const std::string& title = {}) override {
+    choices.push_back({text, title});
+    choiceButtons.push_back({accept, reject});
+    if (choiceAnswers.empty()) return false;
+    const bool answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+  }
+
   std::vector<RecordedNotice> notices;
   std::vector<RecordedNotice> confirmations;
   std::deque<bool> answers;
   bool defaultAnswer = false;
+  // Choices: their texts, their buttons (accepting first), and the answers, then the second button.
+  std::vector<RecordedNotice> choices;
+  std::vector<std::pair<std::string, std::string>> choiceButtons;
+  std::deque<bool> choiceAnswers;
 };
 
 }  // namespace qubrix::testing

@@ -338,6 +338,7 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       {"build-db", {}},
       {"import", {"--size", "--diagonal", "--difficulty"}},
       {"export", {"--size", "--format"}},
+      {"stats", {}},
   };
   const std::string help = runTool({"--help"}).out;
   const std::string manual = readWhole(QUBRIX_LEVELS_MANUAL);

@@ -1,0 +1,61 @@
+// The hint's flow (see Hint.h).
+#include "game/Hint.h"
+
+#include <string>
+
+#include "engine/HintFinder.h"
+#include "engine/Transfer.h"
+#include "game/HintText.h"
+#include "game/Texts.h"
+
+namespace qubrix::game {
+
+Hint::Hint(Session& session, ui::FormSD& form, CellInput& cellInput)
+    : session_(session), form_(form), cellInput_(cellInput) {}
+
+Grid Hint::boardShown() const {
+  const Board& board = session_.board();
+  const Cells& cells = form_.cells();
+  Grid shown{};
+  for (int r = 1; r <= board.rowCount; ++r) {
+    for (int c = 1; c <= board.rowCount; ++c) shown[r][c] = static_cast<std::int16_t>(cellNumber(cells.text(r, c), board.rowCount));
+  }
+  return shown;
+}
+
+void Hint::give() {
+  Notices& notices = session_.notices();
+  if (session_.editorMode() || !session_.levelOpen()) {
+    notices.notify(std::string(texts::kHintNone));
+    return;
+  }
+  const Board& board = session_.board();
+  if (!solutionFits(board.solutionGrid, board.puzzleGrid, board.rowCount, board.diagonal)) {
+    notices.notify(std::string(texts::kHintNoSolution));
+    return;
+  }
+  const HintFinding finding = findHint(boardShown(), board.solutionGrid, board.rowCount, board.diagonal);
+  if (finding.kind == HintKind::Solved) {
+    notices.notify(std::string(texts::kHintSolved));
+    return;
+  }
+  // A locked cell the solution disagrees with is a given of another board: nothing to write there.
+  if (form_.cells().locked(finding.row, finding.column)) {
+    notices.notify(std::string(texts::kHintNoSolution));
+    return;
+  }
+  offer(finding);
+}
+
+void Hint::offer(const HintFinding& finding) {
+  const Board& board = session_.board();
+  const bool fill = session_.notices().choose(hintText(finding, board.rowCount, board.diagonal),
+                                              std::string(texts::kHintFillButton), std::string(texts::kHintCloseButton));
+  if (fill) {
+    form_.cells().setText(finding.row, finding.column, cellText(finding.number, board.rowCount));
+    cellInput_.leaveCell(finding.row, finding.column);
+  }
+  form_.focusCell(finding.row, finding.column);
+}
+
+}  // namespace qubrix::game
