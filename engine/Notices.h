@@ -14,8 +14,9 @@ class Notices {
   virtual void notify(const std::string& text, const std::string& title = {}) = 0;
   // True for Yes.
   virtual bool confirm(const std::string& text, const std::string& title = {}) = 0;
-  // True for the accepting button; the other one, Esc and closing the box answer false. Notices
-  // that have no named buttons ask it as a confirmation.
+  // True for the accepting button; the other one, Esc and closing the box answer false. An empty
+  // accept leaves only the other button, a notice that keeps the keystroke that closes it from the
+  // board. Notices that have no named buttons ask it as a confirmation.
   virtual bool choose(const std::string& text, const std::string& accept, const std::string& reject,
                       const std::string& title = {}) {
     (void)accept;

@@ -24,27 +24,30 @@ Grid Hint::boardShown() const {
 }
 
 void Hint::give() {
-  Notices& notices = session_.notices();
   if (session_.editorMode() || !session_.levelOpen()) {
-    notices.notify(std::string(texts::kHintNone));
+    tell(texts::kHintNone);
     return;
   }
   const Board& board = session_.board();
   if (!solutionFits(board.solutionGrid, board.puzzleGrid, board.rowCount, board.diagonal)) {
-    notices.notify(std::string(texts::kHintNoSolution));
+    tell(texts::kHintNoSolution);
     return;
   }
   const HintFinding finding = findHint(boardShown(), board.solutionGrid, board.rowCount, board.diagonal);
   if (finding.kind == HintKind::Solved) {
-    notices.notify(std::string(texts::kHintSolved));
+    tell(texts::kHintSolved);
     return;
   }
   // A locked cell the solution disagrees with is a given of another board: nothing to write there.
   if (form_.cells().locked(finding.row, finding.column)) {
-    notices.notify(std::string(texts::kHintNoSolution));
+    tell(texts::kHintNoSolution);
     return;
   }
   offer(finding);
+}
+
+void Hint::tell(std::string_view text) {
+  session_.notices().choose(std::string(text), std::string(), std::string(texts::kHintCloseButton));
 }
 
 void Hint::offer(const HintFinding& finding) {

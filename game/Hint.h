@@ -7,6 +7,8 @@
 // level has opened (no database); a damaged level has no solution it can stand on.
 #pragma once
 
+#include <string_view>
+
 #include "engine/HintFinder.h"
 #include "game/CellInput.h"
 #include "game/Session.h"
@@ -22,6 +24,8 @@ class Hint {
 
  private:
   Grid boardShown() const;
+  // A box with 关闭 alone.
+  void tell(std::string_view text);
   void offer(const HintFinding& finding);
 
   Session& session_;

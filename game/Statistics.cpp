@@ -28,15 +28,11 @@ std::string statisticsText(const std::vector<store::BandFigures>& bands) {
 
 void showStatistics(Notices& notices, const store::LevelStore& store) {
   const auto bands = bandStatistics(store);
-  if (!bands) {
-    notices.notify(std::string(texts::kStatisticsUnreadable));
-    return;
-  }
-  if (bands->empty()) {
-    notices.notify(std::string(texts::kStatisticsNoLevels));
-    return;
-  }
-  notices.notify(statisticsText(*bands));
+  const std::string text = !bands ? std::string(texts::kStatisticsUnreadable)
+                           : bands->empty() ? std::string(texts::kStatisticsNoLevels)
+                                            : statisticsText(*bands);
+  // Only 关闭, and the keystroke that closes the box stays out of the board.
+  notices.choose(text, std::string(), std::string(texts::kHintCloseButton));
 }
 
 }  // namespace qubrix::game

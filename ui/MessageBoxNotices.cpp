@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ui/ReleaseAnswers.h"
+
 namespace qubrix::ui {
 
 MessageBoxNotices::MessageBoxNotices(QString applicationTitle, QWidget* owner)
@@ -32,12 +34,14 @@ bool MessageBoxNotices::choose(const std::string& text, const std::string& accep
                                const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text), QMessageBox::NoButton,
                   owner_.data());
-  QPushButton* accepting = box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
+  QPushButton* accepting =
+      accept.empty() ? nullptr : box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
   QPushButton* rejecting = box.addButton(QString::fromStdString(reject), QMessageBox::RejectRole);
-  box.setDefaultButton(accepting);
+  box.setDefaultButton(accepting != nullptr ? accepting : rejecting);
   box.setEscapeButton(rejecting);
+  const ReleaseAnswers wholeKeys(box);
   box.exec();
-  return box.clickedButton() == accepting;
+  return accepting != nullptr && box.clickedButton() == accepting;
 }
 
 }  // namespace qubrix::ui

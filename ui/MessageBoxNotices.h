@@ -1,5 +1,6 @@
 // Notices and confirmations as modal message boxes without an icon: a notice has one OK button,
-// a confirmation Yes and No, a choice its two named buttons (Esc the second). An empty title stands for the application's title.
+// a confirmation Yes and No, a choice its named buttons (Esc the second), answered by a key's
+// release so that the release never reaches a cell. An empty title stands for the application's title.
 #pragma once
 
 #include <QString>

@@ -162,6 +162,52 @@ TEST_F(EndToEndTest, AClickThatActivatesTheWindowLeavesTheOldCellAndEntersTheNew
   EXPECT_TRUE(game->running()) << game->drainOutput().toStdString();
 }
 
+// The hint alone finishes level 1: F2 in the window opens the box, its default button 填入 fills
+// the cell, and the focus goes to the filled cell, where the next F2 is pressed (its release
+// goes to the box, so the number stays, or the submit would find the board incomplete). With the open cells filled, F2 tells the level is
+// solved, and Alt+W records the clear.
+TEST_F(EndToEndTest, LevelOneIsFinishedByHintsAloneAndSubmitted) {
+  const QString title = QStringLiteral("^%1$").arg(game::qtText(game::settings::kApplicationTitle));
+  const auto answerBox = [&](const char* what) {
+    std::optional<QString> box;
+    ASSERT_TRUE(waitFor([&] { return (box = findWindow(title)).has_value(); }, 20s))
+        << "no box for " << what << ";" << windowsOnDisplay().toStdString() << "\nthe game said: "
+        << game->drainOutput().toStdString();
+    xdotool({"windowfocus", "--sync", *box});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(waitFor([&] { return !findWindow(title).has_value(); }, 20s)) << "the box for " << what << " stays open";
+    // Without a window manager nobody gives the window the keyboard back; coming back to a
+    // window is no move of the focus inside it.
+    xdotool({"windowfocus", "--sync", *window});
+  };
+
+  // A press on a given activates the window; the first F2 is pressed there.
+  xdotool({"mousemove", "--sync", QString::number(board->centreX(1)), QString::number(board->centreY(1)), "click", "1"});
+  ASSERT_TRUE(waitFor([&] { return hasKeyboardFocus(*window); }, 10s));
+  const std::string givens = givensPattern(kLevel1Givens);
+  const auto openCells = std::count(givens.begin(), givens.end(), '0');
+  std::this_thread::sleep_until(started + 1500ms);
+  for (int hint = 0; hint < openCells; ++hint) {
+    xdotool({"key", "F2"});
+    answerBox("a hint");
+    if (::testing::Test::HasFailure()) return;
+  }
+  xdotool({"key", "F2"});
+  answerBox("the solved board");
+  xdotool({"key", "alt+w"});
+  answerBox("the congratulation");
+
+  const store::LevelStore store(database);
+  const auto level1 = store.loadLevel(1);
+  ASSERT_TRUE(level1.has_value());
+  EXPECT_TRUE(level1->cleared);
+  const auto level2 = store.loadLevel(2);
+  ASSERT_TRUE(level2.has_value());
+  EXPECT_TRUE(waitFor([&] { return greenPattern(display, *board) == givensPattern(level2->givensText.toStdString()); }, 20s))
+      << "level 2 is not shown: " << greenPattern(display, *board);
+  EXPECT_TRUE(game->running()) << game->drainOutput().toStdString();
+}
+
 }  // namespace
 }  // namespace qubrix::e2e
 

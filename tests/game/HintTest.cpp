@@ -48,6 +48,16 @@ class HintTest : public GameFixture {
   void pressHintKey() { QTest::keyPress(QApplication::focusWidget(), Qt::Key_F2); }
   std::string lastChoice() const { return notices.choices.empty() ? std::string() : notices.choices.back().text; }
   std::int16_t grid(int r, int c) const { return session->board().boardGrid[r][c]; }
+  // What was told in a box with 关闭 alone.
+  std::vector<std::string> told() const {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < notices.choices.size(); ++i) {
+      EXPECT_EQ(notices.choiceButtons[i], std::make_pair(std::string(), std::string("关闭")));
+      texts.push_back(notices.choices[i].text);
+    }
+    EXPECT_TRUE(notices.notices.empty());
+    return texts;
+  }
 };
 
 const std::string kBreak(texts::kLineBreak);
@@ -179,24 +189,24 @@ TEST_F(HintTest, ANumberTypedButNotLeftIsReadAsItStands) {
 TEST_F(HintTest, ASolvedBoardIsToldItCanBeSubmitted) {
   solveOpenLevel();
   pressHintKey();
-  EXPECT_TRUE(notices.choices.empty());
-  EXPECT_EQ(noticeTexts(), std::vector<std::string>{std::string(texts::kHintSolved)});
+  EXPECT_EQ(told(), std::vector<std::string>{std::string(texts::kHintSolved)});
 }
 
 TEST_F(HintTest, ThereIsNoHintInEditorModeNorWithoutALevel) {
   enterCode(std::string(settings::kEditorCode));
   ASSERT_TRUE(form->editorMode());
-  pressHintKey();
-  EXPECT_EQ(noticeTexts(), std::vector<std::string>{std::string(texts::kHintNone)});
-
   notices.notices.clear();
+  pressHintKey();
+  EXPECT_EQ(told(), std::vector<std::string>{std::string(texts::kHintNone)});
+
   openGame(folder.filePath(QStringLiteral("none.db")));
   flow->startUp();
   showActive();
   notices.notices.clear();
+  notices.choices.clear();
+  notices.choiceButtons.clear();
   pressHintKey();
-  EXPECT_TRUE(notices.choices.empty());
-  EXPECT_EQ(noticeTexts(), std::vector<std::string>{std::string(texts::kHintNone)});
+  EXPECT_EQ(told(), std::vector<std::string>{std::string(texts::kHintNone)});
 }
 
 TEST_F(HintTest, ALevelWithoutAUsableSolutionGetsANoticeAndNoHint) {
@@ -214,10 +224,11 @@ TEST_F(HintTest, ALevelWithoutAUsableSolutionGetsANoticeAndNoHint) {
         << k.what;
     flow->startLevel();
     notices.notices.clear();
+    notices.choices.clear();
+    notices.choiceButtons.clear();
     const std::string board = boardShown();
     pressHintKey();
-    EXPECT_TRUE(notices.choices.empty()) << k.what;
-    EXPECT_EQ(noticeTexts(), std::vector<std::string>{std::string(texts::kHintNoSolution)}) << k.what;
+    EXPECT_EQ(told(), std::vector<std::string>{std::string(texts::kHintNoSolution)}) << k.what;
     EXPECT_EQ(boardShown(), board) << k.what;
   }
 }
@@ -226,8 +237,9 @@ TEST_F(HintTest, F3ShowsTheFiguresOfEveryBandAsTheLevelNumbersRun) {
   store->recordClear(2, 40, QStringLiteral("n"), QDateTime::currentDateTime());
   store->recordClear(4, 25, QStringLiteral("n"), QDateTime::currentDateTime());
   QTest::keyPress(QApplication::focusWidget(), Qt::Key_F3);
-  ASSERT_EQ(notices.notices.size(), 1u);
-  const std::string text = notices.notices.front().text;
+  const auto shown = told();
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string text = shown.front();
   EXPECT_EQ(text.rfind(std::string(texts::kStatisticsHeading) + kBreak +
                            "4 行 · 1 级 · 普通：通关 2/5 关，最好成绩合计 65 秒，平均 33 秒，最快第 4 关（25 秒）" + kBreak +
                            "4 行 · 2 级 · 对角线：通关 0/5 关" + kBreak,
@@ -293,6 +305,29 @@ TEST_F(HintBoxTest, F2InACellHoldingANumberLeavesItAndEscClosesTheBox) {
   EXPECT_EQ(form->cells().text(1, 2), "4");
   EXPECT_EQ(form->cells().text(1, 4), "");
   EXPECT_EQ(form->focusWidget(), form->cell(104));
+}
+
+TEST_F(HintBoxTest, ReturnAnswersTheBoxOnItsReleaseSoThatTheReleaseNeverReachesACell) {
+  bool openAfterPress = false;
+  askInCell(3, 2, [&](QMessageBox& box) {
+    QTest::keyPress(&box, Qt::Key_Return);
+    openAfterPress = box.isVisible();
+    QTest::keyRelease(&box, Qt::Key_Return);
+  });
+  EXPECT_TRUE(openAfterPress);
+  EXPECT_EQ(form->cells().text(1, 4), "2");  // 填入 is the default button
+  // Esc too, on the box of a solved board, which has 关闭 alone.
+  solveOpenLevel();
+  openAfterPress = false;
+  askInCell(1, 4, [&](QMessageBox& box) {
+    QTest::keyPress(&box, Qt::Key_Escape);
+    openAfterPress = box.isVisible();
+    QTest::keyRelease(&box, Qt::Key_Escape);
+  });
+  EXPECT_TRUE(openAfterPress);
+  EXPECT_EQ(buttonTexts.back(), QStringLiteral("关闭"));
+  EXPECT_EQ(shownText, qtText(texts::kHintSolved));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(HintBoxTest, FillAndCloseAreTheBoxsButtons) {
