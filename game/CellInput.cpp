@@ -15,11 +15,11 @@ bool onBoardGrid(int row, int col) { return slotOf(row, col).has_value(); }
 
 }  // namespace
 
-CellInput::CellInput(Session& session, ui::FormSD& form) : session_(session), form_(form) {
-  connect(&form_, &ui::FormSD::cellEntered, this, &CellInput::enterCell);
-  connect(&form_, &ui::FormSD::cellLeft, this, &CellInput::leaveCell);
-  connect(&form_, &ui::FormSD::cellClicked, this, &CellInput::clickCell);
-  connect(&form_, &ui::FormSD::cellKeyReleased, this, &CellInput::releaseKey);
+CellInput::CellInput(Session& session, ui::GameWindow& form) : session_(session), form_(form) {
+  connect(&form_, &ui::GameWindow::cellEntered, this, &CellInput::enterCell);
+  connect(&form_, &ui::GameWindow::cellLeft, this, &CellInput::leaveCell);
+  connect(&form_, &ui::GameWindow::cellClicked, this, &CellInput::clickCell);
+  connect(&form_, &ui::GameWindow::cellKeyReleased, this, &CellInput::releaseKey);
 }
 
 void CellInput::enterCell(int row, int col) { session_.setCurrentCell(row, col); }

@@ -10,7 +10,7 @@
 #include <QObject>
 
 #include "game/Session.h"
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 #include "ui/ReleasedKey.h"
 
 namespace qubrix::game {
@@ -18,7 +18,7 @@ namespace qubrix::game {
 class CellInput final : public QObject {
  public:
   // Follows the window's cell signals for as long as both live.
-  CellInput(Session& session, ui::FormSD& form);
+  CellInput(Session& session, ui::GameWindow& form);
 
   void enterCell(int row, int col);
   void leaveCell(int row, int col);
@@ -29,7 +29,7 @@ class CellInput final : public QObject {
   void markGiven(int row, int col);
 
   Session& session_;
-  ui::FormSD& form_;
+  ui::GameWindow& form_;
 };
 
 }  // namespace qubrix::game

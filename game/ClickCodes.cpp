@@ -10,7 +10,7 @@
 
 namespace qubrix::game {
 
-ClickCodes::ClickCodes(ui::FormSD& form, const store::LevelStore& store, Session& session, Editor& editor)
+ClickCodes::ClickCodes(ui::GameWindow& form, const store::LevelStore& store, Session& session, Editor& editor)
     : form_(form), store_(store), session_(session), state_(session.state()), editor_(editor) {}
 
 void ClickCodes::clickLabel(char digit) { state_.clickSequence += QLatin1Char(digit); }

@@ -56,7 +56,7 @@ BoardTexts readEditedBoard(Cells& cells, int rowCount) {
 
 }  // namespace
 
-Editor::Editor(ui::FormSD& form, const store::LevelStore& store, Session& session, RandomSource& random)
+Editor::Editor(ui::GameWindow& form, const store::LevelStore& store, Session& session, RandomSource& random)
     : form_(form), store_(store), session_(session), state_(session.state()), random_(random) {}
 
 void Editor::setEditorMode(bool on) { session_.setEditorMode(on); }

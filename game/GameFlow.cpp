@@ -27,7 +27,7 @@ QString entryText(std::int16_t levelNumber) { return QString::fromStdString(leve
 
 }  // namespace
 
-GameFlow::GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& store, RandomSource& random)
+GameFlow::GameFlow(Session& session, ui::GameWindow& form, const store::LevelStore& store, RandomSource& random)
     : session_(session),
       form_(form),
       store_(store),
@@ -39,21 +39,21 @@ GameFlow::GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& 
 }
 
 void GameFlow::connectHandlers() {
-  connect(&form_, &ui::FormSD::restartRequested, this, [this] { startLevel(); });
-  connect(&form_, &ui::FormSD::submitRequested, this, [this] { submitLevel(); });
-  connect(&form_, &ui::FormSD::bestScoreRequested, this, [this] { showBestScore(); });
-  connect(&form_, &ui::FormSD::levelPicked, this, [this] {
+  connect(&form_, &ui::GameWindow::restartRequested, this, [this] { startLevel(); });
+  connect(&form_, &ui::GameWindow::submitRequested, this, [this] { submitLevel(); });
+  connect(&form_, &ui::GameWindow::bestScoreRequested, this, [this] { showBestScore(); });
+  connect(&form_, &ui::GameWindow::levelPicked, this, [this] {
     if (!session_.editorMode()) startLevel();
   });
-  connect(&form_, &ui::FormSD::secondPassed, this, [this] { tick(); });
-  connect(&form_, &ui::FormSD::captionClicked, this, [this](char digit) { codes_.clickLabel(digit); });
-  connect(&form_, &ui::FormSD::webButtonPressed, this, [this](int button) { codes_.pressWebButton(button); });
-  connect(&form_, &ui::FormSD::helpClicked, this, [this] { codes_.pressWebButton(1); });
-  connect(&form_, &ui::FormSD::titleClicked, this, [this] { codes_.clickTitle(); });
-  connect(&form_, &ui::FormSD::versionDoubleClicked, this, [this] { codes_.compareCodes(); });
+  connect(&form_, &ui::GameWindow::secondPassed, this, [this] { tick(); });
+  connect(&form_, &ui::GameWindow::captionClicked, this, [this](char digit) { codes_.clickLabel(digit); });
+  connect(&form_, &ui::GameWindow::webButtonPressed, this, [this](int button) { codes_.pressWebButton(button); });
+  connect(&form_, &ui::GameWindow::helpClicked, this, [this] { codes_.pressWebButton(1); });
+  connect(&form_, &ui::GameWindow::titleClicked, this, [this] { codes_.clickTitle(); });
+  connect(&form_, &ui::GameWindow::versionDoubleClicked, this, [this] { codes_.compareCodes(); });
   // What the window shows of the model.
-  connect(&session_, &Session::timeChanged, &form_, &ui::FormSD::setMinutes);
-  connect(&session_, &Session::editorModeChanged, &form_, &ui::FormSD::setEditorMode);
+  connect(&session_, &Session::timeChanged, &form_, &ui::GameWindow::setMinutes);
+  connect(&session_, &Session::editorModeChanged, &form_, &ui::GameWindow::setEditorMode);
 }
 
 void GameFlow::startUp() {

@@ -7,7 +7,7 @@ namespace qubrix::game {
 
 QString sizeEntryText(int rowCount) { return QStringLiteral(" %1 行").arg(rowCount); }
 
-bool applyLevelRecord(ui::FormSD& form, Session& session, const store::LevelRecord& record) {
+bool applyLevelRecord(ui::GameWindow& form, Session& session, const store::LevelRecord& record) {
   // Refused before the first change: a pick-only list cannot show a value it does not offer.
   const QString sizeText = sizeEntryText(record.rowCount);
   if (!form.offersLevelSettings(sizeText, record.difficulty)) return false;
@@ -25,7 +25,7 @@ bool applyLevelRecord(ui::FormSD& form, Session& session, const store::LevelReco
   return true;
 }
 
-bool loadLevel(ui::FormSD& form, const store::LevelStore& store, Session& session, std::int16_t levelNumber) {
+bool loadLevel(ui::GameWindow& form, const store::LevelStore& store, Session& session, std::int16_t levelNumber) {
   const auto record = store.loadLevel(levelNumber);
   return record.has_value() && applyLevelRecord(form, session, *record);
 }

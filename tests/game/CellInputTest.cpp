@@ -319,11 +319,11 @@ TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
 
 // The leave, enter and click events of the cells as the window reports them, in their order.
 struct CellEvents {
-  explicit CellEvents(ui::FormSD& form) {
+  explicit CellEvents(ui::GameWindow& form) {
     auto name = [](const char* what, int r, int c) { return std::string(what) + " " + std::to_string(r * 100 + c); };
-    QObject::connect(&form, &ui::FormSD::cellLeft, [this, name](int r, int c) { log.push_back(name("leave", r, c)); });
-    QObject::connect(&form, &ui::FormSD::cellEntered, [this, name](int r, int c) { log.push_back(name("enter", r, c)); });
-    QObject::connect(&form, &ui::FormSD::cellClicked, [this, name](int r, int c) { log.push_back(name("click", r, c)); });
+    QObject::connect(&form, &ui::GameWindow::cellLeft, [this, name](int r, int c) { log.push_back(name("leave", r, c)); });
+    QObject::connect(&form, &ui::GameWindow::cellEntered, [this, name](int r, int c) { log.push_back(name("enter", r, c)); });
+    QObject::connect(&form, &ui::GameWindow::cellClicked, [this, name](int r, int c) { log.push_back(name("click", r, c)); });
   }
   std::vector<std::string> log;
 };

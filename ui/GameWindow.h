@@ -1,5 +1,5 @@
-// The game window FormSD: every control of the design (an English member, the design's name as
-// objectName, the two side by side in the table below) and the board view of 256 cells and 8
+// The game window (objectName FormSD): every control of the design (an English member, made from
+// its row of the control table, which holds its design name as objectName) and the board view of 256 cells and 8
 // separator lines in the board frame, which shows the game model's board and whose cells the
 // player fills.
 // Words: the board cells are cell(r × 100 + c); the panel is panelFrame, the board frame
@@ -29,6 +29,7 @@
 #include "ui/BrowserOpener.h"
 #include "ui/CellBox.h"
 #include "ui/ClickLabel.h"
+#include "ui/ControlTable.h"
 #include "ui/LineShape.h"
 #include "ui/PickList.h"
 #include "ui/Twips.h"
@@ -43,7 +44,7 @@ struct WindowTwips {
   int height = 0;
 };
 
-class FormSD : public QWidget {
+class GameWindow : public QWidget {
   Q_OBJECT
 
  private:
@@ -51,8 +52,8 @@ class FormSD : public QWidget {
 
  public:
   // The board is the game model's: the window sets its size and diagonal rule as the lists say.
-  FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent = nullptr);
-  ~FormSD() override;
+  GameWindow(qubrix::Board& board, BrowserOpener& browser, QWidget* parent = nullptr);
+  ~GameWindow() override;
 
   // The separator lines, LineH1..LineH4 and LineS1..LineS4, top to bottom and left to right.
   const std::array<LineShape*, 4>& horizontalLines() const { return boardView_->horizontalLines(); }
@@ -139,34 +140,39 @@ class FormSD : public QWidget {
   // board.diagonal follows diagonalCheck: on while it is not unchecked.
   qubrix::Board& board;
 
-  // The controls, private to the window. Each one's objectName is its design name, the name on
-  // the right: this table is the one place that maps the design's names to the members.
-  ClickLabel* titleLabel = nullptr;         // Label程序
-  ClickLabel* versionLabel = nullptr;       // Label版本
-  QLabel* timeLabel = nullptr;              // LabelMiaoShu
-  QPushButton* webButton1 = nullptr;        // Command1
-  QPushButton* webButton2 = nullptr;        // Command2
-  QPushButton* webButton3 = nullptr;        // Command3
-  QPushButton* webButton4 = nullptr;        // Command4
-  QFrame* panelFrame = nullptr;             // Frame1
-  QFrame* boardFrame = nullptr;             // Frame2
-  ClickLabel* helpLabel = nullptr;          // LabelHelp
-  QTimer* secondTimer = nullptr;            // TimerSD
-  QCheckBox* diagonalCheck = nullptr;       // Check角线
-  ClickLabel* levelCaption = nullptr;       // Label3
-  PickList* levelList = nullptr;            // Combo选关
-  ClickLabel* difficultyCaption = nullptr;  // Label2
-  PickList* difficultyList = nullptr;       // Combo难度
-  ClickLabel* sizeCaption = nullptr;        // Label1
-  PickList* sizeList = nullptr;             // Combo行数
-  QPushButton* restartButton = nullptr;     // Command开始
-  QPushButton* submitButton = nullptr;      // Command结束
-  QPushButton* bestScoreButton = nullptr;   // Command查看
-  QLineEdit* levelNumberBox = nullptr;      // Text关数
-  QCheckBox* editorCheck = nullptr;         // CheckEdit
-  QPushButton* previousButton = nullptr;    // Command上一步
-  QPushButton* nextButton = nullptr;        // Command下一步
+  // The controls, private to the window. Each is made from its row of the control table
+  // (ui/ControlTable.cpp), which gives it its design name as objectName.
+  ClickLabel* titleLabel = nullptr;
+  ClickLabel* versionLabel = nullptr;
+  QLabel* timeLabel = nullptr;
+  QPushButton* webButton1 = nullptr;
+  QPushButton* webButton2 = nullptr;
+  QPushButton* webButton3 = nullptr;
+  QPushButton* webButton4 = nullptr;
+  QFrame* panelFrame = nullptr;
+  QFrame* boardFrame = nullptr;
+  ClickLabel* helpLabel = nullptr;
+  QTimer* secondTimer = nullptr;  // TimerSD, no widget and so not in the table
+  QCheckBox* diagonalCheck = nullptr;
+  ClickLabel* levelCaption = nullptr;
+  PickList* levelList = nullptr;
+  ClickLabel* difficultyCaption = nullptr;
+  PickList* difficultyList = nullptr;
+  ClickLabel* sizeCaption = nullptr;
+  PickList* sizeList = nullptr;
+  QPushButton* restartButton = nullptr;
+  QPushButton* submitButton = nullptr;
+  QPushButton* bestScoreButton = nullptr;
+  QLineEdit* levelNumberBox = nullptr;
+  QCheckBox* editorCheck = nullptr;
+  QPushButton* previousButton = nullptr;
+  QPushButton* nextButton = nullptr;
+  std::array<QWidget*, kControlCount> controls_{};  // the same controls, by Control
 
+  // A control of this kind under parent, made from its row of the control table.
+  template <class Kind>
+  Kind* make(QWidget* parent, Control control);
+  QWidget* controlOf(Control control) const { return controls_[static_cast<std::size_t>(control)]; }
   void createControls();
   void createCells();
   void arrangeTabOrder();
