@@ -30,7 +30,7 @@ namespace {
 
 using namespace qubrix;
 
-class AnsweringNotices final : public Notices {
+class AnsweringNotices final : public game::Notices {
  public:
   void notify(const std::string&, const std::string&) override { ++count; }
   bool confirm(const std::string&, const std::string&) override { return true; }
