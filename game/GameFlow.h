@@ -16,13 +16,13 @@
 #include "game/Editor.h"
 #include "game/Session.h"
 #include "store/LevelStore.h"
-#include "ui/GameWindow.h"
+#include "game/GameView.h"
 
 namespace qubrix::game {
 
 class GameFlow final : public QObject {
  public:
-  GameFlow(Session& session, ui::GameWindow& form, const store::LevelStore& store, RandomSource& random);
+  GameFlow(Session& session, GameView& view, const store::LevelStore& store, RandomSource& random);
 
   // The window's load: list the levels and open the first one. Run once, before show().
   void startUp();
@@ -51,7 +51,7 @@ class GameFlow final : public QObject {
   void selectLevelEntry(std::int16_t levelNumber);
 
   Session& session_;
-  ui::GameWindow& form_;
+  GameView& view_;
   const store::LevelStore& store_;
   GameState& state_;
   Editor editor_;

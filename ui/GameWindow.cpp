@@ -3,6 +3,7 @@
 // and tooltips come from the control table; the figures of each size from the board layout.
 #include "ui/GameWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPainter>
@@ -27,6 +28,24 @@ constexpr int kTimerInterval = 1000;  // ms
 constexpr int kSelectionLength = 2;   // the whole text at any entry length
 
 void selectWholeText(CellBox& cell) { cell.setSelection(0, kSelectionLength); }
+
+// An arrow moves, keypad or not (with Num Lock off the keypad's 4, 8, 6, 2 are arrows); a digit
+// of the main keyboard is typed; any other key empties.
+game::CellKey cellKeyOf(const ReleasedKey& released) {
+  using Kind = game::CellKey::Kind;
+  switch (released.key) {
+    case Qt::Key_Up:
+      return {Kind::Move, -1, 0};
+    case Qt::Key_Down:
+      return {Kind::Move, 1, 0};
+    case Qt::Key_Left:
+      return {Kind::Move, 0, -1};
+    case Qt::Key_Right:
+      return {Kind::Move, 0, 1};
+    default:
+      return {released.mainDigit ? Kind::Digit : Kind::Emptying, 0, 0};
+  }
+}
 
 // The panel's controls in the order Tab visits them; the cells follow, row by row.
 constexpr std::array kPanelTabOrder{Control::Diagonal, Control::SizeList,   Control::DifficultyList,
@@ -173,21 +192,22 @@ void GameWindow::arrangeTabOrder() {
 }
 
 void GameWindow::connectOwnHandlers() {
-  connect(restartButton, &QPushButton::clicked, this, &GameWindow::restartRequested);
-  connect(submitButton, &QPushButton::clicked, this, &GameWindow::submitRequested);
-  connect(bestScoreButton, &QPushButton::clicked, this, &GameWindow::bestScoreRequested);
-  connect(levelList, &PickList::entrySelected, this, &GameWindow::levelPicked);
-  connect(secondTimer, &QTimer::timeout, this, &GameWindow::secondPassed);
-  connect(sizeCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('1'); });
-  connect(difficultyCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('2'); });
-  connect(levelCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('3'); });
-  connect(webButton1, &QPushButton::clicked, this, [this] { emit webButtonPressed(1); });
-  connect(webButton2, &QPushButton::clicked, this, [this] { emit webButtonPressed(2); });
-  connect(webButton3, &QPushButton::clicked, this, [this] { emit webButtonPressed(3); });
-  connect(webButton4, &QPushButton::clicked, this, [this] { emit webButtonPressed(4); });
-  connect(helpLabel, &ClickLabel::clicked, this, &GameWindow::helpClicked);
-  connect(titleLabel, &ClickLabel::clicked, this, &GameWindow::titleClicked);
-  connect(versionLabel, &ClickLabel::doubleClicked, this, &GameWindow::versionDoubleClicked);
+  game::ViewEvents* out = &events();
+  connect(restartButton, &QPushButton::clicked, out, &game::ViewEvents::restartRequested);
+  connect(submitButton, &QPushButton::clicked, out, &game::ViewEvents::submitRequested);
+  connect(bestScoreButton, &QPushButton::clicked, out, &game::ViewEvents::bestScoreRequested);
+  connect(levelList, &PickList::entrySelected, out, &game::ViewEvents::levelPicked);
+  connect(secondTimer, &QTimer::timeout, out, &game::ViewEvents::secondPassed);
+  connect(sizeCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('1'); });
+  connect(difficultyCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('2'); });
+  connect(levelCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('3'); });
+  connect(webButton1, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(1); });
+  connect(webButton2, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(2); });
+  connect(webButton3, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(3); });
+  connect(webButton4, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(4); });
+  connect(helpLabel, &ClickLabel::clicked, out, &game::ViewEvents::helpClicked);
+  connect(titleLabel, &ClickLabel::clicked, out, &game::ViewEvents::titleClicked);
+  connect(versionLabel, &ClickLabel::doubleClicked, out, &game::ViewEvents::versionDoubleClicked);
   // The diagonal rule is the board's value, following the box whoever ticks it.
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
@@ -197,19 +217,21 @@ void GameWindow::connectOwnHandlers() {
 // A cell's text is selected whenever it is entered or clicked (Qt's press cleared the selection
 // entering made), so that typing replaces it; then the game hears of it.
 void GameWindow::connectCells() {
+  game::ViewEvents* out = &events();
   for (CellBox* cell : boardView_->boxes()) {
     const int r = cell->cellIndex() / 100;
     const int c = cell->cellIndex() % 100;
-    connect(cell, &CellBox::entered, this, [this, cell, r, c] {
+    connect(cell, &CellBox::entered, out, [out, cell, r, c] {
       selectWholeText(*cell);
-      emit cellEntered(r, c);
+      emit out->cellEntered(r, c);
     });
-    connect(cell, &CellBox::left, this, [this, r, c] { emit cellLeft(r, c); });
-    connect(cell, &CellBox::clicked, this, [this, cell, r, c] {
+    connect(cell, &CellBox::left, out, [out, r, c] { emit out->cellLeft(r, c); });
+    connect(cell, &CellBox::clicked, out, [out, cell, r, c] {
       selectWholeText(*cell);
-      emit cellClicked(r, c);
+      emit out->cellClicked(r, c);
     });
-    connect(cell, &CellBox::keyReleased, this, [this, r, c](int, const ReleasedKey& key) { emit cellKeyReleased(r, c, key); });
+    connect(cell, &CellBox::keyReleased, out,
+            [out, r, c](int, const ReleasedKey& key) { emit out->cellKeyReleased(r, c, cellKeyOf(key)); });
   }
 }
 
@@ -299,6 +321,14 @@ void GameWindow::setLevelEntries(const std::vector<QString>& entries) {
 bool GameWindow::givenMarkingTicked() const { return editorCheck->isChecked(); }
 
 bool GameWindow::editorMode() const { return !editorCheck->isHidden(); }
+
+void GameWindow::showBusy(bool on) {
+  if (on) {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
 
 void GameWindow::openWebAddress(const QString& address) { browser_.open(QUrl::fromEncoded(address.toLatin1())); }
 

@@ -4,9 +4,10 @@
 // player fills.
 // Words: the board cells are cell(r × 100 + c); the panel is panelFrame, the board frame
 // boardFrame; places and sizes are in twips and read back with twipsGeometry.
-// The window handles only its own events (the size list's layoutBoard, and the selection of a
-// cell's text when it is entered or clicked); what else the player does, in the cells too, it
-// reports by signal, and the game answers through intent methods.
+// The window is the game's view (game/GameView.h). It handles only its own events (the size
+// list's layoutBoard, and the selection of a cell's text when it is entered or clicked); what
+// else the player does, in the cells too, it reports through the view's events, keys mapped to
+// moves, digits and emptying keys, and the game answers through the intent methods.
 #pragma once
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 
 #include "engine/Board.h"
 #include "engine/Cells.h"
+#include "game/GameView.h"
 #include "ui/BoardView.h"
 #include "ui/BrowserOpener.h"
 #include "ui/CellBox.h"
@@ -44,7 +46,7 @@ struct WindowTwips {
   int height = 0;
 };
 
-class GameWindow : public QWidget {
+class GameWindow : public QWidget, public game::GameView {
   Q_OBJECT
 
  private:
@@ -63,74 +65,42 @@ class GameWindow : public QWidget {
   CellBox* cell(int cellIndex) const;
 
   // The 256 text boxes as the engine's Cells: how the game shows texts, colours and locks.
-  qubrix::Cells& cells() { return boardView_->cells(); }
-  // The focus moved to cell (r, c) from inside the window, as an arrow key moves it.
-  void focusCell(int r, int c);
+  qubrix::Cells& cells() override { return boardView_->cells(); }
+  void focusCell(int r, int c) override;
 
   // Reads the size list and lays the board out for that size: rowCount, the board view's cells
   // and lines, the frames, the window's outer size and place, and the visible cells' entry
   // length. The one place that sizes the window.
-  void layoutBoard();
-  // CheckEdit ticked: in editor mode a click on a cell marks it as a given.
-  bool givenMarkingTicked() const;
+  void layoutBoard() override;
+  bool givenMarkingTicked() const override;
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
-  // The panel in one mode: the controls of the editor shown and enabled, or those of play;
   // editorCheck shown is what editor mode is.
-  void setEditorMode(bool on);
-  // The level list holds these entries and nothing else.
-  void setLevelEntries(const std::vector<QString>& entries);
-  // The level list: the entry picked, an entry listed first and picked, the first entry picked
-  // (when there is one), and the entry of a level number picked, listed first when missing.
-  QString pickedLevelText() const;
-  void listLevelFirst(const QString& entry);
-  void pickFirstLevel();
-  void pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing);
-  // The editor's level number box: what it holds, and showing a text in it.
-  QString typedLevelNumber() const;
-  void showTypedLevelNumber(const QString& text);
-  // The entries the size and difficulty lists show.
-  QString pickedSizeText() const;
-  QString pickedDifficultyText() const;
-  // The start-up's picks: the first difficulty, then the first size (which lays out the board).
-  void pickFirstDifficultyAndSize();
-  // Whether the lists offer a level's size and difficulty entries, and showing them with its
-  // diagonal rule.
-  bool offersLevelSettings(const QString& sizeText, const QString& difficultyText) const;
-  void showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal);
-  // The board frame moved beside the control panel, gap twips to its right.
-  void placeBoardFrameBesidePanel(int gap);
-  // The time label shows the minutes: "12 分钟".
-  void setMinutes(int minutes);
-  // Gts打开网站: hands the address, taken as already-encoded ASCII, to the browser opener.
-  void openWebAddress(const QString& address);
+  void setEditorMode(bool on) override;
+  void setLevelEntries(const std::vector<QString>& entries) override;
+  QString pickedLevelText() const override;
+  void listLevelFirst(const QString& entry) override;
+  void pickFirstLevel() override;
+  void pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing) override;
+  QString typedLevelNumber() const override;
+  void showTypedLevelNumber(const QString& text) override;
+  QString pickedSizeText() const override;
+  QString pickedDifficultyText() const override;
+  void pickFirstDifficultyAndSize() override;
+  bool offersLevelSettings(const QString& sizeText, const QString& difficultyText) const override;
+  void showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal) override;
+  void placeBoardFrameBesidePanel(int gap) override;
+  // The time label: "12 分钟".
+  void setMinutes(int minutes) override;
+  void showBusy(bool on) override;
+  // Gts打开网站: hands the address to the browser opener.
+  void openWebAddress(const QString& address) override;
 
   // Places in twips: a control's rectangle inside its parent as last placed, and placing it.
   TwipsRect twipsGeometryOf(const QWidget* control) const;
   void setTwipsGeometryOf(QWidget* control, const TwipsRect& twips);
   // The outer place and size layoutBoard gave the window.
   WindowTwips windowTwips() const { return windowTwips_; }
-
- signals:
-  // What the player did, for the game flow: a button, a pick in the level list, the second's
-  // tick, a click on a caption (its digit, "1" to "3"), on a web button (1 to 4) or on the help
-  // text, on the title, and a double-click on the version label.
-  void restartRequested();
-  void submitRequested();
-  void bestScoreRequested();
-  void levelPicked();
-  void secondPassed();
-  void captionClicked(char digit);
-  void webButtonPressed(int button);
-  void helpClicked();
-  void titleClicked();
-  void versionDoubleClicked();
-  // The cells (r, c): the focus arrived (entered) or went elsewhere inside the window (left),
-  // a click, a key released; a click on another cell gives left, entered, clicked in that order.
-  void cellEntered(int r, int c);
-  void cellLeft(int r, int c);
-  void cellClicked(int r, int c);
-  void cellKeyReleased(int r, int c, qubrix::ui::ReleasedKey key);
 
  protected:
   void showEvent(QShowEvent* event) override;
