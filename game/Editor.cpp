@@ -73,23 +73,20 @@ void Editor::offerSave() {
 }
 
 void Editor::saveEditedLevel() {
-  // 1. The level number, and the box shows it as read.
+  // The box shows the number as it was read, so the author sees which level a save meant.
   const std::int16_t levelNumber = levelNumberIn(view_.typedLevelNumber());
   view_.showTypedLevelNumber(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
-  // 2. No number, no save.
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToSave));
     return;
   }
-  // 3. The board texts, cells in canonical text.
   Board& board = session_.board();
   const BoardTexts boardTexts = readEditedBoard(view_.cells(), boundedSize(board.rowCount));
-  // 4. to 6. The panel's settings.
+  // The size and difficulty as the panel shows them: the author may have changed them.
   const auto listedSize = leadingNumber16(view_.pickedSizeText().toStdString());
   if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
   state_.difficultyText = view_.pickedDifficultyText();
   const bool diagonal = session_.rules().diagonalRuleOn();
-  // 7. The store.
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
                                             QString::fromStdString(boardTexts.givens), QString(), QString(),
@@ -98,7 +95,7 @@ void Editor::saveEditedLevel() {
     session_.notices().notify(std::string(texts::kLevelNotSaved));
     return;
   }
-  // 8. Only the givens stay on the board, and the level is listed first.
+  // Only the givens stay on the board, as the level will open for a player.
   parseBoardText(boardTexts.givens, board.puzzleGrid, board.rowCount);
   showPuzzleLocked(board, view_.cells());
   view_.listLevelFirst(view_.typedLevelNumber());

@@ -57,16 +57,14 @@ void GameFlow::connectHandlers() {
 }
 
 void GameFlow::startUp() {
-  // 2. The first board is a four-row one, and level 1 until a level opens.
+  // Level 1 on a four-row board stands until a level opens: a database without levels leaves it.
   session_.board().rowCount = 4;
   state_.currentLevel = 1;
-  // 3. The board frame beside the control panel.
   placeBoardFrame();
-  // 4. The levels to play.
   fillLevelList();
-  // 5. and 6. The first difficulty and size; the size list's handler lays out the board.
+  // Before the first level entry: the size list's handler lays the board out for that level.
   view_.pickFirstDifficultyAndSize();
-  // 7. The first level entry, whose handler opens that level.
+  // Its handler opens the level, so this comes last.
   selectFirstLevelEntry();
 }
 
@@ -92,35 +90,30 @@ void GameFlow::startLevel() {
 }
 
 void GameFlow::startLevelInPlay() {
-  // 1. The level the list names.
   state_.currentLevel = levelNumberOf(view_.pickedLevelText());
-  // 2. Loaded as far as it goes; the next steps run whatever the load did.
+  // A level that does not load still lays the board out and restarts the time.
   loadLevel(view_, store_, session_, state_.currentLevel);
-  // 3. The board takes the size the list now names.
   view_.layoutBoard();
-  // 4. The time starts again.
   session_.restartTime();
 }
 
 void GameFlow::startLevelInEditor() {
-  // 1. and 2. The typed number, shown as a list entry.
+  // The box shows the number as read, whatever follows, so the author sees which level was meant.
   const std::int16_t levelNumber = levelNumberOf(view_.typedLevelNumber());
   view_.showTypedLevelNumber(entryText(levelNumber));
-  // 3. No number, nothing to load.
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
     return;
   }
-  // 4. No such level.
   if (!loadLevel(view_, store_, session_, levelNumber)) {
     session_.notices().notify(std::string(texts::kNoSuchLevel));
     return;
   }
-  // 5. The level is open.
+  // Only a level that loaded becomes the current one.
   state_.currentLevel = levelNumber;
   view_.layoutBoard();
   session_.restartTime();
-  // 6. Listed first; in editor mode the selection opens nothing.
+  // Listed first; in editor mode the selection opens nothing.
   view_.listLevelFirst(view_.typedLevelNumber());
 }
 
@@ -129,17 +122,14 @@ void GameFlow::submitLevel() {
     editor_.generate();
     return;
   }
-  // 1. Every cell in canonical text, its number in boardGrid.
+  // Every cell in canonical text first, so a refused board shows what was judged.
   readBoardFromCells(session_.board(), view_.cells());
-  // 2. and 3. A complete board that breaks no rule
   if (boardIsSolved()) {
-    // 4. is recorded as cleared,
     const QDateTime now = QDateTime::currentDateTime();
     store_.recordClear(state_.currentLevel, state_.elapsedSeconds, store::clearNoteText(now), now);
-    // 5. and 6. and the next level opens.
     openNextLevel();
   }
-  // 7. Every fifth level, whatever came before, the first product's search.
+  // Every fifth level, whatever the judgement, the first product's search.
   if (state_.currentLevel % 5 == 0) codes_.pressWebButton(1);
 }
 

@@ -45,7 +45,7 @@ class GameFlow final : public QObject {
   void selectFirstLevelEntry();
   void startLevelInPlay();
   void startLevelInEditor();
-  // Steps 2 and 3 of a submit: complete and valid, or refused with its notices.
+  // A submitted board complete and valid, or refused with its notices.
   bool boardIsSolved();
   void openNextLevel();
   void selectLevelEntry(std::int16_t levelNumber);
