@@ -11,14 +11,15 @@
 
 #include "engine/HintFinder.h"
 #include "game/CellInput.h"
+#include "game/GameView.h"
 #include "game/Session.h"
-#include "ui/FormSD.h"
+
 
 namespace qubrix::game {
 
 class Hint {
  public:
-  Hint(Session& session, ui::FormSD& form, CellInput& cellInput);
+  Hint(Session& session, GameView& view, CellInput& cellInput);
 
   void give();
 
@@ -29,7 +30,7 @@ class Hint {
   void offer(const HintFinding& finding);
 
   Session& session_;
-  ui::FormSD& form_;
+  GameView& view_;
   CellInput& cellInput_;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Notices.h"
+#include "game/Notices.h"
 #include "store/BandStatistics.h"
 #include "store/LevelStore.h"
 

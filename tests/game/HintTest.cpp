@@ -256,7 +256,7 @@ class HintBoxTest : public GameFixture {
     const QString path = copyDeliveredDatabase();
     store = std::make_unique<store::LevelStore>(path);
     session = std::make_unique<Session>(boxes);
-    form = std::make_unique<ui::FormSD>(session->board(), browser);
+    form = std::make_unique<ui::GameWindow>(session->board(), browser);
     boxes.setOwner(form.get());
     designControl<QTimer>(*form, "TimerSD")->stop();
     flow = std::make_unique<GameFlow>(*session, *form, *store, random);

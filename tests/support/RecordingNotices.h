@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Notices.h"
+#include "game/Notices.h"
 
 namespace qubrix::testing {
 
@@ -22,7 +22,7 @@ struct RecordedNotice {
   }
 };
 
-class RecordingNotices final : public Notices {
+class RecordingNotices final : public game::Notices {
  public:
   void notify(const std::string& text, const std::string& title = {}) override { notices.push_back({text, title}); }
 

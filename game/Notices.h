@@ -1,11 +1,11 @@
-// How the engine, the store and the game flow tell the user something: a notice with one OK
-// button, a Yes/No confirmation, or a choice between two named buttons. The window shows modal message boxes; tests record them.
+// How the game tells the player something: a notice with one OK button, a Yes/No
+// confirmation, or a choice between named buttons. The window shows modal message boxes; tests record them.
 // An empty title stands for the application's title, which only the front end knows.
 #pragma once
 
 #include <string>
 
-namespace qubrix {
+namespace qubrix::game {
 
 class Notices {
  public:
@@ -25,4 +25,4 @@ class Notices {
   }
 };
 
-}  // namespace qubrix
+}  // namespace qubrix::game
