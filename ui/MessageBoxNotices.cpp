@@ -20,10 +20,12 @@ void MessageBoxNotices::notify(const std::string& text, const std::string& title
   box.exec();
 }
 
-bool MessageBoxNotices::confirm(const std::string& text, const std::string& title) {
+bool MessageBoxNotices::confirm(const std::string& text, const std::string& title, Stakes stakes) {
   QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
-  box.setDefaultButton(QMessageBox::Yes);
+  // The default button also takes the focus, so Enter presses it wherever Enter lands.
+  box.setDefaultButton(stakes == Stakes::destructive ? QMessageBox::No : QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -236,7 +236,7 @@ TEST_F(Import, ExportThenImportRoundTrips) {
 class NoQuestions final : public Notices {
  public:
   void notify(const std::string&, const std::string&) override {}
-  bool confirm(const std::string&, const std::string&) override { return false; }
+  bool confirm(const std::string&, const std::string&, Stakes) override { return false; }
 };
 
 TEST_F(Import, ImportedLevelsPlayInTheGame) {
