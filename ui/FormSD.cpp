@@ -16,6 +16,8 @@
 #include "ui/BoardLayout.h"
 #include "ui/Colours.h"
 #include "ui/ControlTable.h"
+#include "ui/DesignPalette.h"
+#include "ui/FaceButton.h"
 #include "ui/Fonts.h"
 #include "ui/TitleFit.h"
 #include "ui/UiTexts.h"
@@ -33,16 +35,6 @@ Control* make(QWidget* parent, const char* name) {
   auto* control = new Control(parent);
   control->setObjectName(QString::fromUtf8(name));
   return control;
-}
-
-// The web buttons' face; a style sheet draws it under every style, a palette only under some.
-QString faceStyleSheet(Colour face) {
-  const QColor colour = toQColor(face);
-  return QStringLiteral(
-             "QPushButton { background-color: %1; border: 1px solid #808080; border-radius: 2px; padding: 2px; }"
-             "QPushButton:pressed { background-color: %2; }"
-             "QPushButton:focus { border: 1px solid #000080; }")
-      .arg(colour.name(), colour.darker(115).name());
 }
 
 QIcon programIcon() {
@@ -83,6 +75,8 @@ FormSD::FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
       browser_(browser),
       board(board) {
   setObjectName(QStringLiteral("FormSD"));
+  // The window's own palette, which a theme's palette, set at start or later, does not reach.
+  setPalette(designPalette());
   setWindowTitle(QString::fromUtf8(texts::kWindowTitle));
   setWindowIcon(programIcon());
   createControls();
@@ -103,11 +97,11 @@ void FormSD::createControls() {
   helpLabel = make<ClickLabel>(this, "LabelHelp");
   helpLabel->setWordWrap(true);
 
-  webButton1 = make<AccessKeyButton>(this, "Command1");
-  webButton2 = make<AccessKeyButton>(this, "Command2");
-  webButton3 = make<AccessKeyButton>(this, "Command3");
-  webButton4 = make<AccessKeyButton>(this, "Command4");
-  for (QPushButton* web : {webButton1, webButton2, webButton3, webButton4}) web->setStyleSheet(faceStyleSheet(kWebButtonFace));
+  webButton1 = make<FaceButton>(this, "Command1");
+  webButton2 = make<FaceButton>(this, "Command2");
+  webButton3 = make<FaceButton>(this, "Command3");
+  webButton4 = make<FaceButton>(this, "Command4");
+  for (FaceButton* web : {webButton1, webButton2, webButton3, webButton4}) web->setFace(toQColor(kWebButtonFace));
 
   panelFrame = make<QFrame>(this, "Frame1");
   panelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -29,6 +29,7 @@
 #include "ui/BrowserOpener.h"
 #include "ui/CellBox.h"
 #include "ui/ClickLabel.h"
+#include "ui/FaceButton.h"
 #include "ui/LineShape.h"
 #include "ui/PickList.h"
 #include "ui/Twips.h"
@@ -144,10 +145,10 @@ class FormSD : public QWidget {
   ClickLabel* titleLabel = nullptr;         // Label程序
   ClickLabel* versionLabel = nullptr;       // Label版本
   QLabel* timeLabel = nullptr;              // LabelMiaoShu
-  QPushButton* webButton1 = nullptr;        // Command1
-  QPushButton* webButton2 = nullptr;        // Command2
-  QPushButton* webButton3 = nullptr;        // Command3
-  QPushButton* webButton4 = nullptr;        // Command4
+  FaceButton* webButton1 = nullptr;         // Command1
+  FaceButton* webButton2 = nullptr;         // Command2
+  FaceButton* webButton3 = nullptr;         // Command3
+  FaceButton* webButton4 = nullptr;         // Command4
   QFrame* panelFrame = nullptr;             // Frame1
   QFrame* boardFrame = nullptr;             // Frame2
   ClickLabel* helpLabel = nullptr;          // LabelHelp
