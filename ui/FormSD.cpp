@@ -3,6 +3,8 @@
 // and tooltips come from the control table; the figures of each size from the board layout.
 #include "ui/FormSD.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPainter>
@@ -63,6 +65,13 @@ void shrinkFontToFit(QLabel* label) {
   label->setFont(font);
 }
 
+// Qt gives a plain widget the role of a client area even as a window; the game's window is a
+// window to a screen reader, named by its title.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(FormSD::staticMetaObject.className()) || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 QRect screenGeometry(const QWidget* widget) {
   const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->geometry() : QRect();
@@ -74,6 +83,8 @@ FormSD::FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
     : QWidget(parent),
       browser_(browser),
       board(board) {
+  static const bool accessibleAsWindow = (QAccessible::installFactory(windowAccessible), true);
+  (void)accessibleAsWindow;
   setObjectName(QStringLiteral("FormSD"));
   // The window's own palette, which a theme's palette, set at start or later, does not reach.
   setPalette(designPalette());
@@ -110,6 +121,9 @@ void FormSD::createControls() {
   boardFrame->setAutoFillBackground(true);  // it covers LabelHelp where it extends over it
   boardFrame->raise();
 
+  panelFrame->setAccessibleName(QString::fromUtf8(texts::kPanelFrameName));
+  boardFrame->setAccessibleName(QString::fromUtf8(texts::kBoardFrameName));
+
   secondTimer = new QTimer(this);
   secondTimer->setObjectName(QStringLiteral("TimerSD"));
   secondTimer->setInterval(kTimerInterval);
@@ -138,6 +152,10 @@ void FormSD::createControls() {
   editorCheck->hide();
   previousButton = make<AccessKeyButton>(panelFrame, "Command上一步");
   nextButton = make<AccessKeyButton>(panelFrame, "Command下一步");
+  // A screen reader names each list by its caption.
+  levelCaption->setBuddy(levelList);
+  difficultyCaption->setBuddy(difficultyList);
+  sizeCaption->setBuddy(sizeList);
   for (QPushButton* step : {previousButton, nextButton}) {
     step->setEnabled(false);
     step->hide();
