@@ -23,12 +23,12 @@ void MessageBoxNotices::notify(const std::string& text, const std::string& title
   box.exec();
 }
 
-bool MessageBoxNotices::confirm(const std::string& text, const std::string& title, Stakes stakes) {
+bool MessageBoxNotices::confirm(const std::string& text, const std::string& title, game::Stakes stakes) {
   QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
   box.setPalette(designPalette());
   // The default button also takes the focus, so Enter presses it wherever Enter lands.
-  box.setDefaultButton(stakes == Stakes::destructive ? QMessageBox::No : QMessageBox::Yes);
+  box.setDefaultButton(stakes == game::Stakes::destructive ? QMessageBox::No : QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

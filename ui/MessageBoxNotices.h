@@ -7,16 +7,16 @@
 #include <QWidget>
 #include <QPointer>
 
-#include "engine/Notices.h"
+#include "game/Notices.h"
 
 namespace qubrix::ui {
 
-class MessageBoxNotices final : public qubrix::Notices {
+class MessageBoxNotices final : public game::Notices {
  public:
   explicit MessageBoxNotices(QString applicationTitle, QWidget* owner = nullptr);
 
   void notify(const std::string& text, const std::string& title = {}) override;
-  bool confirm(const std::string& text, const std::string& title = {}, Stakes stakes = Stakes::harmless) override;
+  bool confirm(const std::string& text, const std::string& title = {}, game::Stakes stakes = game::Stakes::harmless) override;
 
   // The window the boxes are modal to; it may be set once the window exists.
   void setOwner(QWidget* owner) { owner_ = owner; }

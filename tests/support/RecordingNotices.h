@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Notices.h"
+#include "game/Notices.h"
 
 namespace qubrix::testing {
 
@@ -21,11 +21,11 @@ struct RecordedNotice {
   }
 };
 
-class RecordingNotices final : public Notices {
+class RecordingNotices final : public game::Notices {
  public:
   void notify(const std::string& text, const std::string& title = {}) override { notices.push_back({text, title}); }
 
-  bool confirm(const std::string& text, const std::string& title = {}, Stakes = Stakes::harmless) override {
+  bool confirm(const std::string& text, const std::string& title = {}, game::Stakes = game::Stakes::harmless) override {
     confirmations.push_back({text, title});
     if (answers.empty()) return defaultAnswer;
     const bool answer = answers.front();

@@ -121,7 +121,7 @@ class ThemedWindow {
 
   RecordingBrowser browser;
   qubrix::Board board;
-  FormSD form{board, browser};
+  GameWindow form{board, browser};
 };
 
 TEST(ThemeTest, ADarkThemeShowsTheWindowExactlyAsTheLightDefaults) {
