@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game as a screen reader meets it: the built qubrix-sudoku on a private Xvfb with its
 accessibility bridge on, read over AT-SPI on a session bus of its own (run under
-dbus-run-session). The window is a frame with the window's title; the two frames have names;
+dbus-run-session). The window is a frame with the window's title; the two frames are named panels;
 each list is labelled by its caption; a given cell says so, and a cell turned cyan by a leave
 says so too, with the description-changed event a reader listens to, and says nothing more once
 its number is mended.
@@ -126,8 +126,8 @@ def main():
         windows = [n for n in app if n is not None and n.getRole() == pyatspi.ROLE_FRAME]
         check([w.name for w in windows] == [TITLE], "the window is a frame named by its title: %r"
               % [(w.getRoleName(), w.name) for w in app])
-        names = {n.name for n in all_nodes}
-        check({"控制面板", "数独盘面"} <= names, "the two frames are named by what they hold")
+        groups = sorted(n.name for n in all_nodes if n.getRole() == pyatspi.ROLE_PANEL)
+        check(groups == sorted(["控制面板", "数独盘面"]), "the two frames are panels named by what they hold: %r" % groups)
 
         lists = [n for n in all_nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
         labelled = sorted((labels_of(n), n.name) for n in lists)
