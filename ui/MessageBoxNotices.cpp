@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ui/DesignPalette.h"
 #include "ui/ReleaseAnswers.h"
 
 namespace qubrix::ui {
@@ -20,13 +21,17 @@ QString MessageBoxNotices::titleOf(const std::string& title) const {
 void MessageBoxNotices::notify(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text), QMessageBox::Ok,
                   owner_.data());
+  box.setPalette(designPalette());
   box.exec();
 }
 
-bool MessageBoxNotices::confirm(const std::string& text, const std::string& title) {
+bool MessageBoxNotices::confirm(const std::string& text, const std::string& title, game::Stakes stakes) {
   QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setPalette(designPalette());
+  // The default button also takes the focus, so Enter presses it wherever Enter lands.
+  box.setDefaultButton(stakes == game::Stakes::destructive ? QMessageBox::No : QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -34,6 +39,7 @@ bool MessageBoxNotices::choose(const std::string& text, const std::string& accep
                                const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, titleOf(title), QString::fromStdString(text), QMessageBox::NoButton,
                   owner_.data());
+  box.setPalette(designPalette());
   QPushButton* accepting =
       accept.empty() ? nullptr : box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
   QPushButton* rejecting = box.addButton(QString::fromStdString(reject), QMessageBox::RejectRole);

@@ -1,6 +1,7 @@
 // Notices and confirmations as modal message boxes without an icon: a notice has one OK button,
-// a confirmation Yes and No, a choice its named buttons (Esc the second), answered by a key's
-// release so that the release never reaches a cell. An empty title stands for the application's title.
+// a confirmation Yes and No, Yes the default unless the question is destructive; Esc answers No.
+// A choice has its named buttons (Esc the second) and is answered by a key's release, so that the
+// release never reaches a cell. An empty title stands for the application's title.
 #pragma once
 
 #include <QString>
@@ -16,7 +17,7 @@ class MessageBoxNotices final : public game::Notices {
   explicit MessageBoxNotices(QString applicationTitle, QWidget* owner = nullptr);
 
   void notify(const std::string& text, const std::string& title = {}) override;
-  bool confirm(const std::string& text, const std::string& title = {}) override;
+  bool confirm(const std::string& text, const std::string& title = {}, game::Stakes stakes = game::Stakes::harmless) override;
   bool choose(const std::string& text, const std::string& accept, const std::string& reject,
               const std::string& title = {}) override;
 
