@@ -89,11 +89,18 @@ void collectTitled(::_XDisplay* display, Window window, std::vector<TitledWindow
   if (children) XFree(children);
 }
 
+// A window may go away while the tree is walked (a message box closing): the requests about it
+// then fail, which Xlib's default handler answers by ending the test program.
+int passOverVanishedWindow(::_XDisplay*, XErrorEvent*) { return 0; }
+
 std::vector<TitledWindow> titledWindows() {
   std::vector<TitledWindow> windows;
   ::_XDisplay* display = XOpenDisplay(nullptr);
   if (!display) return windows;
+  const auto previous = XSetErrorHandler(passOverVanishedWindow);
   collectTitled(display, DefaultRootWindow(display), windows);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   XCloseDisplay(display);
   return windows;
 }
