@@ -150,7 +150,10 @@ void FormSD::createControls() {
   }
 }
 
-void FormSD::createCells() { boardView_ = std::make_unique<BoardView>(*boardFrame); }
+// The cells follow the panel in the tab order, and each is connected as it is made.
+void FormSD::createCells() {
+  boardView_ = std::make_unique<BoardView>(*boardFrame, webButton4, [this](CellBox& cell) { connectCell(cell); });
+}
 
 void FormSD::arrangeTabOrder() {
   const std::array<QWidget*, 15> panel{diagonalCheck, sizeList, difficultyList, levelList, restartButton,
@@ -160,10 +163,6 @@ void FormSD::arrangeTabOrder() {
   for (std::size_t i = 1; i < panel.size(); ++i) {
     QWidget::setTabOrder(previous, panel[i]);
     previous = panel[i];
-  }
-  for (CellBox* cell : boardView_->boxes()) {
-    QWidget::setTabOrder(previous, cell);
-    previous = cell;
   }
 }
 
@@ -186,26 +185,24 @@ void FormSD::connectOwnHandlers() {
   // The diagonal rule is the board's value, following the box whoever ticks it.
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
-  connectCells();
 }
 
 // A cell's text is selected whenever it is entered or clicked (Qt's press cleared the selection
 // entering made), so that typing replaces it; then the game hears of it.
-void FormSD::connectCells() {
-  for (CellBox* cell : boardView_->boxes()) {
-    const int r = cell->cellIndex() / 100;
-    const int c = cell->cellIndex() % 100;
-    connect(cell, &CellBox::entered, this, [this, cell, r, c] {
-      selectWholeText(*cell);
-      emit cellEntered(r, c);
-    });
-    connect(cell, &CellBox::left, this, [this, r, c] { emit cellLeft(r, c); });
-    connect(cell, &CellBox::clicked, this, [this, cell, r, c] {
-      selectWholeText(*cell);
-      emit cellClicked(r, c);
-    });
-    connect(cell, &CellBox::keyReleased, this, [this, r, c](int, const ReleasedKey& key) { emit cellKeyReleased(r, c, key); });
-  }
+void FormSD::connectCell(CellBox& cell) {
+  const int r = cell.cellIndex() / 100;
+  const int c = cell.cellIndex() % 100;
+  CellBox* box = &cell;
+  connect(box, &CellBox::entered, this, [this, box, r, c] {
+    selectWholeText(*box);
+    emit cellEntered(r, c);
+  });
+  connect(box, &CellBox::left, this, [this, r, c] { emit cellLeft(r, c); });
+  connect(box, &CellBox::clicked, this, [this, box, r, c] {
+    selectWholeText(*box);
+    emit cellClicked(r, c);
+  });
+  connect(box, &CellBox::keyReleased, this, [this, r, c](int, const ReleasedKey& key) { emit cellKeyReleased(r, c, key); });
 }
 
 CellBox* FormSD::cell(int index) const { return boardView_->cell(index); }

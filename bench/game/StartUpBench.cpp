@@ -37,6 +37,10 @@ using Clock = std::chrono::steady_clock;
 std::string gameProgram = QUBRIX_GAME_PROGRAM;
 std::string bareProgram = QUBRIX_BARE_WINDOW_PROGRAM;
 
+// A damage record asked for a window that is input-only, or already gone, is refused by the
+// server; such a window never paints, and the refusal is no failure of the run.
+int ignoreRefusedDamage(Display*, XErrorEvent*) { return 0; }
+
 struct Xvfb {
   pid_t pid = -1;
   Display* display = nullptr;
@@ -66,6 +70,7 @@ struct Xvfb {
     if (!display) return false;
     int damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) return false;
+    XSetErrorHandler(ignoreRefusedDamage);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     return true;
@@ -80,6 +85,7 @@ struct Xvfb {
 };
 
 Xvfb* xvfb = nullptr;
+
 
 struct Run {
   double seconds = 0;       // until the window is mapped
