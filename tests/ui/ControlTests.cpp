@@ -137,7 +137,7 @@ TEST_F(WindowTest, TheTitleShowsWholeInItsBoxInTheClericalSubstitute) {
   // 21.75 points step down only as far as the name needs.
   const QLabel* title = designControl<ClickLabel>(form, "Label程序");
   const QFont font = title->font();
-  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("AR PL UKai CN"));
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("AR PL UKai Qubrix"));
   EXPECT_FALSE(font.bold());
   EXPECT_LE(QFontMetricsF(font).horizontalAdvance(title->text()), title->contentsRect().width());
   EXPECT_LE(font.pointSizeF(), 21.75);
