@@ -212,7 +212,7 @@ TEST_F(WindowTest, TabVisitsThePanelInDesignOrderSkippingHiddenAndDisabledThenTh
 // size shown row by row, each with its name and connected, then back to the panel.
 TEST_F(WindowTest, TabWalksTheCellsOfEachSizeRowByRowThenReturnsToThePanel) {
   showActive();
-  QSignalSpy entered(&form, &FormSD::cellEntered);
+  QSignalSpy entered(&form.events(), &game::ViewEvents::cellEntered);
   for (const int n : {6, 4, 16, 9, 12, 8, 15}) {
     SCOPED_TRACE(n);
     layout(n);
@@ -250,7 +250,7 @@ TEST_F(WindowTest, AccessKeysFocusAndPressTheirButtonAtOnce) {
     QSignalSpy clicks(c.button, &QPushButton::clicked);
     cell(2, 2)->showText(std::string("5"));
     focus(2, 2);
-    QSignalSpy leaves(&form, &FormSD::cellLeft);
+    QSignalSpy leaves(&form.events(), &game::ViewEvents::cellLeft);
     QTest::keyPress(cell(2, 2), c.key, Qt::AltModifier);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), c.button);

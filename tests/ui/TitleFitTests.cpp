@@ -11,7 +11,7 @@
 #include <QPainter>
 
 #include "ui/Fonts.h"
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 #include "ui/TitleFit.h"
 #include "ui/UiTexts.h"
 #include "tests/ui/WindowFixture.h"
