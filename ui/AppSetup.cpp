@@ -14,9 +14,11 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <QToolTip>
 #include <QTranslator>
 #include <array>
 
+#include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
 
 namespace qubrix::ui {
@@ -53,6 +55,9 @@ void installQtTranslation(QApplication& app) {
 void prepareApplication(QApplication& app) {
   registerTitleFace();
   registerFontSubstitutes();
+  // The design's colours under any theme, also in message boxes, tooltips and open lists.
+  QApplication::setPalette(designPalette());
+  QToolTip::setPalette(designPalette());
   QApplication::setFont(toQFont(kApplicationFont));
   installQtTranslation(app);
 }
