@@ -103,6 +103,9 @@ GameWindow::GameWindow(qubrix::Board& board, BrowserOpener& browser, QWidget* pa
       board(board) {
   setObjectName(QStringLiteral("FormSD"));
   setWindowTitle(QString::fromUtf8(texts::kWindowTitle));
+  // A window of fixed size offers no maximise button.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowIcon(programIcon());
   createControls();
   createCells();
