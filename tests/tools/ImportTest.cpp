@@ -194,7 +194,7 @@ TEST_F(Import, ALineThatIsNoPuzzleStopsEverythingWithExitTwo) {
 
 TEST_F(Import, ADatabaseFailingHalfWayKeepsNoneOfTheLevels) {
   // the second new level cannot be stored
-  execSql(database, QStringLiteral("CREATE TRIGGER refuse_second BEFORE INSERT ON 关卡表 WHEN NEW.levelNumber = 2002 "
+  execSql(database, QStringLiteral("CREATE TRIGGER refuse_second BEFORE INSERT ON 关卡表 WHEN NEW.关卡号 = 2002 "
                                    "BEGIN SELECT RAISE(ABORT, 'full'); END"));
   const QByteArray before = fileBytes(database);
   const std::string path = file("three.txt", kNineRowLines[0] + "\n" + kNineRowLines[1] + "\n" + kNineRowLines[2] + "\n");
