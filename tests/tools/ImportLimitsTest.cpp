@@ -3,12 +3,14 @@
 // bounded memory, measured as the tool's peak resident set.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/store/TestDatabase.h"
@@ -94,6 +96,11 @@ TEST_F(ImportLimits, TwoImportsStartedTogetherBothLandOneAfterTheOther) {
 // A file of 64 MB, each line a puzzle already stored: the tool's peak stays near what a tiny
 // import takes, far below the file's size.
 TEST_F(ImportLimits, ALargeFileIsReadInBoundedMemory) {
+  // A sanitizer build keeps what is freed in a quarantine of 256 MB before reusing it, which
+  // would measure the quarantine; the tool's own memory is what counts here.
+  const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+  qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "quarantine_size_mb=1");
+  const auto restore = qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizer); });
   const std::string small = file("small.txt", "1.3..2.1.3..4.23\n");
   const ToolRun tiny = runTool({"import", "--size", "4", small, database.toStdString()});
   ASSERT_EQ(tiny.exitCode, 0) << tiny.err;
