@@ -45,8 +45,6 @@ QString databaseUri(const QByteArray& path, OpenMode mode) {
          QString::fromLatin1(modeText(mode));
 }
 
-namespace {
-
 // Opens the connection and runs the body; the error of whichever failed, or nothing.
 std::optional<StoreError> onConnection(const QByteArray& path, OpenMode mode, const WriteBody& body) {
   if (!mayOpen(path, mode)) {
@@ -68,6 +66,8 @@ std::optional<StoreError> onConnection(const QByteArray& path, OpenMode mode, co
   return error;
 }
 
+namespace {
+
 // Runs one statement of the transaction's own; its error, or nothing.
 std::optional<StoreError> runStatement(QSqlDatabase& db, const char* sql) {
   QSqlQuery query(db);
@@ -75,7 +75,9 @@ std::optional<StoreError> runStatement(QSqlDatabase& db, const char* sql) {
   return errorOf(query.lastError());
 }
 
-std::optional<StoreError> transaction(QSqlDatabase& db, const WriteBody& body) {
+}  // namespace
+
+std::optional<StoreError> writeTransaction(QSqlDatabase& db, const WriteBody& body) {
   if (auto error = runStatement(db, "BEGIN IMMEDIATE")) return error;
   auto error = body(db);
   if (!error) error = runStatement(db, "COMMIT");
@@ -83,8 +85,6 @@ std::optional<StoreError> transaction(QSqlDatabase& db, const WriteBody& body) {
   if (error) runStatement(db, "ROLLBACK");
   return error;
 }
-
-}  // namespace
 
 bool withConnection(const QByteArray& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body) {
   const auto error = onConnection(path, mode, [&](QSqlDatabase& db) -> std::optional<StoreError> {
@@ -95,11 +95,11 @@ bool withConnection(const QByteArray& path, OpenMode mode, const std::function<b
 }
 
 WriteOutcome writeInTransaction(const QByteArray& path, OpenMode mode, const WriteBody& body) {
-  return {onConnection(path, mode, [&](QSqlDatabase& db) { return transaction(db, body); })};
+  return {onConnection(path, mode, [&](QSqlDatabase& db) { return writeTransaction(db, body); })};
 }
 
 bool inTransaction(QSqlDatabase& db, const std::function<bool()>& body) {
-  return !transaction(db, [&](QSqlDatabase&) -> std::optional<StoreError> {
+  return !writeTransaction(db, [&](QSqlDatabase&) -> std::optional<StoreError> {
     if (body()) return std::nullopt;
     return StoreError{};
   });

@@ -39,6 +39,12 @@ using WriteBody = std::function<std::optional<StoreError>(QSqlDatabase&)>;
 // timeout; a transaction that reads first and writes later could not wait for it.
 WriteOutcome writeInTransaction(const QByteArray& path, OpenMode mode, const WriteBody& body);
 
+// The two halves of writeInTransaction: a fresh connection running the body, the error of the
+// open or of the body; and the writer transaction on a connection already open, for what must
+// be set on the connection before it begins.
+std::optional<StoreError> onConnection(const QByteArray& path, OpenMode mode, const WriteBody& body);
+std::optional<StoreError> writeTransaction(QSqlDatabase& db, const WriteBody& body);
+
 // The same inside a connection that is already open, for a body that answers true or false.
 bool inTransaction(QSqlDatabase& db, const std::function<bool()>& body);
 

@@ -49,7 +49,7 @@ std::optional<StoreError> readKeys(QSqlDatabase& db, StoredKeys& keys) {
     const long long number = query.value(0).toLongLong();
     const int rowCount = query.value(1).toInt();
     keys.levels.emplace(storedKey(rowCount, query.value(2).toInt() != 0, query.value(3).toString()),
-                        static_cast<std::int16_t>(number));
+                        number);
     keys.highest = std::max(keys.highest, number);
   }
   if (query.lastError().type() != QSqlError::NoError) return errorOf(query.lastError());

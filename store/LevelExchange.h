@@ -39,7 +39,7 @@ struct ImportLevel {
 
 struct ImportedLevel {
   int lineNumber = 0;
-  std::int16_t levelNumber = 0;  // the new level's number, or the level it duplicates
+  long long levelNumber = 0;  // the new level's number, or the stored level it duplicates, whole
 };
 
 struct ImportOutcome {
@@ -51,7 +51,7 @@ struct ImportOutcome {
 // The levels a database holds, by key, and the highest level number (0 for none).
 struct StoredKeys {
   long long highest = 0;
-  std::unordered_map<std::string, std::int16_t> levels;
+  std::unordered_map<std::string, long long> levels;  // a damaged number is kept whole
 };
 
 // Read as the game reads, writing nothing; nothing when the database cannot be read, and why.

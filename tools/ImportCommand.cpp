@@ -68,7 +68,7 @@ struct Candidate {
   bool diagonal = false;
   int difficulty = 0;  // marked or given; 0: its grade decides
   std::string cells;
-  std::optional<std::int16_t> level;  // stored or imported as this level
+  std::optional<long long> level;  // stored or imported as this level
   bool imported = false;
   int solutions = 1;  // 0 or 2 when refused
 };

@@ -33,6 +33,12 @@ class SmallFileSystem {
   bool mounted() const { return mounted_; }
   const std::string& reason() const { return reason_; }
 
+  // Mounts it again read-only, as a read-only medium or bind mount is: every write is refused
+  // whoever writes. True when done.
+  bool makeReadOnly() const {
+    return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
   // Takes every byte left with one file, until the file system refuses even one. True when
   // the file system is full.
   bool fill() const {

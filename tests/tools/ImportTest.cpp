@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "store/LevelStore.h"
 #include "store/Schema.h"
 #include "tests/store/TestDatabase.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/tools/ToolRun.h"
 
 namespace qubrix::testing {
@@ -268,6 +272,61 @@ TEST_F(Import, MarksAfterAPuzzleGiveItsRuleAndDifficultyAndTheOptionsOverrideThe
   ASSERT_EQ(forced.exitCode, 1) << "the plain puzzle has no one solution under the rule";
   EXPECT_EQ(forced.out, "imported 1 (levels 2001-2001), skipped as duplicates 0, refused 1\n");
   EXPECT_EQ(selectRows(database, levels), (std::vector<QVariantList>{{2001, QStringLiteral(" 2 级"), -1}}));
+}
+
+// The refusal names the cause the database gave: a full disk, a read-only file system, a lock
+// another program holds past the wait.
+TEST_F(Import, ADatabaseThatRefusesTheWriteIsNamedByItsCauseAndKeepsNothing) {
+  const std::string puzzles = file("one.txt", kNineRowLines[0] + "\n");
+  const struct {
+    const char* name;
+    const char* cause;
+  } cases[] = {{"full", "the disk is full"}, {"read-only", "the database is read-only"},
+               {"locked", "the database is locked by another program (database is locked)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = dir.filePath(QString::fromLatin1(c.name));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const SmallFileSystem disk(folder, 256);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason() << " (root may mount one; this user may not)";
+    const QString target = folder + QStringLiteral("/levels.db");
+    ASSERT_TRUE(QFile::copy(database, target));
+    const QByteArray before = fileBytes(target);
+    std::optional<QSqlDatabase> holder;
+    if (std::string(c.name) == "full") {
+      ASSERT_TRUE(disk.fill());
+    }
+    if (std::string(c.name) == "read-only") {
+      ASSERT_TRUE(disk.makeReadOnly());
+    }
+    if (std::string(c.name) == "locked") {
+      holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+      holder->setDatabaseName(target);
+      ASSERT_TRUE(holder->open());
+      ASSERT_TRUE(QSqlQuery(*holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    // A lock is waited for 20 s before the tool gives up.
+    const ToolRun run = runProgram(QUBRIX_LEVELS_PATH, {"import", "--size", "9", puzzles, target.toStdString()},
+                                   {{}, {}, std::chrono::seconds(90)});
+    if (holder) {
+      QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
+      holder->close();
+      holder.reset();
+      QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing imported"), std::string::npos) << run.err;
+    EXPECT_EQ(fileBytes(target), before);
+  }
+}
+
+TEST_F(Import, AStoredLevelNumberPast16BitsIsNamedWhole) {
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 关卡号 = 70536 WHERE 关卡号 = 10"));
+  const ToolRun run = runTool({"import", "--size", "4", "--diagonal", file("same.txt", "0,2,3,4;3,4,1,0;4,3,0,1;2,0,4,3\n"), db()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("same.txt:1: skipped, the same as level 70536"), std::string::npos) << run.err;
 }
 
 TEST_F(Import, OnlyARegularFileIsReadAsPuzzles) {
