@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Notices.h"
+#include "game/Notices.h"
 #include "game/Texts.h"
 #include "store/StoreError.h"
 

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/BoardText.h"
-#include "engine/Notices.h"
 #include "store/LevelStore.h"
 #include "store/Schema.h"
 #include "tests/store/TestDatabase.h"
@@ -344,12 +343,6 @@ TEST_F(Import, OnlyARegularFileIsReadAsPuzzles) {
   EXPECT_NE(missing.err.find("No such file"), std::string::npos) << missing.err;
   EXPECT_EQ(fileBytes(database), before);
 }
-
-class NoQuestions final : public Notices {
- public:
-  void notify(const std::string&, const std::string&) override {}
-  bool confirm(const std::string&, const std::string&) override { return false; }
-};
 
 TEST_F(Import, ImportedLevelsPlayInTheGame) {
   const std::string path = file("play.txt", kNineRowLines[0] + "\n" + "..3..2.1.3..4.23" + "\n");
