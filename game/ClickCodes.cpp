@@ -51,7 +51,7 @@ void ClickCodes::offerReveal() {
 }
 
 void ClickCodes::offerReset() {
-  if (!session_.notices().confirm(std::string(texts::kConfirmReset))) return;
+  if (!session_.notices().confirm(std::string(texts::kConfirmReset), {}, Stakes::destructive)) return;
   tellUnstored(session_.notices(), store_.resetProgress(), texts::kProgressNotReset);
 }
 
