@@ -2,6 +2,8 @@
 // the techniques run, easiest first, starting over after every step.
 #include "engine/Grader.h"
 
+#include <algorithm>
+
 #include "engine/CandidateGrid.h"
 #include "engine/Solver.h"
 
@@ -20,7 +22,7 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
     for (const auto& info : grading::kTechniques) {
       if (!grading::applyStep(info.technique, grid)) continue;
       ++result.uses[static_cast<std::size_t>(info.technique)];
-      result.score += info.weight;
+      if (info.technique != grading::Technique::HiddenSingle) ++result.hardSteps;
       if (!result.hardest || *result.hardest < info.technique) result.hardest = info.technique;
       progressed = true;
       break;
@@ -28,16 +30,26 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
     if (!progressed) break;
   }
   result.needsGuessing = grid.emptyCount() > 0;
+  result.score = scoreOf(result.hardest, result.needsGuessing, result.hardSteps);
   result.solved = grid.grid();
   return result;
 }
 
-std::int64_t rankOf(const GradeResult& grade) { return grade.score + (grade.needsGuessing ? kGuessingRank : 0); }
+std::int64_t scoreOf(std::optional<grading::Technique> hardest, bool needsGuessing, int hardSteps) {
+  const int rating = needsGuessing ? grading::kGuessingRating : hardest ? grading::infoOf(*hardest).rating : 0;
+  return kStepsPerRating * rating + std::min<std::int64_t>(hardSteps, kStepsPerRating - 1);
+}
 
 int difficultyOf(const GradeResult& grade) {
   if (grade.solutions != 1) return 0;
   if (grade.needsGuessing) return 9;
   return grade.hardest ? grading::infoOf(*grade.hardest).difficulty : 1;
+}
+
+bool easierThan(const GradeResult& a, const GradeResult& b) {
+  const int da = difficultyOf(a);
+  const int db = difficultyOf(b);
+  return da != db ? da < db : a.score < b.score;
 }
 
 }  // namespace qubrix

@@ -7,10 +7,11 @@
 
 namespace qubrix::tools {
 
-// "SCORE TECHNIQUE", "guessing G" or "count C", as grade prints it.
+// "LEVEL SCORE TECHNIQUE" (TECHNIQUE "guessing" when the techniques stall, "none" for a full
+// board) or "count C", as grade prints it.
 std::string gradeText(const GradeResult& grade);
 
-// One line per technique, easiest first: its weight and name, indented for the usage text.
+// One line per technique, easiest first: its rating, level and name, indented for the usage text.
 std::string techniqueTable();
 
 }  // namespace qubrix::tools

@@ -1,4 +1,4 @@
-// The usage text, with the weights of the grading techniques taken from the grader's own table.
+// The usage text, with the ratings and levels of the grading techniques taken from the grader's own table.
 #include "tools/Usage.h"
 
 #include "tools/GradeText.h"
@@ -25,12 +25,13 @@ std::string usageText() {
          "      or 2: counting stops at 2), and -1 for an empty or unreadable line, named on standard\n"
          "      error. Exit 0; 2 when a line was unreadable\n"
          "  grade --size N [--diagonal]\n"
-         "      reads board texts from standard input, one a line; prints for each \"SCORE TECHNIQUE\"\n"
-         "      (the hardest technique a logical solve needs), \"guessing G\" when the techniques\n"
-         "      stall (G: the exact solver's guesses), or \"count C\" when the board has C solutions\n"
-         "      instead of one; -1 for an empty or unreadable line, named on standard error. Exit 0;\n"
-         "      2 when a line was unreadable. Every use of a technique adds its weight to the score;\n"
-         "      the level is the difficulty import gives a board whose hardest technique it is:\n" +
+         "      reads board texts from standard input, one a line; prints for each \"LEVEL SCORE\n"
+         "      TECHNIQUE\": the difficulty level (1-9), the score and the hardest technique a logical\n"
+         "      solve needs, the word guessing when the techniques stall (level 9); \"count C\" when\n"
+         "      the board has C solutions instead of one; -1 for an empty or unreadable line, named\n"
+         "      on standard error. Exit 0; 2 when a line was unreadable. The score is 1000 x the\n"
+         "      hardest technique's rating (10.0 for guessing) plus the steps of every technique but\n"
+         "      the hidden single; it orders the boards of a level by difficulty. Rating, level:\n" +
          techniqueTable() +
          "      Each technique works over rows, columns, blocks and, with --diagonal, the two\n"
          "      diagonals; X-wing, swordfish and jellyfish pair rows, columns and blocks.\n"
@@ -39,8 +40,9 @@ std::string usageText() {
          "      checks every level of a level database: sound solution, givens, exactly one solution,\n"
          "      level 1 there. Prints a line a level, its fields between tabs: number, size,\n"
          "      difficulty, rule (1 diagonal), givens, solutions and the grade as grade prints it\n"
-         "      (\"-\" for a row it cannot read); then the faults; then a warning for a level graded more\n"
-         "      than a tenth below the level before it in its band (same size, difficulty and rule).\n"
+         "      (\"-\" for a row it cannot read); then the faults; then a warning for a level graded\n"
+         "      below the level before it in its band (same size, difficulty and rule), by level and\n"
+         "      then score.\n"
          "      Exit 0; 1 for a fault (warnings leave it alone); 2 when DB is missing, not a regular\n"
          "      file, locked or busy, or no level database\n"
          "      example: qubrix-levels check Tamrix82.db\n"

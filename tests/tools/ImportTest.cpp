@@ -285,19 +285,28 @@ TEST(CheckGrades, EveryDeliveredLevelIsGradedInOrderWithinItsBand) {
   const auto grades = gradesInCheck(check.out);
   EXPECT_EQ(grades.size(), 89u) << check.out;
   EXPECT_EQ(check.out.find("warning"), std::string::npos) << check.out;
-  EXPECT_EQ(grades.at(1), "8 hidden single");
+  EXPECT_EQ(grades.at(1), "1 12000 hidden single");
 }
 
-TEST_F(Import, CheckWarnsOfALevelGradedFarBelowTheOneBeforeIt) {
-  // levels 1-3 share a band: eight empty cells at 1 and 2, then four at 3 is out of order;
-  // nine at 3 is in order again
-  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '1,2,0,4;3,0,1,2;2,1,4,0;0,3,2,1' WHERE 关卡号 = 3"));
-  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = :g WHERE 关卡号 = 2"), {{":g", QString::fromLatin1(kLevel1Givens)}});
-  EXPECT_NE(runTool({"check", db()}).out.find("warning 3: grade 4 hidden single falls below level 2's"), std::string::npos);
-  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3' WHERE 关卡号 = 3"));
+TEST_F(Import, CheckWarnsOfALevelGradedBelowTheOneBeforeItInItsBand) {
+  // level 2000 needs hidden singles only; imported into its band, a naked-single board, then a
+  // hidden-single one, which falls below it
+  const std::string nakedSingle = "6,3,2,0,0,0;1,0,0,0,0,0;3,0,0,4,0,6;0,6,0,1,0,2;2,1,0,0,0,0;5,4,6,0,0,0";
+  const std::string hiddenSingle = "0,3,2,5,1,4;1,0,4,2,6,3;3,2,0,4,5,6;4,6,5,0,3,2;2,1,3,6,0,5;5,4,6,3,2,0";
+  const ToolRun imported =
+      runTool({"import", "--size", "6", "--difficulty", "2", file("two.txt", nakedSingle + "\n" + hiddenSingle + "\n"), db()});
+  ASSERT_EQ(imported.exitCode, 0) << imported.err;
+  const ToolRun outOfOrder = runTool({"check", db()});
+  EXPECT_EQ(gradesInCheck(outOfOrder.out).at(2001), "2 23001 naked single") << outOfOrder.out;
+  EXPECT_NE(outOfOrder.out.find("warning 2002: grade 1 12000 hidden single falls below level 2001's 2 23001 naked single"),
+            std::string::npos)
+      << outOfOrder.out;
+  EXPECT_EQ(outOfOrder.out.find("warning 2001"), std::string::npos) << outOfOrder.out;
+
+  // with 2001 in a band of its own, 2002 follows 2000 in its band, as hard
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 难度 = ' 3 级' WHERE 关卡号 = 2001"));
   const ToolRun inOrder = runTool({"check", db()});
-  EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;  // 8, 8, 9: within the margin and rising
-  EXPECT_EQ(gradesInCheck(inOrder.out).at(3), "9 hidden single") << inOrder.out;
+  EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;
 }
 
 }  // namespace

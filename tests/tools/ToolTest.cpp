@@ -222,9 +222,10 @@ TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
   const std::vector<std::string> four{"grade", "--size", "4"};
   const std::vector<CountCase> cases{
       {"graded, full, none, many", four, level + "\n" + full + "\n" + repeat + "\n" + emptyBoardText(4) + "\n", 0,
-       "8 hidden single\n0 none\ncount 0\ncount 2\n", 0},
-      {"the diagonal rule", {"grade", "--size", "4", "--diagonal"}, diagonalOnly + "\r\n", 0, "13 hidden single\n", 0},
-      {"unreadable lines keep their places", four, level + "\n\n1,2;3,4\n" + full, 2, "8 hidden single\n-1\n-1\n0 none\n", 2},
+       "1 12000 hidden single\n1 0 none\ncount 0\ncount 2\n", 0},
+      {"the diagonal rule", {"grade", "--size", "4", "--diagonal"}, diagonalOnly + "\r\n", 0, "1 12000 hidden single\n", 0},
+      {"unreadable lines keep their places", four, level + "\n\n1,2;3,4\n" + full, 2,
+       "1 12000 hidden single\n-1\n-1\n1 0 none\n", 2},
   };
   for (const auto& k : cases) {
     const ToolRun run = runTool(k.args, k.input);
@@ -234,8 +235,8 @@ TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
   }
   const ToolRun guessing = runTool({"grade", "--size", "9"}, hard + "\n");
   EXPECT_EQ(guessing.exitCode, 0);
-  EXPECT_EQ(guessing.out.rfind("guessing ", 0), 0u) << guessing.out;
-  EXPECT_GT(std::stoi(guessing.out.substr(9)), 0) << guessing.out;
+  EXPECT_EQ(guessing.out.rfind("9 100", 0), 0u) << guessing.out;
+  EXPECT_EQ(guessing.out.substr(guessing.out.size() - 10), " guessing\n") << guessing.out;
 }
 
 TEST(Tool, GradeRefusesUnusableOptions) {
@@ -248,10 +249,10 @@ TEST(Tool, GradeRefusesUnusableOptions) {
   }
 }
 
-TEST(Tool, HelpNamesEveryTechniqueWithItsWeight) {
+TEST(Tool, HelpNamesEveryTechniqueWithItsRatingAndLevel) {
   const ToolRun run = runTool({"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* line : {"   1  level 1  hidden single", "  50  level 6  X-wing", " 150  level 8  jellyfish",
+  for (const char* line : {"       1.2  level 1  hidden single\n", "       3.2  level 4  X-wing\n", "       5.2  level 8  jellyfish\n",
                            "grade --size N [--diagonal]", "import --size N", "export --size N"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
