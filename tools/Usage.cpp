@@ -1,6 +1,10 @@
 // The usage text, with the ratings and levels of the grading techniques taken from the grader's own table.
 #include "tools/Usage.h"
 
+#include <string>
+
+#include "engine/Chains.h"
+#include "engine/ForcingChains.h"
 #include "tools/GradeText.h"
 
 namespace qubrix::tools {
@@ -34,7 +38,10 @@ std::string usageText() {
          "      the hidden single; it orders the boards of a level by difficulty. Rating, level:\n" +
          techniqueTable() +
          "      Each technique works over rows, columns, blocks and, with --diagonal, the two\n"
-         "      diagonals; X-wing, swordfish and jellyfish pair rows, columns and blocks.\n"
+         "      diagonals; X-wing, swordfish and jellyfish pair rows, columns and blocks. Unique\n"
+         "      rectangles only where the board has one solution (not on a diagonal's cell under the\n"
+         "      rule); a chain search stops after " + std::to_string(grading::kChainSearchBudget) + " nodes, a forcing step after " +
+         std::to_string(grading::kForcingTryBudget) + " tries.\n"
          "      example: echo '1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3' | qubrix-levels grade --size 4\n"
          "  check DB\n"
          "      checks every level of a level database: sound solution, givens, exactly one solution,\n"

@@ -2,11 +2,15 @@
 // solve), on top1465 (81 characters a line, "." for an empty cell) and on the delivered 16-row
 // levels. One iteration grades the whole set, timing every board alone; the counters give the
 // per-board mean, median and maximum of the iteration with the lowest mean, in microseconds,
-// and how many boards the techniques could not finish.
+// and how many boards the techniques could not finish. On top1465 QQWing (Debian's libqqwing)
+// solves each board right after ours with its statistics recorded, as its --solve --stats does,
+// as a yardstick only: its figures carry the prefix qqwing_, and qqwing_ratio is our mean over
+// its mean (below 1: we grade faster than it solves).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <qqwing.hpp>
 #include <vector>
 
 #include "bench/support/BoardSets.h"
@@ -16,7 +20,19 @@ namespace {
 
 using qubrix::bench::BoardSet;
 
-void gradeSet(benchmark::State& state, const BoardSet& set) {
+// QQWing's solve of a 9-row grid with its statistics, as qqwing --solve --stats; whether it solved.
+bool qqwingSolve(const qubrix::Grid& grid) {
+  int cells[81];
+  for (int i = 0; i < 81; ++i) cells[i] = grid[static_cast<std::size_t>(i / 9 + 1)][static_cast<std::size_t>(i % 9 + 1)];
+  qqwing::SudokuBoard board;
+  board.setRecordHistory(true);
+  if (!board.setPuzzle(cells)) return false;
+  const bool solved = board.solve();
+  benchmark::DoNotOptimize(board.getDifficulty());
+  return solved;
+}
+
+void gradeSet(benchmark::State& state, const BoardSet& set, bool withQQWing) {
   if (set.boards.empty()) {
     state.SkipWithError("no boards read");
     return;
@@ -26,6 +42,8 @@ void gradeSet(benchmark::State& state, const BoardSet& set) {
   double bestMedian = 0;
   double bestMax = 0;
   std::int64_t guessing = 0;
+  double qqwingBestMean = 1e300;
+  std::vector<double> qqwingMicros(set.boards.size());
   for (auto _ : state) {
     guessing = 0;
     for (std::size_t i = 0; i < set.boards.size(); ++i) {
@@ -35,7 +53,15 @@ void gradeSet(benchmark::State& state, const BoardSet& set) {
       benchmark::DoNotOptimize(grade.score);
       guessing += grade.needsGuessing ? 1 : 0;
       micros[i] = std::chrono::duration<double, std::micro>(stop - start).count();
+      if (!withQQWing) continue;
+      const auto qqStart = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(qqwingSolve(set.boards[i]));
+      const auto qqStop = std::chrono::steady_clock::now();
+      qqwingMicros[i] = std::chrono::duration<double, std::micro>(qqStop - qqStart).count();
     }
+    double qqTotal = 0;
+    for (const double m : qqwingMicros) qqTotal += m;
+    qqwingBestMean = std::min(qqwingBestMean, qqTotal / static_cast<double>(qqwingMicros.size()));
     double total = 0;
     for (const double m : micros) total += m;
     const double mean = total / static_cast<double>(micros.size());
@@ -53,16 +79,19 @@ void gradeSet(benchmark::State& state, const BoardSet& set) {
   state.counters["median_us"] = bestMedian;
   state.counters["max_us"] = bestMax;
   state.counters["guessing"] = static_cast<double>(guessing);
+  if (!withQQWing) return;
+  state.counters["qqwing_mean_us"] = qqwingBestMean;
+  state.counters["qqwing_ratio"] = bestMean / qqwingBestMean;
 }
 
 void gradeTop1465(benchmark::State& state) {
   static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/top1465.txt");
-  gradeSet(state, set);
+  gradeSet(state, set, true);
 }
 
 void gradeSixteenRowLevels(benchmark::State& state) {
   static const BoardSet set = qubrix::bench::readDeliveredLevels(QUBRIX_LEVELS_FILE, 16);
-  gradeSet(state, set);
+  gradeSet(state, set, false);
 }
 
 }  // namespace

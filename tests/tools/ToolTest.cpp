@@ -215,9 +215,8 @@ TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
   const std::string level = "1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3";  // eight empty cells, each a hidden single
   const std::string full = "1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3";
   const std::string repeat = "1,0,1,0;0,0,0,0;0,0,0,0;0,0,0,0";
-  const std::string hard =  // from a public set of hard 9-row boards: the techniques stall
-      "4,0,0,0,3,0,0,0,0;0,0,0,6,0,0,8,0,0;0,0,0,0,0,0,0,0,1;0,0,0,0,5,0,0,9,0;0,8,0,0,0,0,6,0,0;"
-      "0,7,0,2,0,0,0,0,0;0,0,0,1,0,2,7,0,0;5,0,3,0,0,0,0,4,0;9,0,0,0,0,0,0,0,0";
+  const std::string stalling =  // 12 rows under the diagonal rule: the techniques stall
+      "0,0,7,3,8,0,0,0,0,0,1,0;0,0,0,8,0,0,4,0,11,0,0,12;1,0,0,0,3,0,6,0,7,0,0,0;0,3,0,0,0,0,0,6,1,0,0,7;0,0,0,11,0,0,0,2,0,10,0,0;10,0,0,0,0,0,0,0,0,0,0,0;0,0,4,10,0,0,0,0,0,0,0,0;0,0,0,1,0,6,2,8,0,0,0,0;6,0,0,0,11,4,0,0,10,2,0,3;0,0,11,0,0,0,8,5,6,0,0,0;9,0,1,0,0,0,0,0,0,0,0,0;0,0,0,0,6,9,0,0,3,0,0,0";
   const std::string diagonalOnly = "0,0,0,4;0,0,0,0;0,0,2,1;0,0,0,0";
   const std::vector<std::string> four{"grade", "--size", "4"};
   const std::vector<CountCase> cases{
@@ -233,7 +232,7 @@ TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
     EXPECT_EQ(run.out, k.out) << k.name;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), k.errorLines) << k.name << run.err;
   }
-  const ToolRun guessing = runTool({"grade", "--size", "9"}, hard + "\n");
+  const ToolRun guessing = runTool({"grade", "--size", "12", "--diagonal"}, stalling + "\n");
   EXPECT_EQ(guessing.exitCode, 0);
   EXPECT_EQ(guessing.out.rfind("9 100", 0), 0u) << guessing.out;
   EXPECT_EQ(guessing.out.substr(guessing.out.size() - 10), " guessing\n") << guessing.out;
@@ -253,6 +252,7 @@ TEST(Tool, HelpNamesEveryTechniqueWithItsRatingAndLevel) {
   const ToolRun run = runTool({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* line : {"       1.2  level 1  hidden single\n", "       3.2  level 4  X-wing\n", "       5.2  level 8  jellyfish\n",
+                           "       7.5  level 9  forcing chain\n",
                            "grade --size N [--diagonal]", "import --size N", "export --size N"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
