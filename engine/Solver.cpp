@@ -1,4 +1,4 @@
-// The exact solver: one board of cells per number, singles found by bit operations over whole
+// The exact solver: one cell mask per number, singles found by bit operations over whole
 // boards, locked candidates by bit operations or small tables, and a depth-first search that
 // branches on the open cell with the fewest candidates, the first such cell when several tie,
 // trying its numbers from the lowest.
@@ -22,8 +22,8 @@ using Word = std::uint64_t;
 
 template <int N>
 struct State {
-  std::array<Cells<N>, N> candidates;  // by number, from 0
-  Cells<N> fixed;
+  std::array<CellMask<N>, N> candidates;  // by number, from 0
+  CellMask<N> fixed;
   // Numbers whose boards changed since their last look for hidden singles, and for locked
   // candidates; both looks are made number by number.
   std::uint32_t unseenByHidden;
@@ -116,7 +116,7 @@ class Search {
     }
     s.unseenByHidden |= touched;
     s.unseenByLocks |= touched;
-    const Cells<N>& peers = masks_.peers[static_cast<std::size_t>(cell)];
+    const CellMask<N>& peers = masks_.peers[static_cast<std::size_t>(cell)];
     #pragma GCC unroll 16
     for (std::size_t k = 0; k < kWords; ++k) own[k] &= ~peers[k];
     own[w] |= bit;
@@ -126,7 +126,7 @@ class Search {
 
   // Every open cell left with one number takes it; an open cell left with none is a contradiction.
   Found nakedSingles(State& s) const {
-    Cells<N> singles;
+    CellMask<N> singles;
     Word any = 0;
     #pragma GCC unroll 16
     for (std::size_t w = 0; w < kWords; ++w) {
@@ -174,7 +174,7 @@ class Search {
     for (std::uint32_t unseen = std::exchange(s.unseenByHidden, 0); unseen != 0; unseen &= unseen - 1) {
       const int v = std::countr_zero(unseen);
       auto& board = s.candidates[static_cast<std::size_t>(v)];
-      Cells<N> hidden{};
+      CellMask<N> hidden{};
       Word columnOnce = 0;
       Word columnTwice = 0;
       bool missing = false;  // some row or block without v
