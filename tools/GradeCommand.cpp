@@ -14,7 +14,7 @@
 namespace qubrix::tools {
 
 int runGrade(const Args& args) {
-  return runBoardLineCommand(args, "grade", [](const ToolOptions& options, const Grid& givens, std::string& answers) {
+  return runBoardLineCommand(args, "grade", [](const ToolOptions& options, const Grid& givens, PuzzleFormat, std::string& answers) {
     answers += gradeText(gradeBoard(givens, options.size, options.diagonal));
   });
 }

@@ -68,45 +68,25 @@ std::optional<std::string> readRow(std::string_view cells, int rowCount, Grid& g
 }
 
 void readPuzzleLines(const std::vector<TextLine>& lines, int rowCount, PuzzleFile& file) {
-  const std::size_t length = static_cast<std::size_t>(rowCount * rowCount);
   for (const auto& line : lines) {
-    if (line.text.size() != length) {
-      file.error = PuzzleFileError{line.number, "a puzzle line holds " + std::to_string(length) + " characters, not " +
-                                                    std::to_string(line.text.size())};
-      return;
-    }
     FilePuzzle puzzle{line.number, {}};
-    for (int r = 0; r < rowCount; ++r) {
-      const auto rowStart = static_cast<std::size_t>(r * rowCount);
-      if (auto error = readRow(line.text.substr(rowStart), rowCount, puzzle.givens, r, static_cast<int>(rowStart) + 1)) {
-        file.error = PuzzleFileError{line.number, *error};
-        return;
-      }
+    if (auto error = readPuzzleLine(line.text, rowCount, puzzle.givens)) {
+      file.error = PuzzleFileError{line.number, *error};
+      return;
     }
     file.puzzles.push_back(puzzle);
   }
 }
 
-bool isBandSeparator(std::string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char ch) { return ch == '-' || ch == '+' || ch == '|' || ch == '=' || ch == '*' || ch == ' '; });
-}
+bool isBandSeparator(std::string_view line) { return isGridSeparator(line); }
 
 void readGrids(const std::vector<TextLine>& lines, int rowCount, PuzzleFile& file) {
   FilePuzzle puzzle;
   int rows = 0;
   for (const auto& line : lines) {
     if (isBandSeparator(line.text)) continue;
-    std::string cells;
-    for (const char ch : line.text) {
-      if (ch != '|' && ch != ' ') cells += ch;
-    }
-    if (cells.size() != static_cast<std::size_t>(rowCount)) {
-      file.error = PuzzleFileError{line.number, "a grid row holds " + std::to_string(rowCount) + " cells, not " +
-                                                    std::to_string(cells.size())};
-      return;
-    }
     if (rows == 0) puzzle = FilePuzzle{line.number, {}};
-    if (auto error = readRow(cells, rowCount, puzzle.givens, rows, 1)) {
+    if (auto error = readGridRow(line.text, rowCount, puzzle.givens, rows)) {
       file.error = PuzzleFileError{line.number, *error};
       return;
     }
@@ -175,15 +155,47 @@ bool endsWith(std::string_view name, std::string_view suffix) {
 }
 
 PuzzleFormat detectFormat(const std::vector<TextLine>& lines, std::string_view fileName, int rowCount) {
-  if (endsWith(fileName, ".sdk") || endsWith(fileName, ".ss")) return PuzzleFormat::Grid;
-  if (lines.empty()) return PuzzleFormat::PuzzleLines;
-  const std::string_view first = lines.front().text;
-  if (first.find(',') != std::string_view::npos || first.find(';') != std::string_view::npos) return PuzzleFormat::BoardText;
-  if (isBandSeparator(first) || first.find('|') != std::string_view::npos) return PuzzleFormat::Grid;
-  return first.size() == static_cast<std::size_t>(rowCount) ? PuzzleFormat::Grid : PuzzleFormat::PuzzleLines;
+  return formatOf(lines.empty() ? std::string_view() : lines.front().text, fileName, rowCount);
 }
 
 }  // namespace
+
+PuzzleFormat formatOf(std::string_view firstLine, std::string_view fileName, int rowCount) {
+  if (endsWith(fileName, ".sdk") || endsWith(fileName, ".ss")) return PuzzleFormat::Grid;
+  const std::string_view first = trimmed(firstLine);
+  if (first.empty()) return PuzzleFormat::PuzzleLines;
+  if (first.find(',') != std::string_view::npos || first.find(';') != std::string_view::npos) return PuzzleFormat::BoardText;
+  if (isGridSeparator(first) || first.find('|') != std::string_view::npos) return PuzzleFormat::Grid;
+  return first.size() == static_cast<std::size_t>(rowCount) ? PuzzleFormat::Grid : PuzzleFormat::PuzzleLines;
+}
+
+std::optional<std::string> readPuzzleLine(std::string_view line, int rowCount, Grid& givens) {
+  const std::string_view text = trimmed(line);
+  const std::size_t length = static_cast<std::size_t>(rowCount * rowCount);
+  if (text.size() != length) {
+    return "a puzzle line holds " + std::to_string(length) + " characters, not " + std::to_string(text.size());
+  }
+  for (int r = 0; r < rowCount; ++r) {
+    const auto rowStart = static_cast<std::size_t>(r * rowCount);
+    if (auto error = readRow(text.substr(rowStart), rowCount, givens, r, static_cast<int>(rowStart) + 1)) return error;
+  }
+  return std::nullopt;
+}
+
+bool isGridSeparator(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char ch) { return ch == '-' || ch == '+' || ch == '|' || ch == '=' || ch == '*' || ch == ' '; });
+}
+
+std::optional<std::string> readGridRow(std::string_view line, int rowCount, Grid& givens, int r) {
+  std::string cells;
+  for (const char ch : trimmed(line)) {
+    if (ch != '|' && ch != ' ') cells += ch;
+  }
+  if (cells.size() != static_cast<std::size_t>(rowCount)) {
+    return "a grid row holds " + std::to_string(rowCount) + " cells, not " + std::to_string(cells.size());
+  }
+  return readRow(cells, rowCount, givens, r, 1);
+}
 
 PuzzleFile readPuzzleFile(std::string_view text, std::string_view fileName, int rowCount) {
   const std::vector<TextLine> lines = contentLines(text);

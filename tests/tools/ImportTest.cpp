@@ -302,5 +302,34 @@ TEST_F(Import, CheckWarnsOfALevelGradedBelowTheOneBeforeItInItsBand) {
   EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;
 }
 
+TEST(Init, AnEmptyDatabaseTakesAnImportFromLevelOneAndPassesCheck) {
+  QTemporaryDir dir;
+  const std::string db = dir.filePath(QStringLiteral("mine.db")).toStdString();
+  const std::string puzzles = dir.filePath(QStringLiteral("mine.txt")).toStdString();
+  std::ofstream(puzzles, std::ios::binary) << "1.3..2.1.3..4.23\n12.43.12214..321\n";
+  ASSERT_EQ(runTool({"init", db}).exitCode, 0);
+  const ToolRun imported = runTool({"import", "--size", "4", puzzles, db});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_EQ(imported.out, "imported 2 (levels 1-2), skipped as duplicates 0, refused 0\n");
+  const ToolRun check = runTool({"check", db});
+  EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  EXPECT_EQ(gradesInCheck(check.out).size(), 2u) << check.out;
+}
+
+TEST(Init, RefusesAFileThatIsThereAndLeavesItAsItWas) {
+  QTemporaryDir dir;
+  const std::string there = dir.filePath(QStringLiteral("there.db")).toStdString();
+  std::ofstream(there, std::ios::binary) << "a player's file";
+  const ToolRun run = runTool({"init", there});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("exists"), std::string::npos) << run.err;
+  std::ifstream in(there, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "a player's file");
+
+  const ToolRun noFolder = runTool({"init", dir.filePath(QStringLiteral("no/such/folder.db")).toStdString()});
+  EXPECT_EQ(noFolder.exitCode, 1) << noFolder.err;
+  EXPECT_EQ(runTool({"init"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace qubrix::testing

@@ -238,6 +238,58 @@ TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
   EXPECT_EQ(guessing.out.substr(guessing.out.size() - 10), " guessing\n") << guessing.out;
 }
 
+// count, grade and solve read every format import reads, the first board line deciding, and
+// answer in input order: a board with one solution, one with many, then one that cannot be read.
+TEST(Tool, EveryBoardCommandReadsEveryFormat) {
+  const struct {
+    const char* format;
+    std::string boards;
+    std::string solution;  // as solve prints it
+  } formats[] = {
+      {"board text", "# a comment\n1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3\n" + emptyBoardText(4) + "\n1,2;3,4\n",
+       "1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3\n"},
+      {"puzzle lines", "# a comment\n1.3..2.1.3..4.23\n0000000000000000\n1.3.\n", "1432324123144123\n"},
+      {"grids", "# a comment\n1.|3.\n.2|.1\n--+--\n.3|..\n4.|23\n\n....\n....\n....\n....\n\n1.3.\n.2.\n",
+       "1432\n3241\n2314\n4123\n\n"},
+  };
+  for (const auto& f : formats) {
+    SCOPED_TRACE(f.format);
+    const ToolRun count = runTool({"count", "--size", "4"}, f.boards);
+    EXPECT_EQ(count.out, "1\n2\n-1\n");
+    EXPECT_EQ(count.exitCode, 2);
+    EXPECT_EQ(std::count(count.err.begin(), count.err.end(), '\n'), 1) << count.err;
+    EXPECT_EQ(runTool({"grade", "--size", "4"}, f.boards).out, "1 12000 hidden single\ncount 2\n-1\n");
+    const ToolRun solve = runTool({"solve", "--size", "4"}, f.boards);
+    EXPECT_EQ(solve.out, f.solution + "count 2\n-1\n");
+    EXPECT_EQ(solve.exitCode, 2);
+  }
+  // the diagonal rule decides: one solution only under it
+  EXPECT_EQ(runTool({"solve", "--size", "4", "--diagonal"}, "...4\n....\n..21\n....\n").out, "1234\n3412\n4321\n2143\n\n");
+  EXPECT_EQ(runTool({"solve", "--size", "4"}, "...4........21..\n").out, "count 2\n");
+}
+
+TEST(Tool, ValidateReadsABoardInEveryFormat) {
+  const struct {
+    std::string board;
+    int exitCode;
+    std::string out;
+  } cases[] = {
+      {"1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3", 0, ""},
+      {"1.3..2.1.3..4.23", 0, ""},
+      {"1.|3.\n.2|.1\n--+--\n.3|..\n4.|23", 0, ""},
+      {"1.1..2.1.3..4.23", 1, "第 1 行的数据有误！\n"},
+      {"1.3.\n.2.1\n13..\n4.23", 1, "第 1 列的数据有误！\n"},
+      {"1.3..2.1.3..4.2", 2, ""},       // a character short
+      {"1.3.\n.2.1\n.3..", 2, ""},    // a row short
+      {"1.3..2.1.3..4.2X", 2, ""},      // no cell of the size
+  };
+  for (const auto& k : cases) {
+    const ToolRun run = runTool({"validate", "--size", "4", k.board});
+    EXPECT_EQ(run.exitCode, k.exitCode) << k.board << run.err;
+    EXPECT_EQ(run.out, k.out) << k.board;
+  }
+}
+
 TEST(Tool, GradeRefusesUnusableOptions) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"grade"}, {"grade", "--size", "10"}, {"grade", "--size", "4", "levels.txt"}, {"grade", "--size", "4", "--fast"}}) {
@@ -335,6 +387,8 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       {"generate", {"--size", "--diagonal", "--initial", "--seed"}},
       {"count", {"--size", "--diagonal"}},
       {"grade", {"--size", "--diagonal"}},
+      {"solve", {"--size", "--diagonal"}},
+      {"init", {}},
       {"check", {}},
       {"build-db", {}},
       {"import", {"--size", "--diagonal", "--difficulty"}},
@@ -349,7 +403,7 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       const ToolRun run = runTool({c.command, option, "4"});
       EXPECT_EQ(run.err.find("unknown"), std::string::npos) << option << ": " << run.err;
     }
-    // check and build-db take every argument as a path, so only the others can name one unknown.
+    // check, build-db and init take every argument as a path, so only the others can name one unknown.
     if (!c.options.empty()) {
       EXPECT_NE(runTool({c.command, "--no-such-option"}).err.find("unknown option"), std::string::npos);
     }
