@@ -392,10 +392,11 @@ bool conjugatePairChain(CandidateGrid& grid, ShortChain kind) {
   return false;
 }
 
-CellSet seenByAll(const Layout& layout, const CellSet& cells) {
+// The cells seeing every cell of a part of a unit.
+CellSet seenByAll(const Layout& layout, const CellSet& cells, int unit) {
   CellSet seen;
   seen.set();
-  for (int c = 0; c < layout.cellCount; ++c) {
+  for (const int c : layout.unitCells[at(unit)]) {
     if (cells.test(at(c))) seen &= layout.peers[at(c)];
   }
   return seen;
@@ -426,7 +427,7 @@ bool emptyRectangle(CandidateGrid& grid) {
         for (int side = 0; side < 2; ++side) {
           const CellSet& first = side == 0 ? part : rest;
           const CellSet& second = side == 0 ? rest : part;
-          const CellSet secondSeen = seenByAll(layout, second);
+          const CellSet secondSeen = seenByAll(layout, second, static_cast<int>(u));
           for (const Conjugate& pair : pairs) {
             for (int flip = 0; flip < 2; ++flip) {
               const int x = flip == 0 ? pair.a : pair.b;
@@ -482,20 +483,14 @@ bool wWingStep(CandidateGrid& grid) {
 bool longChainStep(CandidateGrid& grid, LongChain kind) {
   long budget = kChainSearchBudget;
   Found best;
-  if (kind == LongChain::XChain) {
-    for (int d = 1; d <= grid.layout().size && budget > 0; ++d) {
-      GraphOptions options;
-      options.onlyDigit = d;
-      options.cellLinks = false;
-      searchChains(grid, Graph(grid, options), budget, best);
-    }
-  } else {
-    GraphOptions options;
-    options.unitLinks = kind != LongChain::XYChain;
-    options.sameCellWeak = kind != LongChain::XYChain;
-    options.groups = kind == LongChain::GroupedAlternating;
-    searchChains(grid, Graph(grid, options), budget, best);
-  }
+  // Without the links inside cells every chain keeps to one number: the X-chains of all numbers
+  // in one graph.
+  GraphOptions options;
+  options.unitLinks = kind != LongChain::XYChain;
+  options.cellLinks = kind != LongChain::XChain;
+  options.sameCellWeak = kind == LongChain::Alternating || kind == LongChain::GroupedAlternating;
+  options.groups = kind == LongChain::GroupedAlternating;
+  searchChains(grid, Graph(grid, options), budget, best);
   return best.conclusion.any() && apply(grid, best.conclusion);
 }
 

@@ -9,7 +9,7 @@
 
 namespace qubrix {
 
-GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
+GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, bool keepSteps) {
   GradeResult result;
   SolverEffort effort;
   result.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
@@ -23,6 +23,7 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
     ++result.uses[static_cast<std::size_t>(step->technique)];
     if (step->technique != grading::Technique::HiddenSingle) ++result.hardSteps;
     if (!result.hardest || *result.hardest < step->technique) result.hardest = step->technique;
+    if (keepSteps) result.steps.push_back(*step);
   }
   result.needsGuessing = grid.emptyCount() > 0;
   result.score = scoreOf(result.hardest, result.needsGuessing, result.hardSteps);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/Board.h"
 #include "engine/Techniques.h"
@@ -24,9 +25,10 @@ struct GradeResult {
   std::int64_t score = 0;          // see scoreOf
   std::array<int, grading::kTechniqueCount> uses{};
   Grid solved{};  // what the techniques placed, givens included
+  std::vector<grading::Step> steps;  // every step in order, when asked for
 };
 
-GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal);
+GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, bool keepSteps = false);
 
 // The score: kStepsPerRating × the hardest rating (kGuessingRating when the techniques stall, 0
 // with no empty cell) plus the hard steps, counted up to kStepsPerRating - 1. Boards compare by

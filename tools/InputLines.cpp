@@ -124,9 +124,10 @@ int answerBoardLines(int rowCount, const BoardAnswer& answer) {
   return answers.anyUnreadable ? kExitUnusable : 0;
 }
 
-int runBoardLineCommand(const Args& args, std::string_view command, const OptionsBoardAnswer& answer) {
+int runBoardLineCommand(const Args& args, std::string_view command, const OptionsBoardAnswer& answer,
+                        std::initializer_list<std::string_view> flagOptions) {
   ToolOptions options;
-  if (const auto error = parseToolOptions(args, {}, options)) return refuse(*error);
+  if (const auto error = parseToolOptions(args, {}, flagOptions, options)) return refuse(*error);
   if (!options.positionals.empty()) {
     return refuse(std::string(command) + " reads board texts from standard input and takes no argument \"" +
                   options.positionals.front() + "\"");

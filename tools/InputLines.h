@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,7 @@ int answerBoardLines(int rowCount, const BoardAnswer& answer);
 
 // The whole of a board-line command: its options read, any other argument refused (exit 2),
 // then answerBoardLines with the board size. Returns the exit code.
-int runBoardLineCommand(const Args& args, std::string_view command, const OptionsBoardAnswer& answer);
+int runBoardLineCommand(const Args& args, std::string_view command, const OptionsBoardAnswer& answer,
+                        std::initializer_list<std::string_view> flagOptions = {});
 
 }  // namespace qubrix::tools

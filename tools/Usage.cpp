@@ -30,14 +30,17 @@ std::string usageText() {
          "      of the first board line holds for all), one a line or one a grid; prints each one's\n"
          "      solutions (0, 1 or 2: counting stops at 2), and -1 for an empty or unreadable line or\n"
          "      grid, named on standard error. Exit 0; 2 when a board was unreadable\n"
-         "  grade --size N [--diagonal]\n"
+         "  grade --size N [--diagonal] [--steps]\n"
          "      reads boards from standard input as count does; prints for each \"LEVEL SCORE\n"
          "      TECHNIQUE\": the difficulty level (1-9), the score and the hardest technique a logical\n"
          "      solve needs, the word guessing when the techniques stall (level 9); \"count C\" when\n"
          "      the board has C solutions instead of one; -1 for an empty or unreadable line, named\n"
          "      on standard error. Exit 0; 2 when a line was unreadable. The score is 1000 x the\n"
          "      hardest technique's rating (10.0 for guessing) plus the steps of every technique but\n"
-         "      the hidden single; it orders the boards of a level by difficulty. Rating, level:\n" +
+         "      the hidden single; it orders the boards of a level by difficulty. --steps follows a\n"
+         "      graded board's line with its steps, one a line after two blanks: number, technique\n"
+         "      (and its Chinese name), the unit of a hidden single, the numbers placed (r2c3=4) and\n"
+         "      the candidates taken (r2c5-4). Rating, level:\n" +
          techniqueTable() +
          "      Each technique works over rows, columns, blocks and, with --diagonal, the two\n"
          "      diagonals; X-wing, swordfish and jellyfish pair rows, columns and blocks. Unique\n"

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/BoardText.h"
+#include "engine/Solver.h"
 #include "tests/engine/EngineFixture.h"
 #include "qubrix_version.h"
 #include "tests/tools/ToolRun.h"
@@ -268,6 +270,56 @@ TEST(Tool, EveryBoardCommandReadsEveryFormat) {
   EXPECT_EQ(runTool({"solve", "--size", "4"}, "...4........21..\n").out, "count 2\n");
 }
 
+Grid gridFromText(const std::string& text, int size) {
+  Grid grid{};
+  EXPECT_TRUE(parseBoardText(text, grid, size)) << text;
+  return grid;
+}
+
+Grid solvedGrid(const std::string& text, int size) {
+  Grid solution{};
+  EXPECT_EQ(countSolutions(gridFromText(text, size), size, false, 2, &solution), 1) << text;
+  return solution;
+}
+
+// The steps --steps prints place every empty cell once with the solution's number and take no
+// number of the solution: read back, they solve the board.
+TEST(Tool, GradeStepsPlaceTheSolutionAndTakeNothingOfIt) {
+  const std::string board = "0,0,2,0,0,4;1,0,0,0,0,0;0,0,0,0,6,0;0,4,0,0,0,2;0,2,0,0,0,5;6,0,0,0,0,0";  // pointing
+  const Grid solution = solvedGrid(board, 6);
+  const ToolRun run = runTool({"grade", "--size", "6", "--steps"}, board + "\n" + board + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string line;
+  for (int copy = 0; copy < 2; ++copy) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "3 26001 locked candidates (pointing)");
+    Grid placed = gridFromText(board, 6);
+    int steps = 0;
+    bool pointing = false;
+    while (lines.peek() == ' ' && std::getline(lines, line)) {
+      EXPECT_EQ(line.rfind("  " + std::to_string(++steps) + " ", 0), 0u) << line;
+      pointing = pointing || line.find("locked candidates (pointing) (区块摒除（宫对行列）)") != std::string::npos;
+      std::istringstream fields(line.substr(line.find(':') + 1));
+      for (std::string field; fields >> field;) {
+        int r = 0, c = 0, v = 0;
+        char sign = 0;
+        ASSERT_EQ(std::sscanf(field.c_str(), "r%dc%d%c%d", &r, &c, &sign, &v), 4) << field;
+        if (sign == '=') {
+          EXPECT_EQ(placed[r][c], 0) << field;
+          EXPECT_EQ(v, solution[r][c]) << field;
+          placed[r][c] = static_cast<std::int16_t>(v);
+        } else {
+          EXPECT_EQ(sign, '-') << field;
+          EXPECT_NE(v, solution[r][c]) << field;
+        }
+      }
+    }
+    EXPECT_TRUE(pointing) << run.out;
+    EXPECT_EQ(placed, solution);
+  }
+}
+
 TEST(Tool, ValidateReadsABoardInEveryFormat) {
   const struct {
     std::string board;
@@ -386,7 +438,7 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       {"validate", {"--size", "--diagonal"}},
       {"generate", {"--size", "--diagonal", "--initial", "--seed"}},
       {"count", {"--size", "--diagonal"}},
-      {"grade", {"--size", "--diagonal"}},
+      {"grade", {"--size", "--diagonal", "--steps"}},
       {"solve", {"--size", "--diagonal"}},
       {"init", {}},
       {"check", {}},
