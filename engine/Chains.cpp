@@ -285,30 +285,34 @@ struct Found {
 // goes no deeper than the best chain so far.
 void searchChains(const CandidateGrid& grid, const Graph& graph, long& budget, Found& best) {
   const int count = static_cast<int>(graph.nodes.size());
+  // depth[state] holds for the start it was reached from, seen[state] says which: no clearing
+  // between starts
   std::vector<int> depth(at(2 * count));
+  std::vector<int> seen(at(2 * count), -1);
   std::vector<int> queue;
   queue.reserve(at(2 * count));
+  const auto reach = [&](int state, int d, int start) {
+    if (seen[at(state)] == start) return false;
+    seen[at(state)] = start;
+    depth[at(state)] = d;
+    queue.push_back(state);
+    return true;
+  };
   for (int start = 0; start < count && budget > 0; ++start) {
     if (graph.strong[at(start)].empty()) continue;
-    std::fill(depth.begin(), depth.end(), -1);
     queue.clear();
-    queue.push_back(2 * start);  // off
-    depth[at(2 * start)] = 0;
+    reach(2 * start, 0, start);  // off
     bool done = false;
     for (std::size_t next = 0; next < queue.size() && !done && budget > 0; ++next, --budget) {
       const int state = queue[next];
       const int node = state / 2;
-      const bool on = (state & 1) != 0;
       const int d = depth[at(state)];
       if (d + 1 >= best.length) break;
-      if (!on) {
+      if ((state & 1) == 0) {
         for (const int l : graph.strong[at(node)]) {
           const Link& link = graph.links[at(l)];
           const int other = link.a == node ? link.b : link.a;
-          const int reached = 2 * other + 1;
-          if (depth[at(reached)] >= 0) continue;
-          depth[at(reached)] = d + 1;
-          queue.push_back(reached);
+          if (!reach(2 * other + 1, d + 1, start)) continue;
           Conclusion c = concludeFrom(grid, graph.nodes[at(start)], graph.nodes[at(other)], other == start);
           if (c.any()) {
             best.length = d + 1;
@@ -318,12 +322,7 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, long& budget, F
           }
         }
       } else {
-        for (const int other : graph.weak[at(node)]) {
-          const int reached = 2 * other;
-          if (depth[at(reached)] >= 0) continue;
-          depth[at(reached)] = d + 1;
-          queue.push_back(reached);
-        }
+        for (const int other : graph.weak[at(node)]) reach(2 * other, d + 1, start);
       }
     }
   }

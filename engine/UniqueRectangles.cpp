@@ -13,7 +13,6 @@ namespace qubrix::grading {
 namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-Mask lowestBit(Mask m) { return static_cast<Mask>(1u << std::countr_zero(static_cast<unsigned>(m))); }
 
 bool onDiagonal(const Layout& layout, int cell) {
   for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
@@ -71,32 +70,31 @@ bool rectangleStep(CandidateGrid& grid, const std::array<int, 4>& corners, Mask 
 
 }  // namespace
 
+// Every type needs two corners holding only a and b on one row or one column: the search starts
+// from such pairs of cells and completes the rectangle on each other row or column.
 bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
   const Layout& layout = grid.layout();
   const int n = layout.size;
-  for (int r1 = 0; r1 < n; ++r1) {
-    for (int r2 = r1 + 1; r2 < n; ++r2) {
-      for (int c1 = 0; c1 < n; ++c1) {
-        for (int c2 = c1 + 1; c2 < n; ++c2) {
-          const std::array<int, 4> corners{r1 * n + c1, r1 * n + c2, r2 * n + c1, r2 * n + c2};
-          Mask common = layout.full;
-          for (const int cell : corners) common = static_cast<Mask>(common & grid.candidates(cell));
-          if (std::popcount(static_cast<unsigned>(common)) < 2) continue;
-          const auto blockOf = [&](int cell) { return layout.familyIndex[at(cell)][2]; };
-          const bool twoBlocks = (blockOf(corners[0]) == blockOf(corners[1]) && blockOf(corners[2]) == blockOf(corners[3]) &&
-                                  blockOf(corners[0]) != blockOf(corners[2])) ||
-                                 (blockOf(corners[0]) == blockOf(corners[2]) && blockOf(corners[1]) == blockOf(corners[3]) &&
-                                  blockOf(corners[0]) != blockOf(corners[1]));
-          if (!twoBlocks) continue;
-          bool diagonalCorner = false;
-          for (const int cell : corners) diagonalCorner = diagonalCorner || onDiagonal(layout, cell);
-          if (diagonalCorner) continue;
-          for (Mask first = common; first != 0; first = static_cast<Mask>(first & (first - 1))) {
-            for (Mask second = static_cast<Mask>(first & (first - 1)); second != 0; second = static_cast<Mask>(second & (second - 1))) {
-              const Mask pair = static_cast<Mask>(lowestBit(first) | lowestBit(second));
-              if (rectangleStep(grid, corners, pair, type)) return true;
-            }
-          }
+  const auto blockOf = [&](int cell) { return layout.familyIndex[at(cell)][2]; };
+  for (int p = 0; p < layout.cellCount; ++p) {
+    const Mask pair = grid.candidates(p);
+    if (std::popcount(static_cast<unsigned>(pair)) != 2 || onDiagonal(layout, p)) continue;
+    const int pr = p / n;
+    const int pc = p % n;
+    for (int along = 0; along < 2; ++along) {  // the second floor on p's row, then on its column
+      for (int i = (along == 0 ? pc : pr) + 1; i < n; ++i) {
+        const int q = along == 0 ? pr * n + i : i * n + pc;
+        if (grid.candidates(q) != pair || onDiagonal(layout, q)) continue;
+        for (int j = 0; j < n; ++j) {
+          if (j == (along == 0 ? pr : pc)) continue;
+          const int p2 = along == 0 ? j * n + pc : pr * n + j;
+          const int q2 = along == 0 ? j * n + (q % n) : (q / n) * n + j;
+          if ((grid.candidates(p2) & pair) != pair || (grid.candidates(q2) & pair) != pair) continue;
+          const bool twoBlocks =
+              (blockOf(p) == blockOf(q) && blockOf(p2) == blockOf(q2) && blockOf(p) != blockOf(p2)) ||
+              (blockOf(p) == blockOf(p2) && blockOf(q) == blockOf(q2) && blockOf(p) != blockOf(q));
+          if (!twoBlocks || onDiagonal(layout, p2) || onDiagonal(layout, q2)) continue;
+          if (rectangleStep(grid, {p, q, p2, q2}, pair, type)) return true;
         }
       }
     }
