@@ -1,5 +1,5 @@
 // gradeBoard, the whole grade of qubrix-levels grade (the exact solver's count and the logical
-// solve), on top1465 (81 characters a line, "." for an empty cell) and on the delivered 16-row
+// solve), on the SE-rated public puzzles (how well it follows their ratings), on top1465 (81 characters a line, "." for an empty cell) and on the delivered 16-row
 // levels. One iteration grades the whole set, timing every board alone; the counters give the
 // per-board mean, median and maximum of the iteration with the lowest mean, in microseconds,
 // and how many boards the techniques could not finish. On top1465 QQWing (Debian's libqqwing)
@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
 #include <qqwing.hpp>
 #include <vector>
 
@@ -94,8 +97,75 @@ void gradeSixteenRowLevels(benchmark::State& state) {
   gradeSet(state, set, false);
 }
 
+// Ranks from 1, ties at their mean rank.
+std::vector<double> ranksOf(const std::vector<double>& values) {
+  std::vector<std::size_t> order(values.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+  std::vector<double> ranks(values.size());
+  for (std::size_t i = 0; i < order.size();) {
+    std::size_t j = i;
+    while (j + 1 < order.size() && values[order[j + 1]] == values[order[i]]) ++j;
+    for (std::size_t k = i; k <= j; ++k) ranks[order[k]] = static_cast<double>(i + j) / 2 + 1;
+    i = j + 1;
+  }
+  return ranks;
+}
+
+// Spearman's rank correlation: Pearson's of the ranks.
+double spearman(const std::vector<double>& a, const std::vector<double>& b) {
+  const std::vector<double> ra = ranksOf(a);
+  const std::vector<double> rb = ranksOf(b);
+  const double n = static_cast<double>(ra.size());
+  double ma = 0, mb = 0;
+  for (std::size_t i = 0; i < ra.size(); ++i) {
+    ma += ra[i] / n;
+    mb += rb[i] / n;
+  }
+  double cov = 0, va = 0, vb = 0;
+  for (std::size_t i = 0; i < ra.size(); ++i) {
+    cov += (ra[i] - ma) * (rb[i] - mb);
+    va += (ra[i] - ma) * (ra[i] - ma);
+    vb += (rb[i] - mb) * (rb[i] - mb);
+  }
+  return cov / std::sqrt(va * vb);
+}
+
+// The public puzzles rated by a human-style rater (SE 2.5 to 9.x, a tab after each puzzle line):
+// how well the level and the score follow the rating (Spearman), and the share of boards the
+// techniques cannot finish.
+void gradeSeRated(benchmark::State& state) {
+  static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/se-rated-dev.tsv");
+  std::vector<double> ratings;
+  std::ifstream in(QUBRIX_BENCH_DATA "/se-rated-dev.tsv");
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() > 82 && line[81] == '\t') ratings.push_back(std::stod(line.substr(82)));
+  }
+  if (set.boards.empty() || ratings.size() != set.boards.size()) {
+    state.SkipWithError("no rated puzzles read");
+    return;
+  }
+  std::vector<double> levels(set.boards.size());
+  std::vector<double> scores(set.boards.size());
+  double stalled = 0;
+  for (auto _ : state) {
+    stalled = 0;
+    for (std::size_t i = 0; i < set.boards.size(); ++i) {
+      const qubrix::GradeResult grade = qubrix::gradeBoard(set.boards[i], 9, false);
+      levels[i] = qubrix::difficultyOf(grade);
+      scores[i] = static_cast<double>(grade.score);
+      stalled += grade.needsGuessing ? 1 : 0;
+    }
+  }
+  state.counters["boards"] = static_cast<double>(set.boards.size());
+  state.counters["spearman_level"] = spearman(ratings, levels);
+  state.counters["spearman_score"] = spearman(ratings, scores);
+  state.counters["stalled_share"] = stalled / static_cast<double>(set.boards.size());
+}
+
 }  // namespace
 
+BENCHMARK(gradeSeRated)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(gradeTop1465)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(gradeSixteenRowLevels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
