@@ -53,43 +53,43 @@ struct TechniqueInfo {
   std::string_view name;
   int rating;      // how hard human solvers find it, tenths of the usual 1.0–10 scale
   int difficulty;  // the difficulty level, 1..9, of a board whose hardest technique this is
-  bool needsOneSolution;  // sound only on a board known to have one solution
 };
 
 // Easiest first, by rating; the solve tries them in this order and starts again from the top
-// after each step. A board the techniques cannot finish is of difficulty 9 too.
+// after each step. A board the techniques cannot finish is of difficulty 9 too. The unique
+// rectangles hold only on a board known to have one solution, as every graded board is.
 inline constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques{{
-    {Technique::HiddenSingle, "hidden single", 12, 1, false},
-    {Technique::NakedSingle, "naked single", 23, 2, false},
-    {Technique::Pointing, "locked candidates (pointing)", 26, 3, false},
-    {Technique::Claiming, "locked candidates (claiming)", 28, 3, false},
-    {Technique::NakedPair, "naked pair", 30, 4, false},
-    {Technique::XWing, "X-wing", 32, 4, false},
-    {Technique::HiddenPair, "hidden pair", 34, 4, false},
-    {Technique::NakedTriple, "naked triple", 36, 5, false},
-    {Technique::Swordfish, "swordfish", 38, 5, false},
-    {Technique::HiddenTriple, "hidden triple", 40, 5, false},
-    {Technique::Skyscraper, "skyscraper", 41, 6, false},
-    {Technique::TwoStringKite, "two-string kite", 41, 6, false},
-    {Technique::TurbotFish, "turbot fish", 42, 6, false},
-    {Technique::XYWing, "XY-wing", 42, 6, false},
-    {Technique::EmptyRectangle, "empty rectangle", 43, 6, false},
-    {Technique::XYZWing, "XYZ-wing", 44, 6, false},
-    {Technique::WWing, "W-wing", 44, 6, false},
-    {Technique::UniqueRectangle1, "unique rectangle type 1", 45, 7, true},
-    {Technique::UniqueRectangle2, "unique rectangle type 2", 45, 7, true},
-    {Technique::UniqueRectangle4, "unique rectangle type 4", 45, 7, true},
-    {Technique::SimpleColouring, "simple colouring", 45, 7, false},
-    {Technique::XChain, "X-chain", 46, 7, false},
-    {Technique::XYChain, "XY-chain", 47, 7, false},
-    {Technique::NakedQuad, "naked quad", 50, 8, false},
-    {Technique::Jellyfish, "jellyfish", 52, 8, false},
-    {Technique::HiddenQuad, "hidden quad", 54, 8, false},
-    {Technique::AlternatingChain, "alternating inference chain", 55, 8, false},
-    {Technique::GroupedChain, "grouped alternating inference chain", 60, 8, false},
-    {Technique::ForcingChain, "forcing chain", 75, 9, false},
-    {Technique::DynamicForcingChain, "dynamic forcing chain", 85, 9, false},
-    {Technique::NestedForcingChain, "nested forcing chain", 95, 9, false},
+    {Technique::HiddenSingle, "hidden single", 12, 1},
+    {Technique::NakedSingle, "naked single", 23, 2},
+    {Technique::Pointing, "locked candidates (pointing)", 26, 3},
+    {Technique::Claiming, "locked candidates (claiming)", 28, 3},
+    {Technique::NakedPair, "naked pair", 30, 4},
+    {Technique::XWing, "X-wing", 32, 4},
+    {Technique::HiddenPair, "hidden pair", 34, 4},
+    {Technique::NakedTriple, "naked triple", 36, 5},
+    {Technique::Swordfish, "swordfish", 38, 5},
+    {Technique::HiddenTriple, "hidden triple", 40, 5},
+    {Technique::Skyscraper, "skyscraper", 41, 6},
+    {Technique::TwoStringKite, "two-string kite", 41, 6},
+    {Technique::TurbotFish, "turbot fish", 42, 6},
+    {Technique::XYWing, "XY-wing", 42, 6},
+    {Technique::EmptyRectangle, "empty rectangle", 43, 6},
+    {Technique::XYZWing, "XYZ-wing", 44, 6},
+    {Technique::WWing, "W-wing", 44, 6},
+    {Technique::UniqueRectangle1, "unique rectangle type 1", 45, 7},
+    {Technique::UniqueRectangle2, "unique rectangle type 2", 45, 7},
+    {Technique::UniqueRectangle4, "unique rectangle type 4", 45, 7},
+    {Technique::SimpleColouring, "simple colouring", 45, 7},
+    {Technique::XChain, "X-chain", 46, 7},
+    {Technique::XYChain, "XY-chain", 47, 7},
+    {Technique::NakedQuad, "naked quad", 50, 8},
+    {Technique::Jellyfish, "jellyfish", 52, 8},
+    {Technique::HiddenQuad, "hidden quad", 54, 8},
+    {Technique::AlternatingChain, "alternating inference chain", 55, 8},
+    {Technique::GroupedChain, "grouped alternating inference chain", 60, 8},
+    {Technique::ForcingChain, "forcing chain", 75, 9},
+    {Technique::DynamicForcingChain, "dynamic forcing chain", 85, 9},
+    {Technique::NestedForcingChain, "nested forcing chain", 95, 9},
 }};
 
 // The rating of a board the techniques cannot finish.

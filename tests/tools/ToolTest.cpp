@@ -12,6 +12,7 @@
 
 #include "engine/BoardText.h"
 #include "engine/Solver.h"
+#include "engine/Techniques.h"
 #include "tests/engine/EngineFixture.h"
 #include "qubrix_version.h"
 #include "tests/tools/ToolRun.h"
@@ -474,6 +475,21 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
   for (const char* option : {"--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(manual.find(std::string(option).replace(0, 2, "\\-\\-")), std::string::npos) << option;
+  }
+}
+
+// The manual page's table of techniques is the grader's table: every technique with its rating
+// and level, in the grader's order.
+TEST(Tool, TheManualPageListsEveryTechniqueWithItsRatingAndLevelInOrder) {
+  const std::string manual = readWhole(QUBRIX_LEVELS_MANUAL);
+  std::size_t from = manual.find("rating\tlevel\ttechnique\n");
+  ASSERT_NE(from, std::string::npos);
+  for (const auto& info : grading::kTechniques) {
+    const std::string row = std::to_string(info.rating / 10) + "." + std::to_string(info.rating % 10) + "\t" +
+                            std::to_string(info.difficulty) + "\t" + std::string(info.name) + "\n";
+    const std::size_t at = manual.find(row, from);
+    EXPECT_NE(at, std::string::npos) << row;
+    if (at != std::string::npos) from = at;
   }
 }
 
