@@ -32,7 +32,6 @@ inline constexpr std::string_view kNoSuchLevel = "关卡号错误，没有当前
 inline constexpr std::string_view kConfirmSave = "请确认：是否将现有数据存入该关卡的数据库中？";
 inline constexpr std::string_view kNoLevelNumberToSave = "未输入关数！无法保存！";
 inline constexpr std::string_view kLevelNotSaved = "没有存储该关卡数据！";
-inline constexpr std::string_view kLevelNumberSuffix = "关";
 
 // Hidden codes.
 inline constexpr std::string_view kRevealTitle = "懒人的选择：";

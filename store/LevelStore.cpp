@@ -130,8 +130,8 @@ std::optional<NextLevel> LevelStore::nextLevelNumber(std::int16_t levelNumber) c
   return result;
 }
 
-std::optional<LevelEntries> LevelStore::fillLevelList() const {
-  std::optional<LevelEntries> list;
+std::optional<LevelNumbers> LevelStore::levelListNumbers() const {
+  std::optional<LevelNumbers> list;
   withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -143,7 +143,7 @@ std::optional<LevelEntries> LevelStore::fillLevelList() const {
     if (failed) return false;
     list.emplace();
     if (cleared.empty()) {
-      list->push_back(QString::fromUtf8(kNoClearedLevelEntry));
+      list->push_back(kFirstLevelNumber);
       return true;
     }
     for (std::size_t i = 0; i < cleared.size(); ++i) {
@@ -152,9 +152,9 @@ std::optional<LevelEntries> LevelStore::fillLevelList() const {
       if (i == 0) {
         // Only a positive next level is offered; a failed lookup offers none.
         const NextLevel next = nextLevelNumber(*number).value_or(NextLevel{});
-        if (next && *next > 0) list->push_back(QString::fromStdString(levelEntryText(*next)));
+        if (next && *next > 0) list->push_back(*next);
       }
-      list->push_back(QString::fromStdString(levelEntryText(*number)));
+      list->push_back(*number);
     }
     return true;
   });

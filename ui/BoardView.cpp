@@ -10,9 +10,7 @@
 namespace qubrix::ui {
 namespace {
 
-constexpr int kStartEntryLength = 2;  // the placeholders reach "16"
-
-QString placeholderOf(int r, int c) { return QString::number(c == 1 ? r : c); }
+constexpr int kStartEntryLength = 2;  // the board's texts before a level reach "16"
 
 LineShape* makeLine(QFrame& frame, const char* name) {
   auto* line = new LineShape(&frame);
@@ -31,7 +29,7 @@ BoardView::BoardView(QFrame& frame) {
 void BoardView::createCells(QFrame& frame) {
   frame.setFont(toQFont(kCellFont));
   QPalette plain = frame.palette();
-  plain.setColor(QPalette::Base, toQColor(plainColor));
+  plain.setColor(QPalette::Base, toQColor(kPlainWhite));
   frame.setPalette(plain);
   const QString accessibleName = QString::fromUtf8(texts::kCellAccessibleName);
   for (int r = 1; r <= kMaxSize; ++r) {
@@ -41,7 +39,6 @@ void BoardView::createCells(QFrame& frame) {
       cell->setObjectName(QStringLiteral("TextS(%1)").arg(index));
       cell->setAccessibleName(accessibleName.arg(r).arg(c));
       cell->setEntryLength(kStartEntryLength);
-      cell->showText(placeholderOf(r, c));
       setTwipsGeometry(cell, cellPlace(r, c));
       boxes_[static_cast<std::size_t>(*slotOf(r, c))] = cell;
     }
@@ -61,6 +58,22 @@ CellBox* BoardView::cell(int index) const {
   const auto slot = slotOf(index / 100, index % 100);
   if (index < 0 || !slot) return nullptr;
   return boxes_[static_cast<std::size_t>(*slot)];
+}
+
+void BoardView::showCells(const qubrix::Cells& board) {
+  board_ = &board;
+  for (int r = 1; r <= kMaxSize; ++r) {
+    for (int c = 1; c <= kMaxSize; ++c) drawCell(r, c);
+  }
+}
+
+void BoardView::drawCell(int r, int c) {
+  const auto slot = slotOf(r, c);
+  if (!board_ || !slot) return;
+  CellBox* box = boxes_[static_cast<std::size_t>(*slot)];
+  box->showText(board_->text(r, c));
+  box->setBackground(colourOf(board_->mark(r, c)));
+  box->setLocked(board_->locked(r, c));
 }
 
 void BoardView::showSize(const SizeLayout& layout) {

@@ -62,6 +62,7 @@ CellBox::CellBox(int cellIndex, QWidget* parent)
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
     utf8_ = text.toStdString();
     lengthBeforeEdit_ = static_cast<int>(text.size());
+    if (!programWrite_) emit typed(cellIndex_, utf8_);
   });
   // Qt reports the new selection after the validator has seen the edit.
   connect(this, &QLineEdit::selectionChanged, this,
@@ -84,7 +85,7 @@ void CellBox::showText(const std::string& utf8) {
 
 void CellBox::setEntryLength(int length) { entryLength_ = length; }
 
-void CellBox::setBackground(qubrix::Colour colour) {
+void CellBox::setBackground(Colour colour) {
   if (colour == background_) return;
   background_ = colour;
   QPalette palette = this->palette();
@@ -93,6 +94,7 @@ void CellBox::setBackground(qubrix::Colour colour) {
 }
 
 void CellBox::setLocked(bool locked) {
+  if (locked == isReadOnly()) return;
   setReadOnly(locked);
   // Qt switches the input method back on with read-only off.
   setAttribute(Qt::WA_InputMethodEnabled, false);

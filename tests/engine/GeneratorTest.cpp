@@ -244,18 +244,18 @@ TEST_F(GeneratorTest, NumbersOutsideTheBoardAreEmptiedAndFilledLikeAnyOther) {
   cells.setText(3, 3, "05");
   cells.setText(4, 4, "10");
   cells.setText(9, 9, "９");
-  cells.setBackground(3, 3, givenColor);
+  cells.setMark(3, 3, Mark::Given);
   cells.setLocked(3, 3, true);
-  cells.setBackground(5, 5, conflictColor);
+  cells.setMark(5, 5, Mark::Conflict);
   ASSERT_EQ(generator.generateSolution(), Faults{});
   EXPECT_TRUE(isCompleteSolution(board.puzzleGrid, 9, false));
   EXPECT_EQ(board.puzzleGrid[3][3], 5);
   EXPECT_EQ(board.puzzleGrid, board.boardGrid);
   EXPECT_TRUE(cellsShow(board.puzzleGrid));
   // Colours and locks are not the generator's business.
-  EXPECT_EQ(cells.background(3, 3), givenColor);
+  EXPECT_EQ(cells.mark(3, 3), Mark::Given);
   EXPECT_TRUE(cells.locked(3, 3));
-  EXPECT_EQ(cells.background(5, 5), conflictColor);
+  EXPECT_EQ(cells.mark(5, 5), Mark::Conflict);
   EXPECT_FALSE(cells.locked(5, 5));
 }
 
