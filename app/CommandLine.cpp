@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <array>
 #include <string>
@@ -78,6 +79,26 @@ std::optional<QByteArray> rawValue(int argc, const char* const argv[], std::stri
   return value;
 }
 
+CommandLine mistake(const QString& what);
+
+// QCommandLineParser words its own errors in English, untranslated before any application
+// exists. Besides unknown options it knows two, each naming the option as it was written.
+CommandLine parserMistake(const QCommandLineParser& parser) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const QString& name = unknown.first();
+    return mistake(QStringLiteral("未知的选项 %1%2").arg(name.size() == 1 ? "-" : "--", name));
+  }
+  static const QRegularExpression missingValue(QStringLiteral("^Missing value after '(.+)'\\.$"));
+  static const QRegularExpression unexpectedValue(QStringLiteral("^Unexpected value after '(.+)'\\.$"));
+  const QString error = parser.errorText();
+  if (const auto match = missingValue.match(error); match.hasMatch())
+    return mistake(QStringLiteral("选项 %1 需要一个值").arg(match.captured(1)));
+  if (const auto match = unexpectedValue.match(error); match.hasMatch())
+    return mistake(QStringLiteral("选项 %1 不带值").arg(match.captured(1)));
+  return mistake(QStringLiteral("无法读取命令行的选项"));
+}
+
 CommandLine mistake(const QString& what) {
   CommandLine line;
   line.exitCode = kUsageExitCode;
@@ -94,12 +115,7 @@ CommandLine readCommandLine(int argc, const char* const argv[]) {
 
   QCommandLineParser parser;
   for (const OptionRow& row : kOptions) parser.addOption(optionOf(row));
-  if (!parser.parse(arguments)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty()) return mistake(parser.errorText());
-    const QString& name = unknown.first();
-    return mistake(QStringLiteral("未知的选项 %1%2").arg(name.size() == 1 ? "-" : "--", name));
-  }
+  if (!parser.parse(arguments)) return parserMistake(parser);
   CommandLine line;
   if (parser.isSet(QStringLiteral("help"))) {
     line.exitCode = 0;

@@ -72,7 +72,7 @@ void BoardView::drawCell(int r, int c) {
   if (!board_ || !slot) return;
   CellBox* box = boxes_[static_cast<std::size_t>(*slot)];
   box->showText(board_->text(r, c));
-  box->setBackground(colourOf(board_->mark(r, c)));
+  box->showMark(board_->mark(r, c));
   box->setLocked(board_->locked(r, c));
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "ui/Colours.h"
+#include "ui/UiTexts.h"
 
 namespace qubrix::ui {
 
@@ -85,12 +86,21 @@ void CellBox::showText(const std::string& utf8) {
 
 void CellBox::setEntryLength(int length) { entryLength_ = length; }
 
-void CellBox::setBackground(Colour colour) {
-  if (colour == background_) return;
-  background_ = colour;
+void CellBox::showMark(qubrix::Mark mark) {
+  if (mark == mark_) return;
+  mark_ = mark;
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Base, toQColor(colour));
+  palette.setColor(QPalette::Base, toQColor(colourOf(mark)));
   setPalette(palette);
+  describeMark();
+}
+
+// A screen reader hears the colour's meaning; Qt tells it of the change by an event.
+void CellBox::describeMark() {
+  const char* description = mark_ == qubrix::Mark::Given      ? texts::kGivenCellDescription
+                            : mark_ == qubrix::Mark::Conflict ? texts::kConflictCellDescription
+                                                              : "";
+  setAccessibleDescription(QString::fromUtf8(description));
 }
 
 void CellBox::setLocked(bool locked) {

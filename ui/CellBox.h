@@ -5,7 +5,8 @@
 // switch to another window or a popup menu is neither); the entry length limits what the
 // player types, never what the program shows; a locked cell is read-only but still takes the
 // focus. Key releases are reported as the released key (ReleasedKey); Tab and Shift+Tab move the
-// focus and are no keys of a cell (the Shift of Shift+Tab included).
+// focus and are no keys of a cell (the Shift of Shift+Tab included). A given (green) or
+// conflicting (cyan) cell says so in its accessible description.
 #pragma once
 
 #include <QLineEdit>
@@ -37,8 +38,9 @@ class CellBox : public QLineEdit {
   void setEntryLength(int length);
   int entryLength() const { return entryLength_; }
 
-  Colour background() const { return background_; }
-  void setBackground(Colour colour);
+  // The cell's mark, drawn as its background colour.
+  qubrix::Mark mark() const { return mark_; }
+  void showMark(qubrix::Mark mark);
 
   void setLocked(bool locked);
   bool isLocked() const { return isReadOnly(); }
@@ -62,6 +64,7 @@ class CellBox : public QLineEdit {
  private:
   friend class EntryLengthValidator;
 
+  void describeMark();
   void takeFocus();
   void giveUpFocus();
   CellBox* siblingHoldingFocus() const;
@@ -75,7 +78,7 @@ class CellBox : public QLineEdit {
   bool backtabShiftDue_ = false;  // reached by Shift+Tab, Shift not let go yet
   int lengthBeforeEdit_ = 0;
   int selectionBeforeEdit_ = 0;  // characters selected when an edit begins
-  Colour background_ = kPlainWhite;
+  qubrix::Mark mark_ = qubrix::Mark::Plain;
   std::string utf8_;
   EntryLengthValidator* validator_;
 };
