@@ -81,14 +81,26 @@ std::optional<QByteArray> rawValue(int argc, const char* const argv[], std::stri
 
 CommandLine mistake(const QString& what);
 
+// The argument an unknown option came from, as the player wrote it and without a value. A
+// letter comes from a word of letters after one dash, which the parser reads as one option a
+// letter ("-style" gives s first).
+QString writtenOption(const QStringList& arguments, const QString& name) {
+  for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+    const QString written = arguments[i].section(u'=', 0, 0);
+    if (written.startsWith(QLatin1String("--"))) {
+      if (written.mid(2) == name) return written;
+    } else if (written.startsWith(u'-') && name.size() == 1 && written.mid(1).contains(name)) {
+      return written;
+    }
+  }
+  return QStringLiteral("%1%2").arg(name.size() == 1 ? "-" : "--", name);
+}
+
 // QCommandLineParser words its own errors in English, untranslated before any application
 // exists. Besides unknown options it knows two, each naming the option as it was written.
-CommandLine parserMistake(const QCommandLineParser& parser) {
+CommandLine parserMistake(const QCommandLineParser& parser, const QStringList& arguments) {
   const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty()) {
-    const QString& name = unknown.first();
-    return mistake(QStringLiteral("未知的选项 %1%2").arg(name.size() == 1 ? "-" : "--", name));
-  }
+  if (!unknown.isEmpty()) return mistake(QStringLiteral("未知的选项 %1").arg(writtenOption(arguments, unknown.first())));
   static const QRegularExpression missingValue(QStringLiteral("^Missing value after '(.+)'\\.$"));
   static const QRegularExpression unexpectedValue(QStringLiteral("^Unexpected value after '(.+)'\\.$"));
   const QString error = parser.errorText();
@@ -115,7 +127,7 @@ CommandLine readCommandLine(int argc, const char* const argv[]) {
 
   QCommandLineParser parser;
   for (const OptionRow& row : kOptions) parser.addOption(optionOf(row));
-  if (!parser.parse(arguments)) return parserMistake(parser);
+  if (!parser.parse(arguments)) return parserMistake(parser, arguments);
   CommandLine line;
   if (parser.isSet(QStringLiteral("help"))) {
     line.exitCode = 0;

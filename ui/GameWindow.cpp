@@ -99,11 +99,17 @@ void shrinkFontToFit(QLabel* label) {
   label->setFont(font);
 }
 
-// Qt gives a plain widget the role of a client area even as a window; the game's window is a
-// window to a screen reader, named by its title.
+// Qt gives a plain widget the role of a client area even as a window, and a frame the role a
+// screen reader announces as a window: the game's window is a window named by its title, its
+// two frames groups of controls.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
-  if (className != QLatin1String(GameWindow::staticMetaObject.className()) || !object->isWidgetType()) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (!object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String(GameWindow::staticMetaObject.className()))
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (className == QLatin1String("QFrame") && qobject_cast<GameWindow*>(object->parent()))
+    return new QAccessibleWidget(widget, QAccessible::Grouping);
+  return nullptr;
 }
 
 QRect screenGeometry(const QWidget* widget) {

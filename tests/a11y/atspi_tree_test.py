@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The game as a screen reader meets it: the built qubrix-sudoku on a private Xvfb with its
 accessibility bridge on, read over AT-SPI on a session bus of its own (run under
-dbus-run-session). The window is a frame with the window's title; the two frames have names;
+dbus-run-session). The window is a frame with the window's title; the two frames are named panels;
 each list is labelled by its caption; a given cell says so, and a cell turned cyan by a leave
 says so too, with the description-changed event a reader listens to, and says nothing more once
-its number is mended.
+its number is mended or the level restarts.
 
 Words: a node is an accessible object of the tree; a cell is found by its name "第 r 行第 c 列".
 Usage: atspi_tree_test.py QUBRIX_SUDOKU TAMRIX82_DB
@@ -126,8 +126,8 @@ def main():
         windows = [n for n in app if n is not None and n.getRole() == pyatspi.ROLE_FRAME]
         check([w.name for w in windows] == [TITLE], "the window is a frame named by its title: %r"
               % [(w.getRoleName(), w.name) for w in app])
-        names = {n.name for n in all_nodes}
-        check({"控制面板", "数独盘面"} <= names, "the two frames are named by what they hold")
+        groups = sorted(n.name for n in all_nodes if n.getRole() == pyatspi.ROLE_PANEL)
+        check(groups == sorted(["控制面板", "数独盘面"]), "the two frames are panels named by what they hold: %r" % groups)
 
         lists = [n for n in all_nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
         labelled = sorted((labels_of(n), n.name) for n in lists)
@@ -161,6 +161,17 @@ def main():
         click(other)
         check(wait_for(lambda: open_cell.description == "", 10), "a mended cell says nothing more")
         check(wait_for(lambda: ("第 1 行第 2 列", "") in heard, 10), "a reader hears the mend: %r" % heard)
+
+        # A conflict again, then 重新开始 (Alt+S) empties the open cells.
+        click(open_cell)
+        xdotool("key", "3")
+        click(other)
+        check(wait_for(lambda: open_cell.description == CONFLICT, 10), "the conflict is back")
+        del heard[:]
+        xdotool("key", "alt+s")
+        check(wait_for(lambda: open_cell.description == "" and ("第 1 行第 2 列", "") in heard, 10),
+              "a restart takes the conflict away, and a reader hears it: %r" % heard)
+        check(cell(all_nodes, 1, 1).description == GIVEN, "the given stays a given")
         check(game.poll() is None, "the game still runs")
     finally:
         game.terminate()

@@ -119,6 +119,8 @@ TEST(CommandLineTest, MistakesEndWithTwoAndNameTheArgument) {
   const std::vector<Case> cases = {
       {{"--fullscreen"}, "--fullscreen"},
       {{"-x"}, "-x"},
+      {{"-style", "windows"}, "未知的选项 -style"},
+      {{"--platform=xcb"}, "未知的选项 --platform"},
       {{"--player-data", "--nonsense=1"}, "--nonsense"},
       {{"extra.db"}, "extra.db"},
       {{"--database"}, "--database"},

@@ -71,6 +71,18 @@ TEST_F(WheelTest, TheFocusedLevelListTurnsAndStartsTheLevel) {
   EXPECT_EQ(flow->state().currentLevel, leadingNumber(list->currentText().toStdString()));
 }
 
+// A burst of notches over the focused list while the levels it picks load one after another:
+// the game ends on the level the list shows, with that level's givens on the board.
+TEST_F(WheelTest, ABurstOverTheFocusedListEndsOnTheLevelItShows) {
+  auto* list = designControl<ui::PickList>(*form, "Combo选关");
+  list->setFocus(Qt::TabFocusReason);
+  for (int notch = 0; notch < 6; ++notch) turnWheel(*list, 1);
+  EXPECT_EQ(list->currentIndex(), list->count() - 1);
+  const std::int16_t shown = static_cast<std::int16_t>(leadingNumber(list->currentText().toStdString()));
+  EXPECT_EQ(flow->state().currentLevel, shown);
+  EXPECT_EQ(givensShown(), storedLevel(shown).givensText.toStdString());
+}
+
 // In the editor the size and difficulty lists are open to picks too; a passing wheel leaves
 // them, and the board laid out, as they were.
 TEST_F(WheelTest, InTheEditorNoUnfocusedListTurns) {

@@ -15,9 +15,13 @@ TEST_F(WindowTest, TheWindowIsAWindowNamedByItsTitle) {
   EXPECT_EQ(accessible(&form)->text(QAccessible::Name), form.windowTitle());
 }
 
-TEST_F(WindowTest, TheFramesAreNamedByWhatTheyHold) {
-  EXPECT_EQ(accessible(designControl<QFrame>(form, "Frame1"))->text(QAccessible::Name), QString::fromUtf8("控制面板"));
-  EXPECT_EQ(accessible(designControl<QFrame>(form, "Frame2"))->text(QAccessible::Name), QString::fromUtf8("数独盘面"));
+TEST_F(WindowTest, TheFramesAreGroupsNamedByWhatTheyHold) {
+  const std::pair<const char*, const char*> frames[] = {{"Frame1", "控制面板"}, {"Frame2", "数独盘面"}};
+  for (const auto& [frame, name] : frames) {
+    QAccessibleInterface* face = accessible(designControl<QFrame>(form, frame));
+    EXPECT_EQ(face->role(), QAccessible::Grouping) << frame;
+    EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(name)) << frame;
+  }
 }
 
 TEST_F(WindowTest, EachListIsLabelledByItsCaption) {
