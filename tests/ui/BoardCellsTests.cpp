@@ -74,6 +74,22 @@ TEST_F(BoardDrawingTest, TypingIsReportedWithTheCellAndItsNewText) {
   EXPECT_EQ(board.text(4, 5), "");  // the window reports; it writes nothing of the board
 }
 
+// A cell is made when its size first shows it, and draws the board as it stands then.
+TEST_F(BoardDrawingTest, ACellMadeLateDrawsTheBoardAsItStandsThen) {
+  layout(4);
+  set(12, 12, {"7", Mark::Conflict, true});
+  board.setText(12, 13, "13");
+  layout(16);
+  EXPECT_FALSE(cell(12, 12)->isHidden());
+  EXPECT_EQ(cell(12, 12)->text(), "7");
+  EXPECT_TRUE(cell(12, 12)->isLocked());
+  EXPECT_EQ(colourOf(12, 12), QColor(0, 255, 255));
+  EXPECT_EQ(cell(12, 13)->text(), "13");
+  EXPECT_EQ(colourOf(12, 13), QColor(Qt::white));
+  EXPECT_FALSE(cell(12, 13)->isLocked());
+  EXPECT_EQ(cell(12, 13)->entryLength(), 2);
+}
+
 TEST_F(BoardDrawingTest, CellsOffTheBoardAreNotDrawn) {
   for (auto [r, c] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{17, 1}, std::pair{1, 17}}) form.drawCell(r, c);
   EXPECT_EQ(cell(1, 1)->text(), "");
