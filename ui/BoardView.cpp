@@ -90,8 +90,8 @@ void BoardView::createLines() {
 
 CellBox* BoardView::cell(int index) const {
   if (index < 0) return nullptr;
-  const int r = index / 100;
-  const int c = index % 100;
+  const int r = rowOfIndex(index);
+  const int c = columnOfIndex(index);
   const auto slot = slotOf(r, c);
   if (!slot) return nullptr;
   CellBox* box = boxes_[static_cast<std::size_t>(*slot)];

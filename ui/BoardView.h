@@ -20,6 +20,12 @@
 
 namespace qubrix::ui {
 
+// The index of the cell text box of (r, c), r × 100 + c, which its objectName "TextS(index)"
+// shows; the one place that knows it.
+constexpr int cellIndex(int r, int c) { return r * 100 + c; }
+constexpr int rowOfIndex(int index) { return index / 100; }
+constexpr int columnOfIndex(int index) { return index % 100; }
+
 using CellBoxes = std::array<CellBox*, 256>;  // (r, c) at its slot, (r − 1) × 16 + (c − 1)
 
 class BoardView {

@@ -252,8 +252,8 @@ void GameWindow::connectOwnHandlers() {
 // entering made), so that typing replaces it; then the game hears of it.
 void GameWindow::connectCell(CellBox& cell) {
   game::ViewEvents* out = &events();
-  const int r = cell.cellIndex() / 100;
-  const int c = cell.cellIndex() % 100;
+  const int r = rowOfIndex(cell.cellIndex());
+  const int c = columnOfIndex(cell.cellIndex());
   CellBox* box = &cell;
   connect(box, &CellBox::entered, out, [out, box, r, c] {
     selectWholeText(*box);
