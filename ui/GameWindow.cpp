@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/Board.h"
 #include "engine/Numbers.h"
@@ -184,11 +185,6 @@ void GameWindow::createControls() {
   restartButton = make<AccessKeyButton>(panelFrame, Control::Restart);
   submitButton = make<AccessKeyButton>(panelFrame, Control::Submit);
   bestScoreButton = make<AccessKeyButton>(panelFrame, Control::BestScore);
-  levelNumberBox = make<QLineEdit>(panelFrame, Control::LevelNumber);
-  levelNumberBox->setAttribute(Qt::WA_InputMethodEnabled, false);
-  levelNumberBox->hide();
-  editorCheck = make<QCheckBox>(panelFrame, Control::EditorCheck);
-  editorCheck->hide();
   previousButton = make<AccessKeyButton>(panelFrame, Control::Previous);
   nextButton = make<AccessKeyButton>(panelFrame, Control::Next);
   // A screen reader names each list by its caption.
@@ -198,6 +194,31 @@ void GameWindow::createControls() {
   for (QPushButton* step : {previousButton, nextButton}) {
     step->setEnabled(false);
     step->hide();
+  }
+}
+
+// Under the step buttons, as if made before them; in the tab order after the control made before
+// each; hidden until setEditorMode shows them.
+void GameWindow::makeEditorControls() {
+  if (editorCheck) return;
+  levelNumberBox = make<QLineEdit>(panelFrame, Control::LevelNumber);
+  levelNumberBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+  editorCheck = make<QCheckBox>(panelFrame, Control::EditorCheck);
+  for (QWidget* control : {static_cast<QWidget*>(levelNumberBox), static_cast<QWidget*>(editorCheck)}) {
+    control->hide();
+    control->stackUnder(previousButton);
+  }
+  joinTabOrder(Control::LevelNumber);
+  joinTabOrder(Control::EditorCheck);
+}
+
+void GameWindow::joinTabOrder(Control control) {
+  const auto at = std::find(kPanelTabOrder.begin(), kPanelTabOrder.end(), control);
+  for (auto before = at; before != kPanelTabOrder.begin();) {
+    if (QWidget* previous = controlOf(*--before)) {
+      QWidget::setTabOrder(previous, controlOf(control));
+      return;
+    }
   }
 }
 
@@ -214,11 +235,13 @@ void GameWindow::createCells() {
   boardView_ = std::make_unique<BoardView>(*boardFrame, webButton4, [this](CellBox& cell) { connectCell(cell); });
 }
 
+// The controls made so far; the editor's join when made.
 void GameWindow::arrangeTabOrder() {
-  QWidget* previous = controlOf(kPanelTabOrder.front());
-  for (std::size_t i = 1; i < kPanelTabOrder.size(); ++i) {
-    QWidget* next = controlOf(kPanelTabOrder[i]);
-    QWidget::setTabOrder(previous, next);
+  QWidget* previous = nullptr;
+  for (const Control control : kPanelTabOrder) {
+    QWidget* next = controlOf(control);
+    if (!next) continue;
+    if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
   }
 }
@@ -289,6 +312,9 @@ void GameWindow::setEditorMode(bool on) {
   nextButton->setEnabled(!on);
   submitButton->setEnabled(true);
   bestScoreButton->setEnabled(true);
+  // Until the editor first opens, its controls are not made: hidden, as play wants them.
+  if (on) makeEditorControls();
+  if (!editorCheck) return;
   levelNumberBox->setVisible(on);
   levelNumberBox->setText(levelList->listText());
   editorCheck->setVisible(on);
@@ -317,9 +343,13 @@ void GameWindow::pickLevel(int levelNumber) {
   }
 }
 
-QString GameWindow::typedLevelNumber() const { return levelNumberBox->text(); }
+// A box not made yet holds its text from the control table.
+QString GameWindow::typedLevelNumber() const {
+  return levelNumberBox ? levelNumberBox->text() : QString::fromUtf8(controlRow(Control::LevelNumber).text);
+}
 
 void GameWindow::showTypedLevelNumber(int levelNumber, game::LevelLabel label) {
+  makeEditorControls();
   levelNumberBox->setText(levelText(levelNumber, label));
 }
 
@@ -353,9 +383,9 @@ void GameWindow::setLevelNumbers(const std::vector<std::int16_t>& levelNumbers) 
   for (const std::int16_t number : levelNumbers) levelList->appendEntry(levelText(number, game::LevelLabel::Entry), number);
 }
 
-bool GameWindow::givenMarkingTicked() const { return editorCheck->isChecked(); }
+bool GameWindow::givenMarkingTicked() const { return editorCheck && editorCheck->isChecked(); }
 
-bool GameWindow::editorMode() const { return !editorCheck->isHidden(); }
+bool GameWindow::editorMode() const { return editorCheck && !editorCheck->isHidden(); }
 
 void GameWindow::showBusy(bool on) {
   if (on) {

@@ -130,7 +130,7 @@ class GameWindow : public QWidget, public game::GameView {
   QPushButton* restartButton = nullptr;
   QPushButton* submitButton = nullptr;
   QPushButton* bestScoreButton = nullptr;
-  QLineEdit* levelNumberBox = nullptr;
+  QLineEdit* levelNumberBox = nullptr;  // this and editorCheck made when the editor first opens
   QCheckBox* editorCheck = nullptr;
   QPushButton* previousButton = nullptr;
   QPushButton* nextButton = nullptr;
@@ -145,6 +145,8 @@ class GameWindow : public QWidget, public game::GameView {
   void arrangeTabOrder();
   void connectOwnHandlers();
   void connectCell(CellBox& cell);
+  void makeEditorControls();
+  void joinTabOrder(Control control);
   void applyWindowGeometry();
 
   std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it; its cells as needed
