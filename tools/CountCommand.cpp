@@ -11,7 +11,7 @@
 namespace qubrix::tools {
 
 int runCount(const Args& args) {
-  return runBoardLineCommand(args, "count", [](const ToolOptions& options, const Grid& givens, std::string& answers) {
+  return runBoardLineCommand(args, "count", [](const ToolOptions& options, const Grid& givens, PuzzleFormat, std::string& answers) {
     answers += static_cast<char>('0' + countSolutions(givens, options.size, options.diagonal, 2));
   });
 }

@@ -59,6 +59,11 @@ std::string parseError(const QCommandLineParser& parser, const Args& args) {
 
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
                                             ToolOptions& out) {
+  return parseToolOptions(args, valueOptions, {}, out);
+}
+
+std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
+                                            std::initializer_list<std::string_view> flagOptions, ToolOptions& out) {
   QCommandLineParser parser;
   // "-x" is one unknown option, not the letter options x bundled.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -67,6 +72,7 @@ std::optional<std::string> parseToolOptions(const Args& args, std::initializer_l
   parser.addOption(size);
   parser.addOption(diagonal);
   for (const auto option : valueOptions) parser.addOption(QCommandLineOption(optionName(option), {}, QStringLiteral("VALUE")));
+  for (const auto option : flagOptions) parser.addOption(QCommandLineOption(optionName(option)));
 
   QStringList arguments{QStringLiteral("qubrix-levels")};
   for (const auto& arg : args) arguments.push_back(fromBytes(arg));
@@ -76,6 +82,9 @@ std::optional<std::string> parseToolOptions(const Args& args, std::initializer_l
   for (const auto option : valueOptions) {
     const QString name = optionName(option);
     if (parser.isSet(name)) out.values[std::string{option}] = toBytes(parser.value(name));
+  }
+  for (const auto option : flagOptions) {
+    if (parser.isSet(optionName(option))) out.flags.emplace(option);
   }
   for (const auto& positional : parser.positionalArguments()) out.positionals.push_back(toBytes(positional));
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ struct ToolOptions {
   int size = 0;           // one of the seven board sizes once parsing succeeds
   bool diagonal = false;  // --diagonal
   std::map<std::string, std::string, std::less<>> values;  // the command's own options ("--seed") and values
+  std::set<std::string, std::less<>> flags;                // the command's own options without a value ("--steps") given
   std::vector<std::string> positionals;
 };
 
@@ -29,6 +31,9 @@ struct ToolOptions {
 // first unusable argument is returned, ready for refuse(); nothing when all is well.
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
                                             ToolOptions& out);
+// The same with the command's own flags, options that take no value.
+std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
+                                            std::initializer_list<std::string_view> flagOptions, ToolOptions& out);
 
 // Prints "qubrix-levels: " and the message on one line of standard error; returns exit code 2.
 int refuse(std::string_view message);

@@ -1,7 +1,6 @@
-// Grading a level by the grader's techniques, with the exact solver's guessing for the report.
+// Grading a level by the grader's techniques, with the exact solver's branchings for the report.
 #include "tools/levelmaker/Grading.h"
 
-#include "engine/Grader.h"
 #include "engine/Solver.h"
 
 namespace qubrix::levelmaker {
@@ -14,12 +13,9 @@ Grade gradeLevel(const Grid& givens, int rowCount, bool diagonal) {
     }
   }
   SolverEffort effort;
-  grade.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
+  countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
   grade.branchings = effort.branchings;
-  const GradeResult result = gradeBoard(givens, rowCount, diagonal);
-  grade.techniqueScore = result.score;
-  grade.needsGuessing = result.needsGuessing;
-  if (result.hardest) grade.hardest = grading::infoOf(*result.hardest).name;
+  grade.result = gradeBoard(givens, rowCount, diagonal);
   return grade;
 }
 
