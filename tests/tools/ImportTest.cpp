@@ -374,10 +374,10 @@ TEST_F(Import, ImportedLevelsPlayInTheGame) {
   EXPECT_EQ(store.nextLevelNumber(2000), std::optional<store::NextLevel>{store::NextLevel{2001}});
   const QDateTime now = QDateTime::currentDateTime();
   for (const std::int16_t level : {std::int16_t{2000}, std::int16_t{2001}}) store.recordClear(level, 90, QString(), now);
-  const auto list = store.fillLevelList();
+  const auto list = store.levelListNumbers();
   ASSERT_TRUE(list.has_value());
   ASSERT_FALSE(list->empty());
-  EXPECT_TRUE(list->front().contains(QStringLiteral("2002"))) << list->front().toStdString();
+  EXPECT_EQ(list->front(), 2002);
   EXPECT_TRUE(store.loadLevel(2001)->cleared);
 }
 
