@@ -15,7 +15,7 @@ Hint::Hint(Session& session, GameView& view, CellInput& cellInput)
 
 Grid Hint::boardShown() const {
   const Board& board = session_.board();
-  const Cells& cells = view_.cells();
+  const Cells& cells = session_.cells();
   Grid shown{};
   for (int r = 1; r <= board.rowCount; ++r) {
     for (int c = 1; c <= board.rowCount; ++c) shown[r][c] = static_cast<std::int16_t>(cellNumber(cells.text(r, c), board.rowCount));
@@ -39,7 +39,7 @@ void Hint::give() {
     return;
   }
   // A locked cell the solution disagrees with is a given of another board: nothing to write there.
-  if (view_.cells().locked(finding.row, finding.column)) {
+  if (session_.cells().locked(finding.row, finding.column)) {
     tell(texts::kHintNoSolution);
     return;
   }
@@ -55,7 +55,7 @@ void Hint::offer(const HintFinding& finding) {
   const bool fill = session_.notices().choose(hintText(finding, board.rowCount, board.diagonal),
                                               std::string(texts::kHintFillButton), std::string(texts::kHintCloseButton));
   if (fill) {
-    view_.cells().setText(finding.row, finding.column, cellText(finding.number, board.rowCount));
+    session_.cells().setText(finding.row, finding.column, cellText(finding.number, board.rowCount));
     cellInput_.leaveCell(finding.row, finding.column);
   }
   view_.focusCell(finding.row, finding.column);

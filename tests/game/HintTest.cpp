@@ -71,9 +71,9 @@ TEST_F(HintTest, F2NamesTheNextNumberWithItsTechniqueAndFillWritesItAsTypedAndLe
   EXPECT_EQ(lastChoice(), "第 1 行第 4 列可以填 2。" + kBreak + "摒除法：第 1 行只有这一格能填 2。");
   EXPECT_EQ(notices.choices.back().title, "");  // the application's title, as every notice
   EXPECT_EQ(notices.choiceButtons.back(), std::make_pair(std::string("填入"), std::string("关闭")));
-  EXPECT_EQ(form->cells().text(1, 4), "2");
+  EXPECT_EQ(session->cells().text(1, 4), "2");
   EXPECT_EQ(grid(1, 4), 2);
-  EXPECT_EQ(form->cells().background(1, 4), plainColor);
+  EXPECT_EQ(cell(1, 4)->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(QApplication::focusWidget(), cell(1, 4));
   EXPECT_EQ(session->currentRow(), 1);
   EXPECT_EQ(session->currentCol(), 4);
@@ -88,15 +88,15 @@ TEST_F(HintTest, AWrongNumberIsNamedFirstAndFillGivesTheColourOfALeftCell) {
   notices.choiceAnswers = {true};
   pressHintKey();
   EXPECT_EQ(lastChoice(), "第 1 行第 2 列的 2 填错了，这里应填 4。");
-  EXPECT_EQ(form->cells().text(1, 2), "4");
+  EXPECT_EQ(session->cells().text(1, 2), "4");
   EXPECT_EQ(grid(1, 2), 4);
-  EXPECT_EQ(form->cells().background(1, 2), conflictColor);
+  EXPECT_EQ(cell(1, 2)->palette().color(QPalette::Base), QColor(0, 255, 255));
   EXPECT_EQ(QApplication::focusWidget(), cell(1, 2));
   // The next hint names the other one.
   notices.choiceAnswers = {true};
   pressHintKey();
   EXPECT_EQ(lastChoice(), "第 1 行第 4 列的 4 填错了，这里应填 2。");
-  EXPECT_EQ(form->cells().background(1, 4), plainColor);
+  EXPECT_EQ(cell(1, 4)->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(HintTest, CloseChangesNeitherTheBoardNorTheRecordsTheTimeOrTheClickSequence) {
@@ -167,7 +167,7 @@ TEST_F(HintTest, ANumberTypedButNotLeftIsReadAsItStands) {
   };
   for (const auto& k : cases) {
     notices.choices.clear();
-    form->cells().setText(1, 2, std::string());
+    session->cells().setText(1, 2, std::string());
     focus(1, 2);
     QTest::keyClicks(cell(1, 2), QString::fromUtf8(k.typed));
     notices.choiceAnswers = {true};
@@ -177,7 +177,7 @@ TEST_F(HintTest, ANumberTypedButNotLeftIsReadAsItStands) {
     EXPECT_EQ(notices.choices.back().text.find(" 9"), std::string::npos);
     for (int r = 1; r <= 4; ++r) {
       for (int c = 1; c <= 4; ++c) {
-        const int shown = cellNumber(form->cells().text(r, c), 4);
+        const int shown = cellNumber(session->cells().text(r, c), 4);
         if (shown != 0 && !(r == 1 && c == 2)) {
           EXPECT_EQ(shown, session->board().solutionGrid[r][c]) << r << "," << c;
         }
@@ -256,7 +256,7 @@ class HintBoxTest : public GameFixture {
     const QString path = copyDeliveredDatabase();
     store = std::make_unique<store::LevelStore>(path);
     session = std::make_unique<Session>(boxes);
-    form = std::make_unique<ui::GameWindow>(session->board(), browser);
+    form = std::make_unique<ui::GameWindow>(browser);
     boxes.setOwner(form.get());
     designControl<QTimer>(*form, "TimerSD")->stop();
     flow = std::make_unique<GameFlow>(*session, *form, *store, random);
@@ -302,8 +302,8 @@ TEST_F(HintBoxTest, F2InACellHoldingANumberLeavesItAndEscClosesTheBox) {
   EXPECT_EQ(shownTitle, qtText(settings::kApplicationTitle));
   EXPECT_EQ(shownText, QStringLiteral("第 1 行第 4 列可以填 2。\r\n摒除法：第 1 行只有这一格能填 2。"));
   EXPECT_EQ(buttonTexts, (QStringList{QStringLiteral("填入"), QStringLiteral("关闭")}));
-  EXPECT_EQ(form->cells().text(1, 2), "4");
-  EXPECT_EQ(form->cells().text(1, 4), "");
+  EXPECT_EQ(session->cells().text(1, 2), "4");
+  EXPECT_EQ(session->cells().text(1, 4), "");
   EXPECT_EQ(form->focusWidget(), form->cell(104));
 }
 
@@ -315,7 +315,7 @@ TEST_F(HintBoxTest, ReturnAnswersTheBoxOnItsReleaseSoThatTheReleaseNeverReachesA
     QTest::keyRelease(&box, Qt::Key_Return);
   });
   EXPECT_TRUE(openAfterPress);
-  EXPECT_EQ(form->cells().text(1, 4), "2");  // 填入 is the default button
+  EXPECT_EQ(session->cells().text(1, 4), "2");  // 填入 is the default button
   // Esc too, on the box of a solved board, which has 关闭 alone.
   solveOpenLevel();
   openAfterPress = false;
@@ -333,9 +333,9 @@ TEST_F(HintBoxTest, ReturnAnswersTheBoxOnItsReleaseSoThatTheReleaseNeverReachesA
 TEST_F(HintBoxTest, FillAndCloseAreTheBoxsButtons) {
   form->cell(302)->setFocus(Qt::OtherFocusReason);
   askInCell(3, 2, [](QMessageBox& box) { clickButton(box, QStringLiteral("关闭")); });
-  EXPECT_EQ(form->cells().text(1, 4), "");
+  EXPECT_EQ(session->cells().text(1, 4), "");
   askInCell(1, 4, [](QMessageBox& box) { clickButton(box, QStringLiteral("填入")); });
-  EXPECT_EQ(form->cells().text(1, 4), "2");
+  EXPECT_EQ(session->cells().text(1, 4), "2");
   EXPECT_EQ(session->board().boardGrid[1][4], 2);
 }
 
