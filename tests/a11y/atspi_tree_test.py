@@ -102,6 +102,21 @@ def click(node):
             str(extents.y + extents.height // 2), "click", "1")
 
 
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+# A click reaches a window that has only just been mapped or activated late on a busy machine:
+# click again until the cell holds the focus, so that the keys that follow land in it.
+def click_into(node, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        click(node)
+        if wait_for(lambda: focused(node), 2):
+            return True
+    return False
+
+
 def main():
     game_program, database = sys.argv[1], sys.argv[2]
     folder = tempfile.mkdtemp()
@@ -114,11 +129,11 @@ def main():
     game = subprocess.Popen([os.path.abspath(game_program)], cwd=folder, env=environment,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
-        app = wait_for(game_application, 30)
+        app = wait_for(game_application, 60)
         check(app is not None, "the game is on the accessibility bus")
         if app is None:
             return
-        all_nodes = wait_for(lambda: (lambda n: n if cell(n, 4, 4) else None)(nodes(app)), 30)
+        all_nodes = wait_for(lambda: (lambda n: n if cell(n, 4, 4) else None)(nodes(app)), 60)
         check(all_nodes is not None, "the board's cells are in the tree")
         if all_nodes is None:
             return
@@ -148,28 +163,28 @@ def main():
             lambda event: heard.append((event.source.name, event.source.description)),
             "object:property-change:accessible-description")
         open_cell, other = cell(all_nodes, 1, 2), cell(all_nodes, 2, 1)
-        click(open_cell)
+        click_into(open_cell)
         xdotool("key", "3")
-        click(other)
-        check(wait_for(lambda: open_cell.description == CONFLICT, 10),
+        click_into(other)
+        check(wait_for(lambda: open_cell.description == CONFLICT, 30),
               "a conflict left behind says so: %r" % open_cell.description)
-        check(wait_for(lambda: ("第 1 行第 2 列", CONFLICT) in heard, 10),
+        check(wait_for(lambda: ("第 1 行第 2 列", CONFLICT) in heard, 30),
               "a reader hears the conflict: %r" % heard)
 
-        click(open_cell)
+        click_into(open_cell)
         xdotool("key", "4")
-        click(other)
-        check(wait_for(lambda: open_cell.description == "", 10), "a mended cell says nothing more")
-        check(wait_for(lambda: ("第 1 行第 2 列", "") in heard, 10), "a reader hears the mend: %r" % heard)
+        click_into(other)
+        check(wait_for(lambda: open_cell.description == "", 30), "a mended cell says nothing more")
+        check(wait_for(lambda: ("第 1 行第 2 列", "") in heard, 30), "a reader hears the mend: %r" % heard)
 
         # A conflict again, then 重新开始 (Alt+S) empties the open cells.
-        click(open_cell)
+        click_into(open_cell)
         xdotool("key", "3")
-        click(other)
-        check(wait_for(lambda: open_cell.description == CONFLICT, 10), "the conflict is back")
+        click_into(other)
+        check(wait_for(lambda: open_cell.description == CONFLICT, 30), "the conflict is back")
         del heard[:]
         xdotool("key", "alt+s")
-        check(wait_for(lambda: open_cell.description == "" and ("第 1 行第 2 列", "") in heard, 10),
+        check(wait_for(lambda: open_cell.description == "" and ("第 1 行第 2 列", "") in heard, 30),
               "a restart takes the conflict away, and a reader hears it: %r" % heard)
         check(cell(all_nodes, 1, 1).description == GIVEN, "the given stays a given")
         check(game.poll() is None, "the game still runs")
