@@ -7,12 +7,13 @@
 
 namespace qubrix {
 
-GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
+GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, std::int64_t budget) {
   GradeResult result;
-  SolverEffort effort;
-  result.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
-  result.guesses = effort.guesses;
-  if (result.solutions != 1) return result;
+  const CountOutcome count = countWithin(givens, rowCount, diagonal, {.limit = 2, .budget = budget});
+  result.solutions = count.solutions;
+  result.decided = count.decided;
+  result.guesses = count.effort.guesses;
+  if (!result.decided || result.solutions != 1) return result;
 
   grading::CandidateGrid grid(grading::layoutOf(rowCount, diagonal), givens);
   while (grid.emptyCount() > 0) {
@@ -35,7 +36,7 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal) {
 std::int64_t rankOf(const GradeResult& grade) { return grade.score + (grade.needsGuessing ? kGuessingRank : 0); }
 
 int difficultyOf(const GradeResult& grade) {
-  if (grade.solutions != 1) return 0;
+  if (!grade.decided || grade.solutions != 1) return 0;
   if (grade.needsGuessing) return 9;
   return grade.hardest ? grading::infoOf(*grade.hardest).difficulty : 1;
 }

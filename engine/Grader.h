@@ -10,12 +10,14 @@
 #include <optional>
 
 #include "engine/Board.h"
+#include "engine/Solver.h"
 #include "engine/Techniques.h"
 
 namespace qubrix {
 
 struct GradeResult {
   int solutions = 0;               // the exact solver's count, stopped at 2; only 1 is graded
+  bool decided = true;             // false: the exact solver's budget ran out before it knew
   bool needsGuessing = false;      // the techniques stalled
   std::int64_t guesses = 0;        // the exact solver's guesses while counting
   std::optional<grading::Technique> hardest;  // nothing for a board with no empty cell
@@ -24,7 +26,8 @@ struct GradeResult {
   Grid solved{};  // what the techniques placed, givens included
 };
 
-GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal);
+// The exact solver may make budget guesses (see countWithin) before the board is left undecided.
+GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, std::int64_t budget = kNoBudget);
 
 // A grade as one number for ordering levels: the score, and above every board the techniques
 // finish, the boards that need guessing.
@@ -32,7 +35,8 @@ inline constexpr std::int64_t kGuessingRank = 1'000'000;
 std::int64_t rankOf(const GradeResult& grade);
 
 // The grade on the game's nine difficulty levels: the hardest technique's level, 9 when the
-// techniques stall, 1 for a board with no empty cell; 0 for a board without one solution.
+// techniques stall, 1 for a board with no empty cell; 0 for a board without one solution or
+// left undecided.
 int difficultyOf(const GradeResult& grade);
 
 }  // namespace qubrix

@@ -1,17 +1,21 @@
 // The exact solver: one board of cells per number, singles found by bit operations over whole
 // boards, locked candidates by bit operations or small tables, and a depth-first search that
-// branches on the open cell with the fewest candidates, the first such cell when several tie,
-// trying its numbers from the lowest.
+// branches on a cell with two candidates, the one with the most open peers, trying its numbers
+// from the lowest; a search that makes more guesses than its run allows starts again with
+// shuffled choices and twice the allowance, until the count is known or the budget is spent.
 // Words: a number's board holds the cells that may still take it, its own placed cells among
-// them; a cell is fixed once its number is placed and its peers have lost that number; the
-// reduction is what singles and locked candidates leave of the candidates, whatever order
-// they are found in, and the search guesses only on a reduced state.
+// them; a cell is fixed once its number is placed and its peers have lost that number; an open
+// peer is a peer not yet fixed; the reduction is what singles and locked candidates leave of the
+// candidates, whatever order they are found in, and the search guesses only on a reduced state;
+// a run is one search from the givens.
 #include "engine/Solver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/SolverLayout.h"
 
@@ -92,8 +96,18 @@ class Search {
     return stacks;
   }();
 
-  Search(const SolverMasks<N>& masks, int limit, Grid* firstSolution, SolverEffort& effort)
-      : masks_(masks), limit_(limit), firstSolution_(firstSolution), effort_(effort) {}
+  Search(const SolverMasks<N>& masks, const CountRequest& request, SolverEffort& effort)
+      : masks_(masks), limit_(request.limit), firstSolution_(request.firstSolution), order_(request.order),
+        effort_(effort) {}
+
+  // The next run: its allowance of guesses, and whether its choices are shuffled (seeded by the
+  // run's number, so that a count is the same every time).
+  void beginRun(std::int64_t allowance, int run) {
+    allowance_ = allowance;
+    exhausted_ = false;
+    shuffled_ = run > 0;
+    random_ = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(run + 1);
+  }
 
   // Places the number v in cell: the cell leaves every other number's board and the cell's
   // peers leave v's. False when the cell can no longer take v.
@@ -376,31 +390,36 @@ class Search {
       recordSolution(s);
       return;
     }
-    const int cell = fewestCandidates(s);
+    const int cell = order_ == SearchOrder::fixed ? firstFewestCandidates(s) : likeliestCell(s);
     ++effort_.branchings;
     const std::size_t w = static_cast<std::size_t>(wordOf<N>(cell));
     const Word bit = bitOf<N>(cell);
-    int v = 0;
-    while (v < N && found_ < limit_) {
-      if ((s.candidates[static_cast<std::size_t>(v)][w] & bit) == 0) {
-        ++v;
-        continue;
+    std::array<int, N> numbers;
+    int count = 0;
+    for (int v = 0; v < N; ++v) {
+      if ((s.candidates[static_cast<std::size_t>(v)][w] & bit) != 0) numbers[static_cast<std::size_t>(count++)] = v;
+    }
+    if (shuffled_) std::rotate(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(nextRandom() % static_cast<unsigned>(count)), numbers.begin() + count);
+    for (int i = 0; i < count; ++i) {
+      if (found() >= limit_ || exhausted_) return;
+      if (allowance_-- == 0) {
+        exhausted_ = true;
+        return;
       }
-      int next = v + 1;
-      while (next < N && (s.candidates[static_cast<std::size_t>(next)][w] & bit) == 0) ++next;
       ++effort_.guesses;
-      if (next == N) {
+      const int v = numbers[static_cast<std::size_t>(i)];
+      if (i == count - 1) {
         // The last candidate may use this state: nothing needs it afterwards.
         if (place(s, v, cell)) run(s);
         return;
       }
       State branch = s;
       if (place(branch, v, cell)) run(branch);
-      v = next;
     }
   }
 
-  int found() const { return found_; }
+  int found() const { return static_cast<int>(solutions_.size()); }
+  bool exhausted() const { return exhausted_; }
 
  private:
   int countOf(const State& s, int cell) const {
@@ -412,9 +431,13 @@ class Search {
     return count;
   }
 
-  // On a reduced state every open cell has two numbers or more: the first cell with two,
-  // found by bit operations, is the usual answer.
-  int fewestCandidates(const State& s) const {
+  bool isOpen(const State& s, int cell) const {
+    return (s.fixed[static_cast<std::size_t>(wordOf<N>(cell))] & bitOf<N>(cell)) == 0;
+  }
+
+  // The open cells of each word with exactly two numbers left.
+  Cells<N> pairCells(const State& s) const {
+    Cells<N> pairs;
     #pragma GCC unroll 16
     for (std::size_t w = 0; w < kWords; ++w) {
       Word once = 0;
@@ -426,13 +449,65 @@ class Search {
         twice |= once & board[w];
         once |= board[w];
       }
-      const Word pairs = twice & ~thrice & ~s.fixed[w] & Shape::kWordCells;
-      if (pairs != 0) return static_cast<int>(w) * Shape::kWordBits + std::countr_zero(pairs);
+      pairs[w] = twice & ~thrice & ~s.fixed[w] & Shape::kWordCells;
+    }
+    return pairs;
+  }
+
+  int openPeers(const State& s, int cell) const {
+    const Cells<N>& peers = masks_.peers[static_cast<std::size_t>(cell)];
+    int open = 0;
+    #pragma GCC unroll 16
+    for (std::size_t k = 0; k < kWords; ++k) open += std::popcount(peers[k] & ~s.fixed[k]);
+    return open;
+  }
+
+  // On a reduced state every open cell has two numbers or more. A cell with two whose peers
+  // are most open decides most when it is guessed; a shuffled run breaks ties at random.
+  int likeliestCell(const State& s) {
+    const Cells<N> pairs = pairCells(s);
+    int best = -1;
+    unsigned bestScore = 0;
+    #pragma GCC unroll 16
+    for (std::size_t w = 0; w < kWords; ++w) {
+      for (Word m = pairs[w]; m != 0; m &= m - 1) {
+        const int cell = static_cast<int>(w) * Shape::kWordBits + std::countr_zero(m);
+        const unsigned score = scoreOf(s, cell, 2);
+        if (score > bestScore) {
+          best = cell;
+          bestScore = score;
+        }
+      }
+    }
+    if (best >= 0) return best;
+    for (int c = 0; c < N * N; ++c) {
+      if (!isOpen(s, c)) continue;
+      const unsigned score = scoreOf(s, c, countOf(s, c));
+      if (score > bestScore) {
+        best = c;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+  // Fewer candidates first, then more open peers, then (shuffled) a random draw; never 0.
+  unsigned scoreOf(const State& s, int cell, int candidates) {
+    const unsigned ranked = static_cast<unsigned>((N + 1 - candidates) * 4 * N * N + openPeers(s, cell)) + 1;
+    return shuffled_ ? ranked * 16 + static_cast<unsigned>(nextRandom() & 15) : ranked;
+  }
+
+  // The first cell with two numbers, or else the first with the fewest.
+  int firstFewestCandidates(const State& s) const {
+    const Cells<N> pairs = pairCells(s);
+    #pragma GCC unroll 16
+    for (std::size_t w = 0; w < kWords; ++w) {
+      if (pairs[w] != 0) return static_cast<int>(w) * Shape::kWordBits + std::countr_zero(pairs[w]);
     }
     int best = -1;
     int bestCount = N + 1;
     for (int c = 0; c < N * N; ++c) {
-      if ((s.fixed[static_cast<std::size_t>(wordOf<N>(c))] & bitOf<N>(c)) != 0) continue;
+      if (!isOpen(s, c)) continue;
       const int count = countOf(s, c);
       if (count < bestCount) {
         best = c;
@@ -442,9 +517,13 @@ class Search {
     return best;
   }
 
+  // A run after a restart may find a solution an earlier run found: it counts once.
   void recordSolution(const State& s) {
-    ++found_;
-    if (found_ != 1 || firstSolution_ == nullptr) return;
+    for (const auto& known : solutions_) {
+      if (known == s.candidates) return;
+    }
+    solutions_.push_back(s.candidates);
+    if (solutions_.size() != 1 || firstSolution_ == nullptr) return;
     *firstSolution_ = Grid{};
     for (int c = 0; c < N * N; ++c) {
       const std::size_t w = static_cast<std::size_t>(wordOf<N>(c));
@@ -455,11 +534,23 @@ class Search {
     }
   }
 
+  std::uint64_t nextRandom() {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    return random_;
+  }
+
   const SolverMasks<N>& masks_;
   int limit_;
   Grid* firstSolution_;
+  SearchOrder order_;
   SolverEffort& effort_;
-  int found_ = 0;
+  std::vector<std::array<Cells<N>, N>> solutions_;
+  std::int64_t allowance_ = 0;
+  bool exhausted_ = false;
+  bool shuffled_ = false;
+  std::uint64_t random_ = 0;
 };
 
 // The masks of a size, without and with the diagonal rule, built on first use.
@@ -474,46 +565,61 @@ const SolverMasks<N>& masksFor(bool diagonal) {
   return diagonal ? masksOf<N, true>() : masksOf<N, false>();
 }
 
+// The guesses of a first run: more than any board of the public sets needs with this order.
+constexpr std::int64_t kFirstRunGuesses = 1 << 14;
+
 template <int N>
-int countOfSize(const Grid& givens, bool diagonal, int limit, Grid* firstSolution, SolverEffort& effort) {
+CountOutcome countOfSize(const Grid& givens, bool diagonal, const CountRequest& request) {
+  CountOutcome outcome;
   State<N> start;
   for (auto& board : start.candidates) board.fill(BoardShape<N>::kWordCells);
   start.fixed.fill(0);
   start.unseenByHidden = (1u << N) - 1;
   start.unseenByLocks = (1u << N) - 1;
-  Search<N> search(masksFor<N>(diagonal), limit, firstSolution, effort);
+  Search<N> search(masksFor<N>(diagonal), request, outcome.effort);
   for (int r = 1; r <= N; ++r) {
     for (int c = 1; c <= N; ++c) {
       const int v = givens[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       if (v == 0) continue;
-      if (v < 1 || v > N) return 0;
-      if (!search.place(start, v - 1, (r - 1) * N + (c - 1))) return 0;
+      if (v < 1 || v > N) return outcome;
+      if (!search.place(start, v - 1, (r - 1) * N + (c - 1))) return outcome;
     }
   }
-  search.run(start);
-  return search.found();
+  const bool restarts = request.order == SearchOrder::quickest;
+  std::int64_t allowance = restarts ? kFirstRunGuesses : request.budget;
+  for (int run = 0;; ++run) {
+    const std::int64_t left = request.budget - outcome.effort.guesses;
+    State<N> state = start;
+    search.beginRun(std::min(allowance, left), run);
+    search.run(state);
+    outcome.solutions = search.found();
+    if (!search.exhausted() || outcome.solutions >= request.limit) return outcome;
+    if (!restarts || allowance >= left) break;
+    allowance = allowance > kNoBudget / 2 ? kNoBudget : allowance * 2;
+    ++outcome.effort.restarts;
+  }
+  outcome.decided = false;
+  return outcome;
 }
 
 }  // namespace
 
-int countSolutionsMeasured(const Grid& givens, int rowCount, bool diagonal, int limit, Grid* firstSolution,
-                           SolverEffort& effort) {
-  if (limit < 1) return 0;
+CountOutcome countWithin(const Grid& givens, int rowCount, bool diagonal, const CountRequest& request) {
+  if (request.limit < 1) return {};
   switch (rowCount) {
-    case 4: return countOfSize<4>(givens, diagonal, limit, firstSolution, effort);
-    case 6: return countOfSize<6>(givens, diagonal, limit, firstSolution, effort);
-    case 8: return countOfSize<8>(givens, diagonal, limit, firstSolution, effort);
-    case 9: return countOfSize<9>(givens, diagonal, limit, firstSolution, effort);
-    case 12: return countOfSize<12>(givens, diagonal, limit, firstSolution, effort);
-    case 15: return countOfSize<15>(givens, diagonal, limit, firstSolution, effort);
-    case 16: return countOfSize<16>(givens, diagonal, limit, firstSolution, effort);
-    default: return 0;
+    case 4: return countOfSize<4>(givens, diagonal, request);
+    case 6: return countOfSize<6>(givens, diagonal, request);
+    case 8: return countOfSize<8>(givens, diagonal, request);
+    case 9: return countOfSize<9>(givens, diagonal, request);
+    case 12: return countOfSize<12>(givens, diagonal, request);
+    case 15: return countOfSize<15>(givens, diagonal, request);
+    case 16: return countOfSize<16>(givens, diagonal, request);
+    default: return {};
   }
 }
 
 int countSolutions(const Grid& givens, int rowCount, bool diagonal, int limit, Grid* firstSolution) {
-  SolverEffort effort;
-  return countSolutionsMeasured(givens, rowCount, diagonal, limit, firstSolution, effort);
+  return countWithin(givens, rowCount, diagonal, {.limit = limit, .firstSolution = firstSolution}).solutions;
 }
 
 }  // namespace qubrix

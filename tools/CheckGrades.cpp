@@ -15,7 +15,7 @@ bool sameBand(const store::LevelRecord& a, const store::LevelRecord& b) {
 
 }  // namespace
 
-GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels) {
+GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels, std::int64_t budget) {
   GradedLevels graded;
   // The last uniquely solvable level and its rank; an unread or unsound level ends the band.
   const store::LevelRecord* previous = nullptr;
@@ -27,16 +27,17 @@ GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels) 
       continue;
     }
     const store::LevelRecord& record = *level.record;
-    const GradeResult grade = gradeBoard(record.puzzle, record.rowCount, record.diagonal);
+    const GradeResult grade = gradeBoard(record.puzzle, record.rowCount, record.diagonal, budget);
     graded.levelLines.push_back(level.line + "\t" + gradeText(grade));
     const std::int64_t rank = rankOf(grade);
-    if (grade.solutions == 1 && previous != nullptr && sameBand(*previous, record) &&
+    const bool unique = grade.decided && grade.solutions == 1;
+    if (unique && previous != nullptr && sameBand(*previous, record) &&
         static_cast<double>(rank) < static_cast<double>(previousRank) * (1.0 - kOrderMargin)) {
       graded.warningLines.push_back("warning " + std::to_string(record.levelNumber) + ": grade " + gradeText(grade) +
                                     " falls below level " + std::to_string(previous->levelNumber) +
                                     "'s by more than a tenth in its band");
     }
-    previous = grade.solutions == 1 ? &record : nullptr;
+    previous = unique ? &record : nullptr;
     previousRank = rank;
   }
   return graded;

@@ -5,6 +5,7 @@
 // grade's rank is the grader's rankOf, by which the level maker orders its levels.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,6 @@ struct GradedLevels {
 
 // Grades each checked level by its givens, with the rule it is played with; warnings do not
 // change check's exit code.
-GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels);
+GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels, std::int64_t budget);
 
 }  // namespace qubrix::tools

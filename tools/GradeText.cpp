@@ -4,6 +4,7 @@
 namespace qubrix::tools {
 
 std::string gradeText(const GradeResult& grade) {
+  if (!grade.decided) return "undecided";
   if (grade.solutions != 1) return "count " + std::to_string(grade.solutions);
   if (grade.needsGuessing) return "guessing " + std::to_string(grade.guesses);
   if (!grade.hardest) return "0 none";

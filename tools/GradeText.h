@@ -7,7 +7,7 @@
 
 namespace qubrix::tools {
 
-// "SCORE TECHNIQUE", "guessing G" or "count C", as grade prints it.
+// "SCORE TECHNIQUE", "guessing G", "count C" or "undecided", as grade prints it.
 std::string gradeText(const GradeResult& grade);
 
 // One line per technique, easiest first: its weight and name, indented for the usage text.

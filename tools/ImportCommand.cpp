@@ -1,8 +1,9 @@
-// qubrix-levels import --size N [--diagonal] [--difficulty D] FILE DB: the puzzles of a file as
+// qubrix-levels import --size N [--diagonal] [--difficulty D] [--budget G] FILE DB: the puzzles of a file as
 // new levels after the highest stored one. Every puzzle must have exactly one solution, which
 // the exact solver supplies; its difficulty is D or its grade on the nine levels. The file is
 // read whole before the database is opened: a line that is no puzzle of the file's format
-// stops everything (exit 2, the database untouched). A puzzle without one solution is refused
+// stops everything (exit 2, the database untouched). A puzzle without one solution, or one the
+// exact solver gave up on within its budget, is refused
 // and the others imported (exit 1); a level already stored is skipped. The levels go in as one
 // transaction, so a database that cannot take them all keeps none (exit 1).
 #include <fstream>
@@ -37,14 +38,20 @@ QString difficultyText(int level) { return QString::fromUtf8(kDifficultyTexts[st
 
 struct Refusal {
   int lineNumber;
-  int solutions;
+  CountOutcome count;
 };
+
+std::string refusalReason(const CountOutcome& count) {
+  if (!count.decided) return "undecided: the exact solver gave up after " + std::to_string(count.effort.guesses) + " guesses";
+  return count.solutions == 0 ? "no solution" : "more than one solution";
+}
 
 }  // namespace
 
 int runImport(const Args& args) {
   ToolOptions options;
-  if (const auto error = parseToolOptions(args, {kDifficultyOption}, options)) return refuse(*error);
+  if (const auto error = parseToolOptions(args, {kDifficultyOption, kBudgetOption}, options)) return refuse(*error);
+  if (const auto error = readBudget(options)) return refuse(*error);
   if (options.positionals.size() != 2) return refuse("import takes a puzzle FILE and a level database DB");
   int fixedDifficulty = 0;
   if (const auto given = options.values.find(kDifficultyOption); given != options.values.end()) {
@@ -63,13 +70,14 @@ int runImport(const Args& args) {
   std::vector<Refusal> refusals;
   for (const FilePuzzle& puzzle : file.puzzles) {
     Grid solution{};
-    const int solutions = countSolutions(puzzle.givens, options.size, options.diagonal, 2, &solution);
-    if (solutions != 1) {
-      refusals.push_back({puzzle.lineNumber, solutions});
+    const CountOutcome count = countWithin(puzzle.givens, options.size, options.diagonal,
+                                           {.limit = 2, .firstSolution = &solution, .budget = options.budget});
+    if (!count.decided || count.solutions != 1) {
+      refusals.push_back({puzzle.lineNumber, count});
       continue;
     }
     const int difficulty =
-        fixedDifficulty != 0 ? fixedDifficulty : difficultyOf(gradeBoard(puzzle.givens, options.size, options.diagonal));
+        fixedDifficulty != 0 ? fixedDifficulty : difficultyOf(gradeBoard(puzzle.givens, options.size, options.diagonal));  // the count above decided
     levels.push_back({puzzle.lineNumber, static_cast<std::int16_t>(options.size), options.diagonal,
                       difficultyText(difficulty), QString::fromStdString(writeBoardText(solution, options.size)),
                       QString::fromStdString(writeBoardText(puzzle.givens, options.size))});
@@ -83,7 +91,7 @@ int runImport(const Args& args) {
   }
   for (const Refusal& refusal : refusals) {
     std::cerr << "qubrix-levels import: " << filePath << ":" << refusal.lineNumber << ": refused, "
-              << (refusal.solutions == 0 ? "no solution" : "more than one solution") << "\n";
+              << refusalReason(refusal.count) << "\n";
   }
   for (const auto& duplicate : outcome.duplicates) {
     std::cerr << "qubrix-levels import: " << filePath << ":" << duplicate.lineNumber << ": skipped, the same as level "

@@ -31,11 +31,12 @@ std::string_view nextLine(std::string_view text, std::size_t& start) {
   return line;
 }
 
-int answerBoardLines(int rowCount, const std::function<void(const Grid& givens, std::string& answers)>& answer) {
+int answerBoardLines(int rowCount, const BoardAnswer& answer) {
   const std::string input = readAllInput(stdin);
   std::string answers;
   answers.reserve(input.size() / 64 + 16);
   bool anyUnreadable = false;
+  bool anyUndecided = false;
   std::size_t start = 0;
   for (int lineNumber = 1; start < input.size(); ++lineNumber) {
     const std::string_view line = nextLine(input, start);
@@ -47,24 +48,25 @@ int answerBoardLines(int rowCount, const std::function<void(const Grid& givens, 
              (line.empty() ? std::string("the line is empty") : unreadableBoardText(rowCount)));
       continue;
     }
-    answer(givens, answers);
+    anyUndecided |= !answer(givens, answers);
     answers += '\n';
   }
   std::fwrite(answers.data(), 1, answers.size(), stdout);
   std::fflush(stdout);
-  return anyUnreadable ? kExitUnusable : 0;
+  return anyUnreadable ? kExitUnusable : anyUndecided ? 1 : 0;
 }
 
 int runBoardLineCommand(const Args& args, std::string_view command,
-                        const std::function<void(const ToolOptions& options, const Grid& givens, std::string& answers)>& answer) {
+                        const std::function<bool(const ToolOptions& options, const Grid& givens, std::string& answers)>& answer) {
   ToolOptions options;
-  if (const auto error = parseToolOptions(args, {}, options)) return refuse(*error);
+  if (const auto error = parseToolOptions(args, {kBudgetOption}, options)) return refuse(*error);
+  if (const auto error = readBudget(options)) return refuse(*error);
   if (!options.positionals.empty()) {
     return refuse(std::string(command) + " reads board texts from standard input and takes no argument \"" +
                   options.positionals.front() + "\"");
   }
   return answerBoardLines(options.size,
-                          [&](const Grid& givens, std::string& answers) { answer(options, givens, answers); });
+                          [&](const Grid& givens, std::string& answers) { return answer(options, givens, answers); });
 }
 
 }  // namespace qubrix::tools

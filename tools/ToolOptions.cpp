@@ -6,10 +6,12 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <cctype>
 
 #include "engine/Board.h"
+#include "engine/Solver.h"
 
 namespace qubrix::tools {
 namespace {
@@ -58,32 +60,49 @@ std::string parseError(const QCommandLineParser& parser, const Args& args) {
 }  // namespace
 
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
-                                            ToolOptions& out) {
+                                            ToolOptions& out, SizeOption sizeOption) {
   QCommandLineParser parser;
   // "-x" is one unknown option, not the letter options x bundled.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption size(optionName(kSizeOption), {}, QStringLiteral("N"));
   const QCommandLineOption diagonal(QStringLiteral("diagonal"));
-  parser.addOption(size);
-  parser.addOption(diagonal);
+  if (sizeOption == SizeOption::required) {
+    parser.addOption(size);
+    parser.addOption(diagonal);
+  }
   for (const auto option : valueOptions) parser.addOption(QCommandLineOption(optionName(option), {}, QStringLiteral("VALUE")));
 
   QStringList arguments{QStringLiteral("qubrix-levels")};
   for (const auto& arg : args) arguments.push_back(fromBytes(arg));
   if (!parser.parse(arguments)) return parseError(parser, args);
 
-  out.diagonal = parser.isSet(diagonal);
+  out.diagonal = sizeOption == SizeOption::required && parser.isSet(diagonal);
   for (const auto option : valueOptions) {
     const QString name = optionName(option);
     if (parser.isSet(name)) out.values[std::string{option}] = toBytes(parser.value(name));
   }
   for (const auto& positional : parser.positionalArguments()) out.positionals.push_back(toBytes(positional));
 
+  if (sizeOption == SizeOption::none) return std::nullopt;
   if (!parser.isSet(size)) return "--size N is required (N one of " + std::string{kSizeList} + ")";
   const std::string sizeText = toBytes(parser.value(size));
   const auto boardRows = boardSize(sizeText);
   if (!boardRows) return "--size must be one of " + std::string{kSizeList} + ", not \"" + sizeText + "\"";
   out.size = *boardRows;
+  return std::nullopt;
+}
+
+std::optional<std::string> readBudget(ToolOptions& out) {
+  out.budget = kToolBudget;
+  const auto given = out.values.find(kBudgetOption);
+  if (given == out.values.end()) return std::nullopt;
+  const std::string& text = given->second;
+  std::int64_t budget = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), budget);
+  if (text.empty() || text[0] == '+' || error != std::errc{} || end != text.data() + text.size() || budget < 1) {
+    return "--budget must be a whole number of guesses from 1, not \"" + text + "\"";
+  }
+  out.budget = budget;
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // positionals, kept in order. A refusal is the one-line error on standard error with exit 2.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -17,18 +18,30 @@ namespace qubrix::tools {
 
 inline constexpr int kExitUnusable = 2;
 
+// --budget G: the guesses the exact solver may make on one board before it is left undecided.
+inline constexpr std::string_view kBudgetOption = "--budget";
+
 struct ToolOptions {
   int size = 0;           // one of the seven board sizes once parsing succeeds
   bool diagonal = false;  // --diagonal
   std::map<std::string, std::string, std::less<>> values;  // the command's own options ("--seed") and values
   std::vector<std::string> positionals;
+  std::int64_t budget = 0;  // --budget's value, or the tool's budget; read by readBudget
 };
+
+// Whether a command takes --size N.
+enum class SizeOption { required, none };
 
 // Reads --size N (required, one of the seven sizes), --diagonal and each option named in
 // valueOptions, which takes the argument after it ("--seed 5" or "--seed=5"). The error of the
 // first unusable argument is returned, ready for refuse(); nothing when all is well.
+// A command without a size (SizeOption::none) refuses --size as an unknown option.
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
-                                            ToolOptions& out);
+                                            ToolOptions& out, SizeOption sizeOption = SizeOption::required);
+
+// Sets out.budget from --budget (a whole number from 1), or to the tool's budget when it is not
+// given; the error when its value is unusable.
+std::optional<std::string> readBudget(ToolOptions& out);
 
 // Prints "qubrix-levels: " and the message on one line of standard error; returns exit code 2.
 int refuse(std::string_view message);

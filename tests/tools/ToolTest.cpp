@@ -332,11 +332,11 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
   } commands[] = {
       {"validate", {"--size", "--diagonal"}},
       {"generate", {"--size", "--diagonal", "--initial", "--seed"}},
-      {"count", {"--size", "--diagonal"}},
-      {"grade", {"--size", "--diagonal"}},
-      {"check", {}},
+      {"count", {"--size", "--diagonal", "--budget"}},
+      {"grade", {"--size", "--diagonal", "--budget"}},
+      {"check", {"--budget"}},
       {"build-db", {}},
-      {"import", {"--size", "--diagonal", "--difficulty"}},
+      {"import", {"--size", "--diagonal", "--difficulty", "--budget"}},
       {"export", {"--size", "--format"}},
   };
   const std::string help = runTool({"--help"}).out;
@@ -348,7 +348,7 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       const ToolRun run = runTool({c.command, option, "4"});
       EXPECT_EQ(run.err.find("unknown"), std::string::npos) << option << ": " << run.err;
     }
-    // check and build-db take every argument as a path, so only the others can name one unknown.
+    // build-db takes every argument as a path, so only the others can name one unknown.
     if (!c.options.empty()) {
       EXPECT_NE(runTool({c.command, "--no-such-option"}).err.find("unknown option"), std::string::npos);
     }

@@ -13,9 +13,9 @@ Grade gradeLevel(const Grid& givens, int rowCount, bool diagonal) {
       if (givens[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 0) ++grade.emptyCells;
     }
   }
-  SolverEffort effort;
-  grade.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
-  grade.branchings = effort.branchings;
+  const CountOutcome count = countWithin(givens, rowCount, diagonal, {.limit = 2});
+  grade.solutions = count.solutions;
+  grade.branchings = count.effort.branchings;
   const GradeResult result = gradeBoard(givens, rowCount, diagonal);
   grade.techniqueScore = result.score;
   grade.needsGuessing = result.needsGuessing;
