@@ -565,9 +565,6 @@ const SolverMasks<N>& masksFor(bool diagonal) {
   return diagonal ? masksOf<N, true>() : masksOf<N, false>();
 }
 
-// The guesses of a first run: more than any board of the public sets needs with this order.
-constexpr std::int64_t kFirstRunGuesses = 1 << 14;
-
 template <int N>
 CountOutcome countOfSize(const Grid& givens, bool diagonal, const CountRequest& request) {
   CountOutcome outcome;
@@ -586,7 +583,7 @@ CountOutcome countOfSize(const Grid& givens, bool diagonal, const CountRequest& 
     }
   }
   const bool restarts = request.order == SearchOrder::quickest;
-  std::int64_t allowance = restarts ? kFirstRunGuesses : request.budget;
+  std::int64_t allowance = restarts ? std::max<std::int64_t>(request.firstRunGuesses, 1) : request.budget;
   for (int run = 0;; ++run) {
     const std::int64_t left = request.budget - outcome.effort.guesses;
     State<N> state = start;

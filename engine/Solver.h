@@ -50,6 +50,9 @@ struct CountRequest {
   Grid* firstSolution = nullptr;  // as for countSolutions
   std::int64_t budget = kNoBudget;
   SearchOrder order = SearchOrder::quickest;
+  // The quickest order's allowance of guesses for its first run, doubled at each restart: more
+  // than any board of the public sets needs.
+  std::int64_t firstRunGuesses = 1 << 14;
 };
 
 struct CountOutcome {
