@@ -63,4 +63,12 @@ struct CountOutcome {
 
 CountOutcome countWithin(const Grid& givens, int rowCount, bool diagonal, const CountRequest& request);
 
+// The search is built for three levels of x86-64 processors; countWithin takes the best one this
+// processor runs (only the baseline elsewhere). Every build gives the same outcomes.
+enum class SolverBuild { baseline, v2, v3 };  // v2: POPCNT and SSE4.2; v3: AVX2, BMI1/2 and FMA too
+bool processorRuns(SolverBuild build);
+SolverBuild chosenBuild();
+// countWithin in that build; an empty outcome when the processor does not run it.
+CountOutcome countWithBuild(SolverBuild build, const Grid& givens, int rowCount, bool diagonal, const CountRequest& request);
+
 }  // namespace qubrix
