@@ -110,7 +110,11 @@ void CandidateGrid::place(int cell, int v) {
   candidates_[at] = 0;
   values_[at] = static_cast<std::int8_t>(v);
   --emptyCount_;
+  Changes* const changes = changes_;
+  if (changes != nullptr) changes->placements.push_back({cell, v});
+  changes_ = nullptr;
   eliminateAll(layout_.peers[at], v);
+  changes_ = changes;
 }
 
 bool CandidateGrid::eliminate(int cell, int v) {
@@ -118,6 +122,7 @@ bool CandidateGrid::eliminate(int cell, int v) {
   if ((candidates_[at] & bitOf(v)) == 0) return false;
   candidates_[at] = static_cast<Mask>(candidates_[at] & ~bitOf(v));
   positions_[static_cast<std::size_t>(v)].reset(at);
+  if (changes_ != nullptr) changes_->eliminations.push_back({cell, v});
   return true;
 }
 
@@ -127,6 +132,7 @@ bool CandidateGrid::eliminateAll(const CellSet& cells, int v) {
   for (int cell = 0; cell < layout_.cellCount; ++cell) {
     if (hit.test(static_cast<std::size_t>(cell))) {
       candidates_[static_cast<std::size_t>(cell)] = static_cast<Mask>(candidates_[static_cast<std::size_t>(cell)] & ~bitOf(v));
+      if (changes_ != nullptr) changes_->eliminations.push_back({cell, v});
     }
   }
   positions_[static_cast<std::size_t>(v)] &= ~hit;

@@ -3,7 +3,8 @@
 // Words: a cell is r × size + c, from 0; a unit is a row, column, block or, under the rule, a
 // diagonal; a line is a row, column or diagonal; a family is all rows, all columns or all
 // blocks (the units of a family never overlap); a cell set is a bitset over the cells; a mask
-// has bit v-1 for the number v.
+// has bit v-1 for the number v; a step's changes are the numbers it placed and the candidates it
+// took away, in the order it made them.
 #pragma once
 
 #include <array>
@@ -50,6 +51,21 @@ const Layout& layoutOf(int rowCount, bool diagonal);
 
 inline Mask bitOf(int v) { return static_cast<Mask>(1u << (v - 1)); }
 
+// A number in a cell: one placed there, or one taken from its candidates.
+struct CellNumber {
+  int cell;
+  int number;
+  friend bool operator==(const CellNumber&, const CellNumber&) = default;
+};
+
+// What a step changed on the grid. The peers losing a placed number are the placement's own
+// consequence and are not listed.
+struct Changes {
+  int unit = -1;  // the unit a hidden single rests on, as the layout numbers units; -1 for none
+  std::vector<CellNumber> placements;
+  std::vector<CellNumber> eliminations;
+};
+
 // The candidates of a board being solved: a placed cell has none. positions[v] is the set of
 // cells where v is still a candidate.
 class CandidateGrid {
@@ -72,12 +88,20 @@ class CandidateGrid {
   // The solved cells as a grid, rows and columns from 1.
   Grid grid() const;
 
+  // While changes is set, every placement and elimination is written into it; nullptr stops.
+  void recordInto(Changes* changes) { changes_ = changes; }
+  // The unit the next placement rests on, for a technique that places by a unit.
+  void noteUnit(int unit) {
+    if (changes_ != nullptr) changes_->unit = unit;
+  }
+
  private:
   const Layout& layout_;
   std::array<Mask, kMaxCells> candidates_{};
   std::array<std::int8_t, kMaxCells> values_{};
   std::array<CellSet, kMaxSize + 1> positions_{};
   int emptyCount_ = 0;
+  Changes* changes_ = nullptr;
 };
 
 }  // namespace qubrix::grading

@@ -17,16 +17,11 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, std::int
 
   grading::CandidateGrid grid(grading::layoutOf(rowCount, diagonal), givens);
   while (grid.emptyCount() > 0) {
-    bool progressed = false;
-    for (const auto& info : grading::kTechniques) {
-      if (!grading::applyStep(info.technique, grid)) continue;
-      ++result.uses[static_cast<std::size_t>(info.technique)];
-      result.score += info.weight;
-      if (!result.hardest || *result.hardest < info.technique) result.hardest = info.technique;
-      progressed = true;
-      break;
-    }
-    if (!progressed) break;
+    const auto step = grading::nextStep(grid);
+    if (!step) break;
+    ++result.uses[static_cast<std::size_t>(step->technique)];
+    result.score += grading::infoOf(step->technique).weight;
+    if (!result.hardest || *result.hardest < step->technique) result.hardest = step->technique;
   }
   result.needsGuessing = grid.emptyCount() > 0;
   result.solved = grid.grid();

@@ -18,7 +18,8 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 bool hiddenSingle(CandidateGrid& g) {
   const Layout& layout = g.layout();
-  for (const auto& cells : layout.unitCells) {
+  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
+    const auto& cells = layout.unitCells[unit];
     Mask once = 0;
     Mask twice = 0;
     for (const int cell : cells) {
@@ -31,6 +32,7 @@ bool hiddenSingle(CandidateGrid& g) {
     const int v = lowestNumber(single);
     for (const int cell : cells) {
       if ((g.candidates(cell) & bitOf(v)) != 0) {
+        g.noteUnit(static_cast<int>(unit));
         g.place(cell, v);
         return true;
       }
@@ -309,6 +311,20 @@ bool applyStep(Technique technique, CandidateGrid& grid) {
     case Technique::Jellyfish: return fish(grid, 4);
   }
   return false;
+}
+
+std::optional<Step> nextStep(CandidateGrid& grid) {
+  Step step;
+  grid.recordInto(&step);
+  for (const auto& info : kTechniques) {
+    if (applyStep(info.technique, grid)) {
+      grid.recordInto(nullptr);
+      step.technique = info.technique;
+      return step;
+    }
+  }
+  grid.recordInto(nullptr);
+  return std::nullopt;
 }
 
 }  // namespace qubrix::grading

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/CandidateGrid.h"
@@ -63,5 +64,14 @@ constexpr const TechniqueInfo& infoOf(Technique t) { return kTechniques[static_c
 
 // One step of the technique; false when it finds nothing to do.
 bool applyStep(Technique technique, CandidateGrid& grid);
+
+// One step as the solve took it: the technique and what it changed.
+struct Step : Changes {
+  Technique technique{};
+};
+
+// The step of the easiest technique that makes progress, taken on the grid; nothing when every
+// technique stalls (the grid is then unchanged).
+std::optional<Step> nextStep(CandidateGrid& grid);
 
 }  // namespace qubrix::grading

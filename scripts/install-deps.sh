@@ -13,7 +13,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev libqqwing-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
-  desktop-file-utils appstream sqlite3 dpkg-dev
+  desktop-file-utils appstream sqlite3 dpkg-dev file lintian
 )
 packages=("${game_packages[@]}")
 case "${1:-}" in
@@ -30,6 +30,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   # No questions, whatever the terminal: the front end is told through sudo's environment too.
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  # Another install running at the same time holds dpkg's lock: wait for it, up to ten minutes.
+  apt_get=($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+  "${apt_get[@]}" update -q
+  "${apt_get[@]}" install -y -q "${missing[@]}"
 fi

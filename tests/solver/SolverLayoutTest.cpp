@@ -93,7 +93,8 @@ TEST(SolverLayout, GeometryBlocksAreTheWordsStacks) {
 
 // Solutions of every size and rule with cells blanked, a third of them with a number changed;
 // as many blanks as backtracking can still count quickly. Every size and rule sees 0 and 1,
-// and some see 2.
+// and some see 2: thirty boards each up to 9 rows, where 2 turns up, and twelve above, where
+// the backtracking is slow; 312 boards in all.
 TEST(SolverLayout, AgreesWithBacktrackingOnEverySize) {
   std::mt19937 random(20261218);
   int twos = 0;
@@ -102,7 +103,8 @@ TEST(SolverLayout, AgreesWithBacktrackingOnEverySize) {
     for (bool diagonal : {false, true}) {
       SCOPED_TRACE(std::to_string(n) + (diagonal ? " diagonal" : ""));
       int seen[3] = {0, 0, 0};
-      for (int round = 0; round < 30; ++round) {
+      const int rounds = n <= 9 ? 30 : 12;
+      for (int round = 0; round < rounds; ++round) {
         Grid board{};
         ASSERT_EQ(countSolutions(Grid{}, n, diagonal, 1, &board), 1);
         testing::scrambleSolution(board, n, n, n <= 9 ? n * n / 2 : 3 * n, round % 3 == 0, random);
