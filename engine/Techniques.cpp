@@ -8,10 +8,12 @@
 #include <bit>
 #include <vector>
 
+#include "engine/BitCount.h"
+
 namespace qubrix::grading {
 namespace {
 
-int popcount(Mask m) { return std::popcount(static_cast<unsigned>(m)); }
+int popcount(Mask m) { return countBits(m); }
 int lowestNumber(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1; }
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -73,7 +75,7 @@ bool lockedCandidates(CandidateGrid& g, bool pointing) {
 template <typename Found>
 bool chooseSubsets(const std::vector<std::uint32_t>& items, int k, std::size_t from, int chosen, std::uint32_t chosenItems,
                    std::uint32_t unionBits, const Found& found) {
-  if (std::popcount(unionBits) > k) return false;
+  if (countBits(unionBits) > k) return false;
   if (chosen == k) return found(chosenItems, unionBits);
   for (std::size_t i = from; i < items.size(); ++i) {
     if (chooseSubsets(items, k, i + 1, chosen + 1, chosenItems | (1u << i), unionBits | items[i], found)) return true;
@@ -127,7 +129,7 @@ bool hiddenSubset(CandidateGrid& g, int k) {
         if ((g.candidates(cells[i]) & bitOf(v)) != 0) where |= 1u << i;
       }
       if (where != 0) ++open;
-      if (where != 0 && std::popcount(where) <= k) {
+      if (where != 0 && countBits(where) <= k) {
         places.push_back(where);
         numbers.push_back(v);
       }
@@ -170,7 +172,7 @@ bool fish(CandidateGrid& g, int k) {
           for (const int cell : layout.unitCells[at(unit)]) {
             if (places.test(at(cell))) touched |= 1u << layout.familyIndex[at(cell)][at(coverFamily)];
           }
-          if (touched != 0 && std::popcount(touched) <= k) {
+          if (touched != 0 && countBits(touched) <= k) {
             covers.push_back(touched);
             bases.push_back(unit);
           }
