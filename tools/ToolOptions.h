@@ -1,6 +1,6 @@
 // What the commands of qubrix-levels share: reading --size N and --diagonal with a command's
 // own options, refusing unusable input, and printing notices.
-// Words: options are read by QCommandLineParser ("--name value" or "--name=value"); the other arguments are
+// Words: an option is "--name value" or "--name=value", one dash or two; the other arguments are
 // positionals, kept in order. A refusal is the one-line error on standard error with exit 2.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,20 @@ struct ToolOptions {
   std::vector<std::string> positionals;
   std::int64_t budget = 0;  // --budget's value, or the tool's budget; read by readBudget
 };
+
+// Arguments as readArguments finds them: the flags and value options given, by their names
+// with two dashes, and the positionals in order.
+struct ReadArguments {
+  std::set<std::string, std::less<>> flags;
+  std::map<std::string, std::string, std::less<>> values;  // the last value given of each
+  std::vector<std::string> positionals;
+};
+
+// Reads the flags and value options named (with one dash or two), everything after "--" and
+// every argument that is no option as positionals. The error names the first unknown option, a
+// value option without its value or a flag given one, as written.
+std::optional<std::string> readArguments(const Args& args, std::span<const std::string_view> flags,
+                                         std::span<const std::string_view> valueOptions, ReadArguments& out);
 
 // Whether a command takes --size N.
 enum class SizeOption { required, none };

@@ -36,6 +36,7 @@ for file in ./usr/bin/qubrix-sudoku ./usr/bin/qubrix-levels ./usr/share/qubrix-s
   ./usr/share/doc/qubrix-sudoku/copyright; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
+grep -q '/qubrix-sudoku/qubrix-levels-store\.so$' "$work/files" || fail "the package lacks the store module of qubrix-levels"
 dpkg-deb -c "$deb" | grep -F ./usr/share/qubrix-sudoku/Tamrix82.db | grep -q '^-r--r--r--' ||
   fail "the delivered database is not read-only in the package"
 

@@ -196,7 +196,8 @@ TEST(Tool, CountPrintsEachLinesSolutionsInInputOrder) {
 
 TEST(Tool, CountRefusesUnusableOptionsBeforeReadingAnyLine) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"count"}, {"count", "--size", "5"}, {"count", "--size", "4", "extra"}, {"count", "--size", "4", "--fast"}}) {
+           {"count"}, {"count", "--size", "5"}, {"count", "--size", "4", "extra"}, {"count", "--size", "4", "--fast"},
+           {"count", "--size"}, {"count", "--size", "4", "--diagonal=1"}, {"count", "--size", "4", "--", "--diagonal"}}) {
     const ToolRun run = runTool(args, emptyBoardText(4) + "\n");
     EXPECT_EQ(run.exitCode, 2) << args.back();
     EXPECT_EQ(run.out, "") << args.back();
