@@ -16,7 +16,7 @@
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
 #include "ui/BrowserOpener.h"
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 #include "ui/MessageBoxNotices.h"
 
 namespace {
@@ -61,10 +61,10 @@ int main(int argc, char* argv[]) {
 
   // The model, the window that shows it, and the flow that connects the two and drives the model.
   game::Session session(notices);
-  ui::FormSD form(session.board(), browser);
-  notices.setOwner(&form);  // the boxes stand over the window
-  game::GameFlow flow(session, form, store, random);
+  ui::GameWindow window(session.board(), browser);
+  notices.setOwner(&window);  // the boxes stand over the window
+  game::GameFlow flow(session, window, store, random);
   flow.startUp();
-  form.show();
+  window.show();
   return application.exec();
 }

@@ -1,4 +1,4 @@
-// The exact solver: one board of cells per number, singles found by bit operations over whole
+// The exact solver: one cell mask per number, singles found by bit operations over whole
 // boards, locked candidates by bit operations or small tables, and a depth-first search that
 // branches on a cell with two candidates, the one with the most open peers, trying its numbers
 // from the lowest; a search that makes more guesses than its run allows starts again with

@@ -1,6 +1,6 @@
 // The solver's precomputed masks for one size and rule, built from the geometry's units.
 // Words: a cell is r × size + c, from 0 (the geometry's slot of (r + 1, c + 1) mapped onto
-// the size); a band is a row of blocks; a board of cells is one 64-bit word per band, bit
+// the size); a band is a row of blocks; a cell mask (CellMask) is one 64-bit word per band, bit
 // (r mod blockHeight) × size + c standing for the cell, so that the cells run in order word by
 // word and a row or a block lies in one word (16 × 4 fills one word exactly); a unit is a
 // row, column, diagonal or block.
@@ -28,7 +28,7 @@ struct BoardShape {
 };
 
 template <int N>
-using Cells = std::array<std::uint64_t, BoardShape<N>::kWords>;
+using CellMask = std::array<std::uint64_t, BoardShape<N>::kWords>;
 
 template <int N>
 constexpr int wordOf(int cell) {
@@ -46,11 +46,11 @@ constexpr int cellOfSlot(int slot) {
   return (rowOfSlot(slot) - 1) * N + (columnOfSlot(slot) - 1);
 }
 
-// A unit as a board of cells, with the words it touches: a row or block one, a column or a
+// A unit as a cell mask, with the words it touches: a row or block one, a column or a
 // diagonal all of them.
 template <int N>
 struct UnitMask {
-  Cells<N> cells{};
+  CellMask<N> cells{};
   std::uint8_t firstWord = 0;
   std::uint8_t lastWord = 0;
 };
@@ -74,7 +74,7 @@ UnitMask<N> unitMaskOf(const Unit& unit) {
 
 template <int N>
 struct SolverMasks {
-  std::array<Cells<N>, N * N> peers{};  // a cell's peers, the cell itself left out
+  std::array<CellMask<N>, N * N> peers{};  // a cell's peers, the cell itself left out
   std::vector<UnitMask<N>> diagonals;     // the units other than rows, columns and blocks
 };
 

@@ -13,29 +13,36 @@ namespace {
 
 bool onBoardGrid(int row, int col) { return slotOf(row, col).has_value(); }
 
+// A step back needs a line before this one, a step on a line after it; no step always stays.
+bool stepStaysOnBoard(int at, int step, int rowCount) {
+  if (step < 0) return at > 1;
+  if (step > 0) return at < rowCount;
+  return true;
+}
+
 }  // namespace
 
-CellInput::CellInput(Session& session, ui::FormSD& form) : session_(session), form_(form) {
-  connect(&form_, &ui::FormSD::cellEntered, this, &CellInput::enterCell);
-  connect(&form_, &ui::FormSD::cellLeft, this, &CellInput::leaveCell);
-  connect(&form_, &ui::FormSD::cellClicked, this, &CellInput::clickCell);
-  connect(&form_, &ui::FormSD::cellKeyReleased, this, &CellInput::releaseKey);
+CellInput::CellInput(Session& session, GameView& view) : session_(session), view_(view) {
+  connect(&view_.events(), &ViewEvents::cellEntered, this, &CellInput::enterCell);
+  connect(&view_.events(), &ViewEvents::cellLeft, this, &CellInput::leaveCell);
+  connect(&view_.events(), &ViewEvents::cellClicked, this, &CellInput::clickCell);
+  connect(&view_.events(), &ViewEvents::cellKeyReleased, this, &CellInput::releaseKey);
 }
 
 void CellInput::enterCell(int row, int col) { session_.setCurrentCell(row, col); }
 
 void CellInput::clickCell(int row, int col) {
-  if (session_.editorMode() && form_.givenMarkingTicked()) markGiven(row, col);
+  if (session_.editorMode() && view_.givenMarkingTicked()) markGiven(row, col);
 }
 
 void CellInput::markGiven(int row, int col) {
-  Cells& cells = form_.cells();
+  Cells& cells = view_.cells();
   cells.setBackground(row, col, cells.background(row, col) == givenColor ? plainColor : givenColor);
 }
 
 void CellInput::leaveCell(int row, int col) {
   if (!onBoardGrid(row, col)) return;
-  Cells& cells = form_.cells();
+  Cells& cells = view_.cells();
   Board& board = session_.board();
   const int n = cellNumber(cells.text(row, col), board.rowCount);
   if (n < 1 || n > board.rowCount) {
@@ -52,32 +59,30 @@ void CellInput::leaveCell(int row, int col) {
   cells.setBackground(row, col, clean ? plainColor : conflictColor);
 }
 
-void CellInput::releaseKey(int row, int col, const ui::ReleasedKey& released) {
-  const int r = session_.currentRow();
-  const int c = session_.currentCol();
-  const int rowCount = session_.board().rowCount;
-  switch (released.key) {
-    case Qt::Key_Up:
-      if (r > 1) form_.focusCell(r - 1, c);
+void CellInput::releaseKey(int row, int col, const CellKey& key) {
+  switch (key.kind) {
+    case CellKey::Kind::Move:
+      moveFocus(key.dr, key.dc);
       return;
-    case Qt::Key_Down:
-      if (r < rowCount) form_.focusCell(r + 1, c);
-      return;
-    case Qt::Key_Left:
-      if (c > 1) form_.focusCell(r, c - 1);
-      return;
-    case Qt::Key_Right:
-      if (c < rowCount) form_.focusCell(r, c + 1);
-      return;
-    default:
+    case CellKey::Kind::Digit:
+      return;  // the digit is already in the cell
+    case CellKey::Kind::Emptying:
       break;
   }
-  if (released.mainDigit) return;  // the digit is already in the cell
-  Cells& cells = form_.cells();
+  Cells& cells = view_.cells();
   if (!onBoardGrid(row, col) || cells.locked(row, col)) return;
   cells.setText(row, col, std::string());
   cells.setBackground(row, col, plainColor);
-  session_.board().boardGrid[r][c] = 0;
+  session_.board().boardGrid[session_.currentRow()][session_.currentCol()] = 0;
+}
+
+// From the current cell, by one step, never past the board's first or last row or column.
+void CellInput::moveFocus(int dr, int dc) {
+  const int r = session_.currentRow();
+  const int c = session_.currentCol();
+  const int rowCount = session_.board().rowCount;
+  if (!stepStaysOnBoard(r, dr, rowCount) || !stepStaysOnBoard(c, dc, rowCount)) return;
+  view_.focusCell(r + dr, c + dc);
 }
 
 }  // namespace qubrix::game

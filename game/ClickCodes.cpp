@@ -10,8 +10,8 @@
 
 namespace qubrix::game {
 
-ClickCodes::ClickCodes(ui::FormSD& form, const store::LevelStore& store, Session& session, Editor& editor)
-    : form_(form), store_(store), session_(session), state_(session.state()), editor_(editor) {}
+ClickCodes::ClickCodes(GameView& view, const store::LevelStore& store, Session& session, Editor& editor)
+    : view_(view), store_(store), session_(session), state_(session.state()), editor_(editor) {}
 
 void ClickCodes::clickLabel(char digit) { state_.clickSequence += QLatin1Char(digit); }
 
@@ -22,7 +22,7 @@ void ClickCodes::pressWebButton(int button) {
   const QString* pages[] = {&addresses_->firstProductSearch, &addresses_->secondProductSearch, &addresses_->homePage,
                             &addresses_->homePage};
   state_.clickSequence += QString::number(button + 4);
-  form_.openWebAddress(*pages[button - 1]);
+  view_.openWebAddress(*pages[button - 1]);
 }
 
 void ClickCodes::clickTitle() {
@@ -45,7 +45,7 @@ void ClickCodes::compareCodes() {
 
 void ClickCodes::offerReveal() {
   if (!session_.notices().confirm(std::string(texts::kConfirmReveal), std::string(texts::kRevealTitle))) return;
-  showSolution(session_.board(), form_.cells());
+  showSolution(session_.board(), view_.cells());
   state_.clickSequence.clear();
 }
 

@@ -11,13 +11,13 @@
 #include "game/Session.h"
 #include "game/WebAddresses.h"
 #include "store/LevelStore.h"
-#include "ui/FormSD.h"
+#include "game/GameView.h"
 
 namespace qubrix::game {
 
 class ClickCodes {
  public:
-  ClickCodes(ui::FormSD& form, const store::LevelStore& store, Session& session, Editor& editor);
+  ClickCodes(GameView& view, const store::LevelStore& store, Session& session, Editor& editor);
 
   // Label1, Label2, Label3.
   void clickLabel(char digit);
@@ -33,7 +33,7 @@ class ClickCodes {
   void offerReveal();
   void offerReset();
 
-  ui::FormSD& form_;
+  GameView& view_;
   const store::LevelStore& store_;
   Session& session_;
   GameState& state_;

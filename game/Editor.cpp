@@ -1,7 +1,6 @@
 // The editor's operations (see Editor.h).
 #include "game/Editor.h"
 
-#include <QApplication>
 #include <string>
 
 #include "engine/BoardText.h"
@@ -16,13 +15,16 @@ namespace qubrix::game {
 
 namespace {
 
-// The busy pointer for as long as the guard lives, restored however the run ends.
+// The view's busy pointer for as long as the guard lives, restored however the run ends.
 class BusyPointer {
  public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  explicit BusyPointer(GameView& view) : view_(view) { view_.showBusy(true); }
+  ~BusyPointer() { view_.showBusy(false); }
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  GameView& view_;
 };
 
 // A level number typed by the author; 0 (no number) when it does not fit 16 bits.
@@ -56,14 +58,14 @@ BoardTexts readEditedBoard(Cells& cells, int rowCount) {
 
 }  // namespace
 
-Editor::Editor(ui::FormSD& form, const store::LevelStore& store, Session& session, RandomSource& random)
-    : form_(form), store_(store), session_(session), state_(session.state()), random_(random) {}
+Editor::Editor(GameView& view, const store::LevelStore& store, Session& session, RandomSource& random)
+    : view_(view), store_(store), session_(session), state_(session.state()), random_(random) {}
 
 void Editor::setEditorMode(bool on) { session_.setEditorMode(on); }
 
 void Editor::generate() {
-  const BusyPointer busy;
-  tellFaults(session_.notices(), Generator(session_.rules(), form_.cells(), random_).generateSolution());
+  const BusyPointer busy(view_);
+  tellFaults(session_.notices(), Generator(session_.rules(), view_.cells(), random_).generateSolution());
 }
 
 void Editor::offerSave() {
@@ -71,23 +73,20 @@ void Editor::offerSave() {
 }
 
 void Editor::saveEditedLevel() {
-  // 1. The level number, and the box shows it as read.
-  const std::int16_t levelNumber = levelNumberIn(form_.typedLevelNumber());
-  form_.showTypedLevelNumber(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
-  // 2. No number, no save.
+  // The box shows the number as it was read, so the author sees which level a save meant.
+  const std::int16_t levelNumber = levelNumberIn(view_.typedLevelNumber());
+  view_.showTypedLevelNumber(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToSave));
     return;
   }
-  // 3. The board texts, cells in canonical text.
   Board& board = session_.board();
-  const BoardTexts boardTexts = readEditedBoard(form_.cells(), boundedSize(board.rowCount));
-  // 4. to 6. The panel's settings.
-  const auto listedSize = leadingNumber16(form_.pickedSizeText().toStdString());
+  const BoardTexts boardTexts = readEditedBoard(view_.cells(), boundedSize(board.rowCount));
+  // The size and difficulty as the panel shows them: the author may have changed them.
+  const auto listedSize = leadingNumber16(view_.pickedSizeText().toStdString());
   if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
-  state_.difficultyText = form_.pickedDifficultyText();
+  state_.difficultyText = view_.pickedDifficultyText();
   const bool diagonal = session_.rules().diagonalRuleOn();
-  // 7. The store.
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
                                             QString::fromStdString(boardTexts.givens), QString(), QString(),
@@ -96,12 +95,12 @@ void Editor::saveEditedLevel() {
     session_.notices().notify(std::string(texts::kLevelNotSaved));
     return;
   }
-  // 8. Only the givens stay on the board, and the level is listed first.
+  // Only the givens stay on the board, as the level will open for a player.
   parseBoardText(boardTexts.givens, board.puzzleGrid, board.rowCount);
-  showPuzzleLocked(board, form_.cells());
-  form_.listLevelFirst(form_.typedLevelNumber());
+  showPuzzleLocked(board, view_.cells());
+  view_.listLevelFirst(view_.typedLevelNumber());
 }
 
-void Editor::blankBoard() { clearBoardCells(session_.board(), form_.cells()); }
+void Editor::blankBoard() { clearBoardCells(session_.board(), view_.cells()); }
 
 }  // namespace qubrix::game

@@ -6,13 +6,13 @@
 #include "engine/Random.h"
 #include "game/Session.h"
 #include "store/LevelStore.h"
-#include "ui/FormSD.h"
+#include "game/GameView.h"
 
 namespace qubrix::game {
 
 class Editor {
  public:
-  Editor(ui::FormSD& form, const store::LevelStore& store, Session& session, RandomSource& random);
+  Editor(GameView& view, const store::LevelStore& store, Session& session, RandomSource& random);
 
   // Sets the panel controls to the states of one mode; showing CheckEdit is what switches.
   void setEditorMode(bool on);
@@ -31,7 +31,7 @@ class Editor {
   void blankBoard();
 
  private:
-  ui::FormSD& form_;
+  GameView& view_;
   const store::LevelStore& store_;
   Session& session_;
   GameState& state_;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Fault.h"
-#include "engine/Notices.h"
+#include "game/Notices.h"
 
 namespace qubrix::game {
 

@@ -27,60 +27,58 @@ QString entryText(std::int16_t levelNumber) { return QString::fromStdString(leve
 
 }  // namespace
 
-GameFlow::GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& store, RandomSource& random)
+GameFlow::GameFlow(Session& session, GameView& view, const store::LevelStore& store, RandomSource& random)
     : session_(session),
-      form_(form),
+      view_(view),
       store_(store),
       state_(session.state()),
-      editor_(form, store, session, random),
-      codes_(form, store, session, editor_),
-      cellInput_(session, form) {
+      editor_(view, store, session, random),
+      codes_(view, store, session, editor_),
+      cellInput_(session, view) {
   connectHandlers();
 }
 
 void GameFlow::connectHandlers() {
-  connect(&form_, &ui::FormSD::restartRequested, this, [this] { startLevel(); });
-  connect(&form_, &ui::FormSD::submitRequested, this, [this] { submitLevel(); });
-  connect(&form_, &ui::FormSD::bestScoreRequested, this, [this] { showBestScore(); });
-  connect(&form_, &ui::FormSD::levelPicked, this, [this] {
+  connect(&view_.events(), &ViewEvents::restartRequested, this, [this] { startLevel(); });
+  connect(&view_.events(), &ViewEvents::submitRequested, this, [this] { submitLevel(); });
+  connect(&view_.events(), &ViewEvents::bestScoreRequested, this, [this] { showBestScore(); });
+  connect(&view_.events(), &ViewEvents::levelPicked, this, [this] {
     if (!session_.editorMode()) startLevel();
   });
-  connect(&form_, &ui::FormSD::secondPassed, this, [this] { tick(); });
-  connect(&form_, &ui::FormSD::captionClicked, this, [this](char digit) { codes_.clickLabel(digit); });
-  connect(&form_, &ui::FormSD::webButtonPressed, this, [this](int button) { codes_.pressWebButton(button); });
-  connect(&form_, &ui::FormSD::helpClicked, this, [this] { codes_.pressWebButton(1); });
-  connect(&form_, &ui::FormSD::titleClicked, this, [this] { codes_.clickTitle(); });
-  connect(&form_, &ui::FormSD::versionDoubleClicked, this, [this] { codes_.compareCodes(); });
+  connect(&view_.events(), &ViewEvents::secondPassed, this, [this] { tick(); });
+  connect(&view_.events(), &ViewEvents::captionClicked, this, [this](char digit) { codes_.clickLabel(digit); });
+  connect(&view_.events(), &ViewEvents::webButtonPressed, this, [this](int button) { codes_.pressWebButton(button); });
+  connect(&view_.events(), &ViewEvents::helpClicked, this, [this] { codes_.pressWebButton(1); });
+  connect(&view_.events(), &ViewEvents::titleClicked, this, [this] { codes_.clickTitle(); });
+  connect(&view_.events(), &ViewEvents::versionDoubleClicked, this, [this] { codes_.compareCodes(); });
   // What the window shows of the model.
-  connect(&session_, &Session::timeChanged, &form_, &ui::FormSD::setMinutes);
-  connect(&session_, &Session::editorModeChanged, &form_, &ui::FormSD::setEditorMode);
+  connect(&session_, &Session::timeChanged, &view_.events(), [this](int minutes) { view_.setMinutes(minutes); });
+  connect(&session_, &Session::editorModeChanged, &view_.events(), [this](bool on) { view_.setEditorMode(on); });
 }
 
 void GameFlow::startUp() {
-  // 2. The first board is a four-row one, and level 1 until a level opens.
+  // Level 1 on a four-row board stands until a level opens: a database without levels leaves it.
   session_.board().rowCount = 4;
   state_.currentLevel = 1;
-  // 3. The board frame beside the control panel.
   placeBoardFrame();
-  // 4. The levels to play.
   fillLevelList();
-  // 5. and 6. The first difficulty and size; the size list's handler lays out the board.
-  form_.pickFirstDifficultyAndSize();
-  // 7. The first level entry, whose handler opens that level.
+  // Before the first level entry: the size list's handler lays the board out for that level.
+  view_.pickFirstDifficultyAndSize();
+  // Its handler opens the level, so this comes last.
   selectFirstLevelEntry();
 }
 
-void GameFlow::placeBoardFrame() { form_.placeBoardFrameBesidePanel(kBoardFrameGap); }
+void GameFlow::placeBoardFrame() { view_.placeBoardFrameBesidePanel(kBoardFrameGap); }
 
 void GameFlow::fillLevelList() {
   const auto entries = store_.fillLevelList();
   if (!entries) return;  // the query did not run: the list keeps what it had
-  form_.setLevelEntries(*entries);
+  view_.setLevelEntries(*entries);
 }
 
 void GameFlow::selectFirstLevelEntry() {
   // A list emptied by a fill that failed part-way has no first entry to select.
-  form_.pickFirstLevel();
+  view_.pickFirstLevel();
 }
 
 void GameFlow::startLevel() {
@@ -92,36 +90,31 @@ void GameFlow::startLevel() {
 }
 
 void GameFlow::startLevelInPlay() {
-  // 1. The level the list names.
-  state_.currentLevel = levelNumberOf(form_.pickedLevelText());
-  // 2. Loaded as far as it goes; the next steps run whatever the load did.
-  loadLevel(form_, store_, session_, state_.currentLevel);
-  // 3. The board takes the size the list now names.
-  form_.layoutBoard();
-  // 4. The time starts again.
+  state_.currentLevel = levelNumberOf(view_.pickedLevelText());
+  // A level that does not load still lays the board out and restarts the time.
+  loadLevel(view_, store_, session_, state_.currentLevel);
+  view_.layoutBoard();
   session_.restartTime();
 }
 
 void GameFlow::startLevelInEditor() {
-  // 1. and 2. The typed number, shown as a list entry.
-  const std::int16_t levelNumber = levelNumberOf(form_.typedLevelNumber());
-  form_.showTypedLevelNumber(entryText(levelNumber));
-  // 3. No number, nothing to load.
+  // The box shows the number as read, whatever follows, so the author sees which level was meant.
+  const std::int16_t levelNumber = levelNumberOf(view_.typedLevelNumber());
+  view_.showTypedLevelNumber(entryText(levelNumber));
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
     return;
   }
-  // 4. No such level.
-  if (!loadLevel(form_, store_, session_, levelNumber)) {
+  if (!loadLevel(view_, store_, session_, levelNumber)) {
     session_.notices().notify(std::string(texts::kNoSuchLevel));
     return;
   }
-  // 5. The level is open.
+  // Only a level that loaded becomes the current one.
   state_.currentLevel = levelNumber;
-  form_.layoutBoard();
+  view_.layoutBoard();
   session_.restartTime();
-  // 6. Listed first; in editor mode the selection opens nothing.
-  form_.listLevelFirst(form_.typedLevelNumber());
+  // Listed first; in editor mode the selection opens nothing.
+  view_.listLevelFirst(view_.typedLevelNumber());
 }
 
 void GameFlow::submitLevel() {
@@ -129,22 +122,19 @@ void GameFlow::submitLevel() {
     editor_.generate();
     return;
   }
-  // 1. Every cell in canonical text, its number in boardGrid.
-  readBoardFromCells(session_.board(), form_.cells());
-  // 2. and 3. A complete board that breaks no rule
+  // Every cell in canonical text first, so a refused board shows what was judged.
+  readBoardFromCells(session_.board(), view_.cells());
   if (boardIsSolved()) {
-    // 4. is recorded as cleared,
     const QDateTime now = QDateTime::currentDateTime();
     store_.recordClear(state_.currentLevel, state_.elapsedSeconds, store::clearNoteText(now), now);
-    // 5. and 6. and the next level opens.
     openNextLevel();
   }
-  // 7. Every fifth level, whatever came before, the first product's search.
+  // Every fifth level, whatever the judgement, the first product's search.
   if (state_.currentLevel % 5 == 0) codes_.pressWebButton(1);
 }
 
 bool GameFlow::boardIsSolved() {
-  if (!readFilledBoard(session_.board(), form_.cells())) {
+  if (!readFilledBoard(session_.board(), view_.cells())) {
     session_.notices().notify(std::string(texts::kBoardIncomplete));
     return false;
   }
@@ -170,7 +160,7 @@ void GameFlow::openNextLevel() {
 }
 
 void GameFlow::selectLevelEntry(std::int16_t levelNumber) {
-  form_.pickLevel(levelNumber, entryText(levelNumber));
+  view_.pickLevel(levelNumber, entryText(levelNumber));
 }
 
 void GameFlow::tick() { session_.tick(); }

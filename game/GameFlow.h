@@ -16,13 +16,13 @@
 #include "game/Editor.h"
 #include "game/Session.h"
 #include "store/LevelStore.h"
-#include "ui/FormSD.h"
+#include "game/GameView.h"
 
 namespace qubrix::game {
 
 class GameFlow final : public QObject {
  public:
-  GameFlow(Session& session, ui::FormSD& form, const store::LevelStore& store, RandomSource& random);
+  GameFlow(Session& session, GameView& view, const store::LevelStore& store, RandomSource& random);
 
   // The window's load: list the levels and open the first one. Run once, before show().
   void startUp();
@@ -45,13 +45,13 @@ class GameFlow final : public QObject {
   void selectFirstLevelEntry();
   void startLevelInPlay();
   void startLevelInEditor();
-  // Steps 2 and 3 of a submit: complete and valid, or refused with its notices.
+  // A submitted board complete and valid, or refused with its notices.
   bool boardIsSolved();
   void openNextLevel();
   void selectLevelEntry(std::int16_t levelNumber);
 
   Session& session_;
-  ui::FormSD& form_;
+  GameView& view_;
   const store::LevelStore& store_;
   GameState& state_;
   Editor editor_;

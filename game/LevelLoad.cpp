@@ -7,27 +7,27 @@ namespace qubrix::game {
 
 QString sizeEntryText(int rowCount) { return QStringLiteral(" %1 行").arg(rowCount); }
 
-bool applyLevelRecord(ui::FormSD& form, Session& session, const store::LevelRecord& record) {
+bool applyLevelRecord(GameView& view, Session& session, const store::LevelRecord& record) {
   // Refused before the first change: a pick-only list cannot show a value it does not offer.
   const QString sizeText = sizeEntryText(record.rowCount);
-  if (!form.offersLevelSettings(sizeText, record.difficulty)) return false;
+  if (!view.offersLevelSettings(sizeText, record.difficulty)) return false;
 
   Board& board = session.board();
   session.openRecord(record);
   board.rowCount = record.rowCount;
   session.state().difficultyText = record.difficulty;
-  form.showLevelSettings(sizeText, record.difficulty, record.diagonal);
+  view.showLevelSettings(sizeText, record.difficulty, record.diagonal);
   board.diagonal = record.diagonal;
   board.solutionGrid = record.solution;
   board.puzzleGrid = record.puzzle;
-  showPuzzleLocked(board, form.cells());
-  if (session.editorMode()) showSolution(board, form.cells());
+  showPuzzleLocked(board, view.cells());
+  if (session.editorMode()) showSolution(board, view.cells());
   return true;
 }
 
-bool loadLevel(ui::FormSD& form, const store::LevelStore& store, Session& session, std::int16_t levelNumber) {
+bool loadLevel(GameView& view, const store::LevelStore& store, Session& session, std::int16_t levelNumber) {
   const auto record = store.loadLevel(levelNumber);
-  return record.has_value() && applyLevelRecord(form, session, *record);
+  return record.has_value() && applyLevelRecord(view, session, *record);
 }
 
 }  // namespace qubrix::game

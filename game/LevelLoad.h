@@ -8,7 +8,7 @@
 #include "game/Session.h"
 #include "store/LevelRecord.h"
 #include "store/LevelStore.h"
-#include "ui/FormSD.h"
+#include "game/GameView.h"
 
 namespace qubrix::game {
 
@@ -17,10 +17,10 @@ QString sizeEntryText(int rowCount);
 
 // Applies the record; false, with nothing changed, when the size list has no entry for its
 // 行数 or the difficulty list none for its 难度.
-bool applyLevelRecord(ui::FormSD& form, Session& session, const store::LevelRecord& record);
+bool applyLevelRecord(GameView& view, Session& session, const store::LevelRecord& record);
 
 // Reads level levelNumber from the store and applies it. False when the store has no such
 // level, refuses its row, or the window refuses the record.
-bool loadLevel(ui::FormSD& form, const store::LevelStore& store, Session& session, std::int16_t levelNumber);
+bool loadLevel(GameView& view, const store::LevelStore& store, Session& session, std::int16_t levelNumber);
 
 }  // namespace qubrix::game

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/Board.h"
-#include "engine/Notices.h"
+#include "game/Notices.h"
 #include "engine/Rules.h"
 #include "game/GameState.h"
 #include "store/LevelRecord.h"

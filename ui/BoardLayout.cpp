@@ -36,16 +36,16 @@ const SizeLayout* sizeLayout(int rowCount) {
 LineSpan horizontalSpan(int rowCount) { return {kFirstCellLeft, kSpanGap + kCellPitch * rowCount}; }
 LineSpan verticalSpan(int rowCount) { return {kFirstCellTop, kSpanGapY + kCellPitch * rowCount}; }
 
-std::optional<BoardFigures> boardFigures(int rowCount, const TwipsRect& frame1, int frame2Left) {
+std::optional<BoardFigures> boardFigures(int rowCount, const TwipsRect& panelFrame, int boardFrameLeft) {
   const SizeLayout* size = sizeLayout(rowCount);
   if (!size) return std::nullopt;
   BoardFigures figures{};
-  figures.frame2 = {frame2Left, size->frame2AtTop ? 0 : frame1.top, size->frame2Width, size->frame2Height};
-  figures.frame1 = frame1;
-  figures.frame1.height =
-      size->frame1Height != 0 ? size->frame1Height : figures.frame2.bottom() - frame1.top;
-  figures.windowHeight = figures.frame1.bottom() + kWindowExtraHeight;
-  figures.windowWidth = figures.frame2.right() + kWindowExtraWidth;
+  figures.boardFrame = {boardFrameLeft, size->boardFrameAtTop ? 0 : panelFrame.top, size->boardFrameWidth, size->boardFrameHeight};
+  figures.panelFrame = panelFrame;
+  figures.panelFrame.height =
+      size->panelFrameHeight != 0 ? size->panelFrameHeight : figures.boardFrame.bottom() - panelFrame.top;
+  figures.windowHeight = figures.panelFrame.bottom() + kWindowExtraHeight;
+  figures.windowWidth = figures.boardFrame.right() + kWindowExtraWidth;
   return figures;
 }
 

@@ -17,7 +17,7 @@ inline constexpr int kCellSide = 550;
 inline constexpr int kFirstCellLeft = 120;
 inline constexpr int kFirstCellTop = 240;
 
-// The place of cell (r, c) inside Frame2.
+// The place of cell (r, c) inside the board frame.
 constexpr TwipsRect cellPlace(int r, int c) {
   return {kFirstCellLeft + kCellPitch * (c - 1), kFirstCellTop + kCellPitch * (r - 1), kCellSide, kCellSide};
 }
@@ -26,10 +26,10 @@ struct SizeLayout {
   int rowCount;
   std::array<int, 4> horizontalY;  // LineH1..4; 0: the line is hidden
   std::array<int, 4> verticalX;    // LineS1..4; 0: the line is hidden
-  bool frame2AtTop;                // lifted to the top of the client area, else level with Frame1
-  int frame2Width;
-  int frame2Height;
-  int frame1Height;                // 0: down to the bottom of Frame2
+  bool boardFrameAtTop;   // lifted to the top of the client area, else level with the panel
+  int boardFrameWidth;
+  int boardFrameHeight;
+  int panelFrameHeight;  // 0: down to the bottom of the board frame
 };
 
 const SizeLayout* sizeLayout(int rowCount);
@@ -43,14 +43,14 @@ LineSpan horizontalSpan(int rowCount);
 LineSpan verticalSpan(int rowCount);
 
 struct BoardFigures {
-  TwipsRect frame1;
-  TwipsRect frame2;
+  TwipsRect panelFrame;
+  TwipsRect boardFrame;
   int windowWidth;   // outer, frame and title bar included
   int windowHeight;
 };
 
-// The frames and window for this size, given where Frame1 stands and Frame2's left edge.
-std::optional<BoardFigures> boardFigures(int rowCount, const TwipsRect& frame1, int frame2Left);
+// The frames and window for this size, given where the panel stands and the board frame's left edge.
+std::optional<BoardFigures> boardFigures(int rowCount, const TwipsRect& panelFrame, int boardFrameLeft);
 
 struct WindowPlace {
   double left;

@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <QPointer>
 
-#include "engine/Notices.h"
+#include "game/Notices.h"
 
 namespace qubrix::ui {
 
-class MessageBoxNotices final : public qubrix::Notices {
+class MessageBoxNotices final : public game::Notices {
  public:
   explicit MessageBoxNotices(QString applicationTitle, QWidget* owner = nullptr);
 

@@ -24,13 +24,13 @@
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
 #include "ui/BrowserOpener.h"
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 
 namespace {
 
 using namespace qubrix;
 
-class AnsweringNotices final : public Notices {
+class AnsweringNotices final : public game::Notices {
  public:
   void notify(const std::string&, const std::string&) override { ++count; }
   bool confirm(const std::string&, const std::string&) override { return true; }
@@ -39,7 +39,7 @@ class AnsweringNotices final : public Notices {
 
 // A control of the window by its design name, its objectName.
 template <class Control>
-Control* control(const ui::FormSD& form, const char* designName) {
+Control* control(const ui::GameWindow& form, const char* designName) {
   return form.findChild<Control*>(QString::fromUtf8(designName));
 }
 
@@ -58,7 +58,7 @@ struct Game {
   SeededRandom random{kSeed};
   std::unique_ptr<store::LevelStore> store;
   game::Session session{notices};
-  std::unique_ptr<ui::FormSD> form;
+  std::unique_ptr<ui::GameWindow> form;
   std::unique_ptr<game::GameFlow> flow;
 
   bool open() {
@@ -66,7 +66,7 @@ struct Game {
     if (!QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), path)) return false;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     store = std::make_unique<store::LevelStore>(path);
-    form = std::make_unique<ui::FormSD>(session.board(), browser);
+    form = std::make_unique<ui::GameWindow>(session.board(), browser);
     control<QTimer>(*form, "TimerSD")->stop();
     flow = std::make_unique<game::GameFlow>(session, *form, *store, random);
     flow->startUp();

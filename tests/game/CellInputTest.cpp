@@ -289,16 +289,16 @@ TEST_F(CellInputTest, LeaveAndEnterInEitherOrderGiveTheSameResult) {
     board().boardGrid[1][2] = 5;
     form->cells().setText(1, 3, "05");
     form->cells().setText(2, 3, "4");
-    if (leaveFirst) emit form->cellLeft(1, 3);
-    emit form->cellEntered(2, 3);
-    if (!leaveFirst) emit form->cellLeft(1, 3);
+    if (leaveFirst) emit form->events().cellLeft(1, 3);
+    emit form->events().cellEntered(2, 3);
+    if (!leaveFirst) emit form->events().cellLeft(1, 3);
     EXPECT_EQ(cell(1, 3)->text(), "5");
     EXPECT_EQ(grid(1, 3), 5);
     EXPECT_EQ(colourOf(1, 3), QColor(0, 255, 255));  // row 1 holds two 5s
     EXPECT_EQ(session->currentRow(), 2);
     EXPECT_EQ(session->currentCol(), 3);
     board().boardGrid[2][3] = 4;
-    emit form->cellKeyReleased(2, 3, ui::ReleasedKey{Qt::Key_A, false, false});
+    emit form->events().cellKeyReleased(2, 3, CellKey{CellKey::Kind::Emptying, 0, 0});
     EXPECT_EQ(cell(2, 3)->text(), "");
     EXPECT_EQ(grid(2, 3), 0);
   }
@@ -319,11 +319,11 @@ TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
 
 // The leave, enter and click events of the cells as the window reports them, in their order.
 struct CellEvents {
-  explicit CellEvents(ui::FormSD& form) {
+  explicit CellEvents(ui::GameWindow& form) {
     auto name = [](const char* what, int r, int c) { return std::string(what) + " " + std::to_string(r * 100 + c); };
-    QObject::connect(&form, &ui::FormSD::cellLeft, [this, name](int r, int c) { log.push_back(name("leave", r, c)); });
-    QObject::connect(&form, &ui::FormSD::cellEntered, [this, name](int r, int c) { log.push_back(name("enter", r, c)); });
-    QObject::connect(&form, &ui::FormSD::cellClicked, [this, name](int r, int c) { log.push_back(name("click", r, c)); });
+    QObject::connect(&form.events(), &ViewEvents::cellLeft, [this, name](int r, int c) { log.push_back(name("leave", r, c)); });
+    QObject::connect(&form.events(), &ViewEvents::cellEntered, [this, name](int r, int c) { log.push_back(name("enter", r, c)); });
+    QObject::connect(&form.events(), &ViewEvents::cellClicked, [this, name](int r, int c) { log.push_back(name("click", r, c)); });
   }
   std::vector<std::string> log;
 };

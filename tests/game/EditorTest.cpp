@@ -138,7 +138,7 @@ TEST_F(EditorTest, GenerateRunsUnderTheBusyPointerAndRestoresIt) {
   flow.reset();
   form.reset();
   session = std::make_unique<Session>(pointerNotices);
-  form = std::make_unique<ui::FormSD>(session->board(), browser);
+  form = std::make_unique<ui::GameWindow>(session->board(), browser);
   designControl<QTimer>(*form, "TimerSD")->stop();
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
   flow->startUp();

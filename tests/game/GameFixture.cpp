@@ -26,7 +26,7 @@ void GameFixture::openGame(const QString& path) {
   databasePath = path;
   store = std::make_unique<store::LevelStore>(path);
   session = std::make_unique<Session>(notices);
-  form = std::make_unique<ui::FormSD>(session->board(), browser);
+  form = std::make_unique<ui::GameWindow>(session->board(), browser);
   designControl<QTimer>(*form, "TimerSD")->stop();  // the tests tick by hand
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
 }

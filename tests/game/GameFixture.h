@@ -20,7 +20,7 @@
 #include "tests/support/RecordingNotices.h"
 #include "ui/BrowserOpener.h"
 #include "tests/support/DesignControls.h"
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 
 namespace qubrix::game::testing {
 
@@ -71,7 +71,7 @@ class GameFixture : public ::testing::Test {
   SeededRandom random{20240601};
   std::unique_ptr<store::LevelStore> store;
   std::unique_ptr<Session> session;
-  std::unique_ptr<ui::FormSD> form;
+  std::unique_ptr<ui::GameWindow> form;
   std::unique_ptr<GameFlow> flow;
 };
 

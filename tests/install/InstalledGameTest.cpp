@@ -45,7 +45,7 @@ class InstalledGameTest : public ::testing::Test {
     const auto record = store::LevelStore(prefix.filePath("share/qubrix-sudoku/Tamrix82.db")).loadLevel(level);
     ASSERT_TRUE(record.has_value());
     const std::string expected = givensPattern(record->givensText.toStdString());
-    ChildProcess game({prefix.filePath("bin/qubrix-sudoku"), "--player-data"}, workingFolder.path());
+    ChildProcess game({prefix.filePath(QUBRIX_INSTALL_BINDIR "/qubrix-sudoku"), "--player-data"}, workingFolder.path());
     std::optional<QString> window;
     ASSERT_TRUE(gameWindowOpens(game, window));
     std::string shown;

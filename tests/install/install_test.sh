@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree as a player meets it.
-# Usage: install_test.sh BUILD_DIR APP_ID
+# Usage: install_test.sh BUILD_DIR APP_ID BINDIR (bin, or games as the package has it)
 # Words: a start runs the installed game for a few seconds on the offscreen platform; one that
 # is still running then started and opened its window.
 set -uo pipefail
 build=$1
 id=$2
+bindir=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -13,11 +14,11 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install" >&2; exit 1; }
-game=$prefix/bin/qubrix-sudoku
+game=$prefix/$bindir/qubrix-sudoku
 delivered=$prefix/share/qubrix-sudoku/Tamrix82.db
 
 # The installed tree.
-for file in bin/qubrix-sudoku bin/qubrix-levels share/qubrix-sudoku/Tamrix82.db \
+for file in $bindir/qubrix-sudoku $bindir/qubrix-levels share/qubrix-sudoku/Tamrix82.db \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg \
   share/man/man6/qubrix-sudoku.6.gz share/man/man6/qubrix-levels.6.gz \
@@ -46,9 +47,9 @@ help=$("${no_display[@]}" "$game" --help) || fail "--help exits $?"
 grep -q "^用法：qubrix-sudoku" <<<"$help" && grep -q -- "--player-data" <<<"$help" || fail "--help printed: $help"
 version=$("${no_display[@]}" "$game" --version) || fail "--version exits $?"
 [ "$version" = "qubrix-sudoku 3.0.0" ] || fail "--version printed: $version"
-"${no_display[@]}" "$prefix/bin/qubrix-levels" --help >/dev/null || fail "qubrix-levels --help exits $?"
+"${no_display[@]}" "$prefix/$bindir/qubrix-levels" --help >/dev/null || fail "qubrix-levels --help exits $?"
 # the database commands run from the installed store module
-"${no_display[@]}" "$prefix/bin/qubrix-levels" check "$delivered" >"$work/out" 2>&1 ||
+"${no_display[@]}" "$prefix/$bindir/qubrix-levels" check "$delivered" >"$work/out" 2>&1 ||
   fail "qubrix-levels check of the delivered database exits $?: $(tail -n 3 "$work/out")"
 "${no_display[@]}" "$game" --no-such-option >"$work/out" 2>"$work/err"
 status=$?

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package with cpack and checks its control fields and its files.
+# Makes the Debian package with cpack and checks its control fields, its files and what
+# lintian --pedantic says of it (no error, no warning).
 # Usage: package_test.sh BUILD_DIR APP_ID VERSION
 set -uo pipefail
 build=$1
 id=$2
-version=$3
+version=$3-1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -21,6 +22,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ -n "$(field Homepage)" ] || fail "no Homepage"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 depends=$(field Depends)
 depend_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for package in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6gui6 libqt6core6 qt6-translations-l10n \
@@ -29,15 +31,21 @@ for package in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6gui6 libqt6core
 done
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
-for file in ./usr/bin/qubrix-sudoku ./usr/bin/qubrix-levels ./usr/share/qubrix-sudoku/Tamrix82.db \
+for file in ./usr/games/qubrix-sudoku ./usr/games/qubrix-levels ./usr/share/qubrix-sudoku/Tamrix82.db \
   ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/48x48/apps/$id.png \
   ./usr/share/man/man6/qubrix-sudoku.6.gz ./usr/share/man/man6/qubrix-levels.6.gz \
-  ./usr/share/doc/qubrix-sudoku/copyright; do
+  ./usr/share/doc/qubrix-sudoku/copyright ./usr/share/doc/qubrix-sudoku/changelog.gz \
+  ./usr/share/doc/qubrix-sudoku/changelog.Debian.gz; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 grep -q '/qubrix-sudoku/qubrix-levels-store\.so$' "$work/files" || fail "the package lacks the store module of qubrix-levels"
 dpkg-deb -c "$deb" | grep -F ./usr/share/qubrix-sudoku/Tamrix82.db | grep -q '^-r--r--r--' ||
   fail "the delivered database is not read-only in the package"
+! grep -q '^\./usr/bin/' "$work/files" || fail "programs in /usr/bin: $(grep '^\./usr/bin/' "$work/files")"
+
+# lintian as a Debian maintainer runs it: an error or a warning fails, infos pass.
+lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  fail "lintian --pedantic: $(grep -v 'running with root privileges' "$work/lintian.log")"
 
 [ $failures = 0 ] && echo "package $(basename "$deb") sound: Depends: $depends" || exit 1

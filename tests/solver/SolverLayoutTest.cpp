@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Solver.h"
+#include "engine/Cells.h"  // beside the solver's masks without a clash of names
 #include "engine/SolverLayout.h"
 #include "tests/solver/SudokuCheck.h"
 
@@ -34,7 +35,7 @@ void expectPeersOfEveryCell(bool diagonal) {
     }
   }
   for (int c = 0; c < N * N; ++c) {
-    const Cells<N>& peers = masks.peers[static_cast<std::size_t>(c)];
+    const CellMask<N>& peers = masks.peers[static_cast<std::size_t>(c)];
     std::set<int> found;
     for (int p = 0; p < N * N; ++p) {
       if ((peers[static_cast<std::size_t>(wordOf<N>(p))] & bitOf<N>(p)) != 0) found.insert(p);

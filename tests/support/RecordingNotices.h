@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Notices.h"
+#include "game/Notices.h"
 
 namespace qubrix::testing {
 
@@ -21,7 +21,7 @@ struct RecordedNotice {
   }
 };
 
-class RecordingNotices final : public Notices {
+class RecordingNotices final : public game::Notices {
  public:
   void notify(const std::string& text, const std::string& title = {}) override { notices.push_back({text, title}); }
 

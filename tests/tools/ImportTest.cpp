@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/BoardText.h"
-#include "engine/Notices.h"
 #include "store/LevelStore.h"
 #include "tests/store/TestDatabase.h"
 #include "tests/tools/ToolRun.h"
@@ -232,12 +231,6 @@ TEST_F(Import, ExportThenImportRoundTrips) {
     EXPECT_EQ(runTool({"export", "--size", "16", "--format", format, db()}).out, out.out) << format;
   }
 }
-
-class NoQuestions final : public Notices {
- public:
-  void notify(const std::string&, const std::string&) override {}
-  bool confirm(const std::string&, const std::string&) override { return false; }
-};
 
 TEST_F(Import, ImportedLevelsPlayInTheGame) {
   const std::string path = file("play.txt", kNineRowLines[0] + "\n" + "..3..2.1.3..4.23" + "\n");

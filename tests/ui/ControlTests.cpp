@@ -222,7 +222,7 @@ TEST_F(WindowTest, AccessKeysFocusAndPressTheirButtonAtOnce) {
     QSignalSpy clicks(c.button, &QPushButton::clicked);
     cell(2, 2)->showText(std::string("5"));
     focus(2, 2);
-    QSignalSpy leaves(&form, &FormSD::cellLeft);
+    QSignalSpy leaves(&form.events(), &game::ViewEvents::cellLeft);
     QTest::keyPress(cell(2, 2), c.key, Qt::AltModifier);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), c.button);

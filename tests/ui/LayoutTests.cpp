@@ -16,8 +16,8 @@ namespace qubrix::ui::testing {
 namespace {
 
 // The board frame, with Frame2's left at 2875 as the start-up places it, in its parent.
-TwipsRect frame2Of(const FormSD& form) { return form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")); }
-TwipsRect frame1Of(const FormSD& form) { return form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")); }
+TwipsRect boardFrameOf(const GameWindow& form) { return form.twipsGeometryOf(designControl<QFrame>(form, "Frame2")); }
+TwipsRect panelFrameOf(const GameWindow& form) { return form.twipsGeometryOf(designControl<QFrame>(form, "Frame1")); }
 
 // Lines are 2 pixels thick and centred on their coordinate; they run from the first cell's edge
 // to the last cell's, and their ends round as the cells' edges do.
@@ -53,21 +53,21 @@ TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
 
   // The board frame reaches 160 twips beyond the last cell each way; the panel stays where it
   // is, reaching down to the board frame's bottom but never shorter than for the small boards.
-  const TwipsRect frame2 = frame2Of(form);
-  const TwipsRect frame1 = frame1Of(form);
+  const TwipsRect boardFrame = boardFrameOf(form);
+  const TwipsRect panelFrame = panelFrameOf(form);
   const TwipsRect lastCell = cellPlace(n, n);
-  EXPECT_EQ(frame2.left, 2875);
-  EXPECT_EQ(frame2.width, lastCell.right() + 160);
-  EXPECT_EQ(frame2.height, lastCell.bottom() + 160);
-  EXPECT_EQ(designControl<QFrame>(form, "Frame2")->geometry(), pixelRect(frame2));
-  EXPECT_EQ(frame1.left, 100);
-  EXPECT_EQ(frame1.top, 660);
-  EXPECT_EQ(frame1.width, 2655);
-  EXPECT_EQ(frame1.height, std::max(5150, frame2.bottom() - frame1.top));
+  EXPECT_EQ(boardFrame.left, 2875);
+  EXPECT_EQ(boardFrame.width, lastCell.right() + 160);
+  EXPECT_EQ(boardFrame.height, lastCell.bottom() + 160);
+  EXPECT_EQ(designControl<QFrame>(form, "Frame2")->geometry(), pixelRect(boardFrame));
+  EXPECT_EQ(panelFrame.left, 100);
+  EXPECT_EQ(panelFrame.top, 660);
+  EXPECT_EQ(panelFrame.width, 2655);
+  EXPECT_EQ(panelFrame.height, std::max(5150, boardFrame.bottom() - panelFrame.top));
 
   // The window's outer size: 200 twips right of the board frame, 520 below the panel.
-  EXPECT_EQ(form.windowTwips().width, frame2.right() + 200);
-  EXPECT_EQ(form.windowTwips().height, frame1.bottom() + 520);
+  EXPECT_EQ(form.windowTwips().width, boardFrame.right() + 200);
+  EXPECT_EQ(form.windowTwips().height, panelFrame.bottom() + 520);
   // Offscreen a window has no frame, so the client size is the outer size.
   EXPECT_EQ(form.size(), QSize(pixelsX(form.windowTwips().width), pixelsY(form.windowTwips().height)));
   // The player cannot drag it to another size.
@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(SevenSizes, LayoutTest, ::testing::ValuesIn(kBoardSizes
 TEST_F(WindowTest, ThePanelKeepsItsHeightUpToEightRowsAndMatchesTheBoardAtNine) {
   struct Case {
     int rows;
-    int frame2Height;
-    int frame1Height;
+    int boardFrameHeight;
+    int panelFrameHeight;
   };
   for (const Case& c : {Case{4, 2750, 5150}, Case{6, 3950, 5150}, Case{8, 5150, 5150}, Case{9, 5750, 5750}}) {
     layout(c.rows);
-    EXPECT_EQ(frame2Of(form).height, c.frame2Height) << c.rows;
-    EXPECT_EQ(frame1Of(form).height, c.frame1Height) << c.rows;
+    EXPECT_EQ(boardFrameOf(form).height, c.boardFrameHeight) << c.rows;
+    EXPECT_EQ(panelFrameOf(form).height, c.panelFrameHeight) << c.rows;
   }
 }
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "ui/Fonts.h"
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 #include "ui/TitleFit.h"
 #include "ui/UiTexts.h"
 #include "tests/ui/WindowFixture.h"

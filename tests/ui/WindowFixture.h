@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/BrowserOpener.h"
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 #include "tests/support/DesignControls.h"
 
 namespace qubrix::ui::testing {
@@ -27,9 +27,9 @@ class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
     // What the start-up does before the first layout: Frame2 beside Frame1.
-    TwipsRect frame2 = form.twipsGeometryOf(designControl<QFrame>(form, "Frame2"));
-    frame2.left = 2875;
-    form.setTwipsGeometryOf(designControl<QFrame>(form, "Frame2"), frame2);
+    TwipsRect boardFrame = form.twipsGeometryOf(designControl<QFrame>(form, "Frame2"));
+    boardFrame.left = 2875;
+    form.setTwipsGeometryOf(designControl<QFrame>(form, "Frame2"), boardFrame);
   }
 
   void layout(int rows) { qubrix::testing::pickSize(form, rows); }
@@ -52,7 +52,7 @@ class WindowTest : public ::testing::Test {
 
   RecordingBrowser browser;
   qubrix::Board board;
-  FormSD form{board, browser};
+  GameWindow form{board, browser};
 };
 
 }  // namespace qubrix::ui::testing

@@ -1,11 +1,11 @@
-// How the engine, the store and the game flow tell the user something: a notice with one OK
-// button, or a Yes/No confirmation. The window shows modal message boxes; tests record them.
+// How the game tells the player something: a notice with one OK button, or a Yes/No
+// confirmation. The window shows modal message boxes; tests record them.
 // An empty title stands for the application's title, which only the front end knows.
 #pragma once
 
 #include <string>
 
-namespace qubrix {
+namespace qubrix::game {
 
 class Notices {
  public:
@@ -16,4 +16,4 @@ class Notices {
   virtual bool confirm(const std::string& text, const std::string& title = {}) = 0;
 };
 
-}  // namespace qubrix
+}  // namespace qubrix::game

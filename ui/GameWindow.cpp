@@ -1,8 +1,9 @@
 // The game window: building the controls in their creation states, the board view's layout for
 // a size, and the window's outer size and place. The controls' texts, places, fonts, colours
 // and tooltips come from the control table; the figures of each size from the board layout.
-#include "ui/FormSD.h"
+#include "ui/GameWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPainter>
@@ -28,12 +29,30 @@ constexpr int kSelectionLength = 2;   // the whole text at any entry length
 
 void selectWholeText(CellBox& cell) { cell.setSelection(0, kSelectionLength); }
 
-template <class Control>
-Control* make(QWidget* parent, const char* name) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromUtf8(name));
-  return control;
+// An arrow moves, keypad or not (with Num Lock off the keypad's 4, 8, 6, 2 are arrows); a digit
+// of the main keyboard is typed; any other key empties.
+game::CellKey cellKeyOf(const ReleasedKey& released) {
+  using Kind = game::CellKey::Kind;
+  switch (released.key) {
+    case Qt::Key_Up:
+      return {Kind::Move, -1, 0};
+    case Qt::Key_Down:
+      return {Kind::Move, 1, 0};
+    case Qt::Key_Left:
+      return {Kind::Move, 0, -1};
+    case Qt::Key_Right:
+      return {Kind::Move, 0, 1};
+    default:
+      return {released.mainDigit ? Kind::Digit : Kind::Emptying, 0, 0};
+  }
 }
+
+// The panel's controls in the order Tab visits them; the cells follow, row by row.
+constexpr std::array kPanelTabOrder{Control::Diagonal, Control::SizeList,   Control::DifficultyList,
+                                    Control::LevelList, Control::Restart,   Control::Submit,
+                                    Control::BestScore, Control::LevelNumber, Control::EditorCheck,
+                                    Control::Previous,  Control::Next,      Control::Web1,
+                                    Control::Web2,      Control::Web3,      Control::Web4};
 
 // The web buttons' face; a style sheet draws it under every style, a palette only under some.
 QString faceStyleSheet(Colour face) {
@@ -78,7 +97,7 @@ QRect screenGeometry(const QWidget* widget) {
 
 }  // namespace
 
-FormSD::FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
+GameWindow::GameWindow(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
     : QWidget(parent),
       browser_(browser),
       board(board) {
@@ -87,31 +106,30 @@ FormSD::FormSD(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
   setWindowIcon(programIcon());
   createControls();
   createCells();
-  applyControlTable(this);
   shrinkFontToFit(titleLabel);
   arrangeTabOrder();
   connectOwnHandlers();
 }
 
-FormSD::~FormSD() = default;
+GameWindow::~GameWindow() = default;
 
-void FormSD::createControls() {
+void GameWindow::createControls() {
   // Labels first: they lie on the window's surface beneath the frames and buttons.
-  titleLabel = make<ClickLabel>(this, "Label程序");
-  versionLabel = make<ClickLabel>(this, "Label版本");
-  timeLabel = make<QLabel>(this, "LabelMiaoShu");
-  helpLabel = make<ClickLabel>(this, "LabelHelp");
+  titleLabel = make<ClickLabel>(this, Control::Title);
+  versionLabel = make<ClickLabel>(this, Control::Version);
+  timeLabel = make<QLabel>(this, Control::Time);
+  helpLabel = make<ClickLabel>(this, Control::Help);
   helpLabel->setWordWrap(true);
 
-  webButton1 = make<AccessKeyButton>(this, "Command1");
-  webButton2 = make<AccessKeyButton>(this, "Command2");
-  webButton3 = make<AccessKeyButton>(this, "Command3");
-  webButton4 = make<AccessKeyButton>(this, "Command4");
+  webButton1 = make<AccessKeyButton>(this, Control::Web1);
+  webButton2 = make<AccessKeyButton>(this, Control::Web2);
+  webButton3 = make<AccessKeyButton>(this, Control::Web3);
+  webButton4 = make<AccessKeyButton>(this, Control::Web4);
   for (QPushButton* web : {webButton1, webButton2, webButton3, webButton4}) web->setStyleSheet(faceStyleSheet(kWebButtonFace));
 
-  panelFrame = make<QFrame>(this, "Frame1");
+  panelFrame = make<QFrame>(this, Control::PanelFrame);
   panelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  boardFrame = make<QFrame>(this, "Frame2");
+  boardFrame = make<QFrame>(this, Control::BoardFrame);
   boardFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   boardFrame->setAutoFillBackground(true);  // it covers LabelHelp where it extends over it
   boardFrame->raise();
@@ -121,45 +139,51 @@ void FormSD::createControls() {
   secondTimer->setInterval(kTimerInterval);
   secondTimer->start();
 
-  diagonalCheck = make<QCheckBox>(panelFrame, "Check角线");
+  diagonalCheck = make<QCheckBox>(panelFrame, Control::Diagonal);
   diagonalCheck->setEnabled(false);
-  levelCaption = make<ClickLabel>(panelFrame, "Label3");
-  levelList = make<PickList>(panelFrame, "Combo选关");
+  levelCaption = make<ClickLabel>(panelFrame, Control::LevelCaption);
+  levelList = make<PickList>(panelFrame, Control::LevelList);
   fillList(levelList, texts::kDesignLevelEntries);
-  difficultyCaption = make<ClickLabel>(panelFrame, "Label2");
-  difficultyList = make<PickList>(panelFrame, "Combo难度");
+  difficultyCaption = make<ClickLabel>(panelFrame, Control::DifficultyCaption);
+  difficultyList = make<PickList>(panelFrame, Control::DifficultyList);
   fillList(difficultyList, texts::kDifficultyEntries);
   difficultyList->setEnabled(false);
-  sizeCaption = make<ClickLabel>(panelFrame, "Label1");
-  sizeList = make<PickList>(panelFrame, "Combo行数");
+  sizeCaption = make<ClickLabel>(panelFrame, Control::SizeCaption);
+  sizeList = make<PickList>(panelFrame, Control::SizeList);
   fillList(sizeList, texts::kRowEntries);
   sizeList->setLocked(true);
-  restartButton = make<AccessKeyButton>(panelFrame, "Command开始");
-  submitButton = make<AccessKeyButton>(panelFrame, "Command结束");
-  bestScoreButton = make<AccessKeyButton>(panelFrame, "Command查看");
-  levelNumberBox = make<QLineEdit>(panelFrame, "Text关数");
+  restartButton = make<AccessKeyButton>(panelFrame, Control::Restart);
+  submitButton = make<AccessKeyButton>(panelFrame, Control::Submit);
+  bestScoreButton = make<AccessKeyButton>(panelFrame, Control::BestScore);
+  levelNumberBox = make<QLineEdit>(panelFrame, Control::LevelNumber);
   levelNumberBox->setAttribute(Qt::WA_InputMethodEnabled, false);
   levelNumberBox->hide();
-  editorCheck = make<QCheckBox>(panelFrame, "CheckEdit");
+  editorCheck = make<QCheckBox>(panelFrame, Control::EditorCheck);
   editorCheck->hide();
-  previousButton = make<AccessKeyButton>(panelFrame, "Command上一步");
-  nextButton = make<AccessKeyButton>(panelFrame, "Command下一步");
+  previousButton = make<AccessKeyButton>(panelFrame, Control::Previous);
+  nextButton = make<AccessKeyButton>(panelFrame, Control::Next);
   for (QPushButton* step : {previousButton, nextButton}) {
     step->setEnabled(false);
     step->hide();
   }
 }
 
-void FormSD::createCells() { boardView_ = std::make_unique<BoardView>(*boardFrame); }
+template <class Kind>
+Kind* GameWindow::make(QWidget* parent, Control control) {
+  auto* widget = new Kind(parent);
+  applyControlRow(widget, controlRow(control));
+  controls_[static_cast<std::size_t>(control)] = widget;
+  return widget;
+}
 
-void FormSD::arrangeTabOrder() {
-  const std::array<QWidget*, 15> panel{diagonalCheck, sizeList, difficultyList, levelList, restartButton,
-                                       submitButton, bestScoreButton, levelNumberBox, editorCheck, previousButton,
-                                       nextButton, webButton1, webButton2, webButton3, webButton4};
-  QWidget* previous = panel.front();
-  for (std::size_t i = 1; i < panel.size(); ++i) {
-    QWidget::setTabOrder(previous, panel[i]);
-    previous = panel[i];
+void GameWindow::createCells() { boardView_ = std::make_unique<BoardView>(*boardFrame); }
+
+void GameWindow::arrangeTabOrder() {
+  QWidget* previous = controlOf(kPanelTabOrder.front());
+  for (std::size_t i = 1; i < kPanelTabOrder.size(); ++i) {
+    QWidget* next = controlOf(kPanelTabOrder[i]);
+    QWidget::setTabOrder(previous, next);
+    previous = next;
   }
   for (CellBox* cell : boardView_->boxes()) {
     QWidget::setTabOrder(previous, cell);
@@ -167,22 +191,23 @@ void FormSD::arrangeTabOrder() {
   }
 }
 
-void FormSD::connectOwnHandlers() {
-  connect(restartButton, &QPushButton::clicked, this, &FormSD::restartRequested);
-  connect(submitButton, &QPushButton::clicked, this, &FormSD::submitRequested);
-  connect(bestScoreButton, &QPushButton::clicked, this, &FormSD::bestScoreRequested);
-  connect(levelList, &PickList::entrySelected, this, &FormSD::levelPicked);
-  connect(secondTimer, &QTimer::timeout, this, &FormSD::secondPassed);
-  connect(sizeCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('1'); });
-  connect(difficultyCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('2'); });
-  connect(levelCaption, &ClickLabel::clicked, this, [this] { emit captionClicked('3'); });
-  connect(webButton1, &QPushButton::clicked, this, [this] { emit webButtonPressed(1); });
-  connect(webButton2, &QPushButton::clicked, this, [this] { emit webButtonPressed(2); });
-  connect(webButton3, &QPushButton::clicked, this, [this] { emit webButtonPressed(3); });
-  connect(webButton4, &QPushButton::clicked, this, [this] { emit webButtonPressed(4); });
-  connect(helpLabel, &ClickLabel::clicked, this, &FormSD::helpClicked);
-  connect(titleLabel, &ClickLabel::clicked, this, &FormSD::titleClicked);
-  connect(versionLabel, &ClickLabel::doubleClicked, this, &FormSD::versionDoubleClicked);
+void GameWindow::connectOwnHandlers() {
+  game::ViewEvents* out = &events();
+  connect(restartButton, &QPushButton::clicked, out, &game::ViewEvents::restartRequested);
+  connect(submitButton, &QPushButton::clicked, out, &game::ViewEvents::submitRequested);
+  connect(bestScoreButton, &QPushButton::clicked, out, &game::ViewEvents::bestScoreRequested);
+  connect(levelList, &PickList::entrySelected, out, &game::ViewEvents::levelPicked);
+  connect(secondTimer, &QTimer::timeout, out, &game::ViewEvents::secondPassed);
+  connect(sizeCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('1'); });
+  connect(difficultyCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('2'); });
+  connect(levelCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('3'); });
+  connect(webButton1, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(1); });
+  connect(webButton2, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(2); });
+  connect(webButton3, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(3); });
+  connect(webButton4, &QPushButton::clicked, out, [out] { emit out->webButtonPressed(4); });
+  connect(helpLabel, &ClickLabel::clicked, out, &game::ViewEvents::helpClicked);
+  connect(titleLabel, &ClickLabel::clicked, out, &game::ViewEvents::titleClicked);
+  connect(versionLabel, &ClickLabel::doubleClicked, out, &game::ViewEvents::versionDoubleClicked);
   // The diagonal rule is the board's value, following the box whoever ticks it.
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
@@ -191,34 +216,36 @@ void FormSD::connectOwnHandlers() {
 
 // A cell's text is selected whenever it is entered or clicked (Qt's press cleared the selection
 // entering made), so that typing replaces it; then the game hears of it.
-void FormSD::connectCells() {
+void GameWindow::connectCells() {
+  game::ViewEvents* out = &events();
   for (CellBox* cell : boardView_->boxes()) {
     const int r = cell->cellIndex() / 100;
     const int c = cell->cellIndex() % 100;
-    connect(cell, &CellBox::entered, this, [this, cell, r, c] {
+    connect(cell, &CellBox::entered, out, [out, cell, r, c] {
       selectWholeText(*cell);
-      emit cellEntered(r, c);
+      emit out->cellEntered(r, c);
     });
-    connect(cell, &CellBox::left, this, [this, r, c] { emit cellLeft(r, c); });
-    connect(cell, &CellBox::clicked, this, [this, cell, r, c] {
+    connect(cell, &CellBox::left, out, [out, r, c] { emit out->cellLeft(r, c); });
+    connect(cell, &CellBox::clicked, out, [out, cell, r, c] {
       selectWholeText(*cell);
-      emit cellClicked(r, c);
+      emit out->cellClicked(r, c);
     });
-    connect(cell, &CellBox::keyReleased, this, [this, r, c](int, const ReleasedKey& key) { emit cellKeyReleased(r, c, key); });
+    connect(cell, &CellBox::keyReleased, out,
+            [out, r, c](int, const ReleasedKey& key) { emit out->cellKeyReleased(r, c, cellKeyOf(key)); });
   }
 }
 
-CellBox* FormSD::cell(int index) const { return boardView_->cell(index); }
+CellBox* GameWindow::cell(int index) const { return boardView_->cell(index); }
 
-void FormSD::focusCell(int r, int c) {
+void GameWindow::focusCell(int r, int c) {
   if (CellBox* box = cell(cellIndex(r, c))) box->setFocus(Qt::OtherFocusReason);
 }
 
-void FormSD::setMinutes(int minutes) {
+void GameWindow::setMinutes(int minutes) {
   timeLabel->setText(QString::number(minutes) + QString::fromUtf8(texts::kMinutesSuffix));
 }
 
-void FormSD::setEditorMode(bool on) {
+void GameWindow::setEditorMode(bool on) {
   diagonalCheck->setEnabled(on);
   sizeList->setLocked(!on);
   difficultyList->setEnabled(on);
@@ -233,19 +260,19 @@ void FormSD::setEditorMode(bool on) {
   editorCheck->setVisible(on);
 }
 
-QString FormSD::pickedLevelText() const { return levelList->listText(); }
+QString GameWindow::pickedLevelText() const { return levelList->listText(); }
 
-void FormSD::listLevelFirst(const QString& entry) {
+void GameWindow::listLevelFirst(const QString& entry) {
   levelList->insertEntry(0, entry);
   levelList->selectEntry(0);
 }
 
-void FormSD::pickFirstLevel() {
+void GameWindow::pickFirstLevel() {
   // A list emptied by a fill that failed part-way has no first entry to pick.
   if (levelList->count() > 0) levelList->selectEntry(0);
 }
 
-void FormSD::pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing) {
+void GameWindow::pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing) {
   for (int i = 0; i < levelList->count(); ++i) {
     if (leadingNumber(levelList->itemText(i).toStdString()) == levelNumber) {
       levelList->selectEntry(i);
@@ -255,53 +282,61 @@ void FormSD::pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing
   listLevelFirst(entryWhenMissing);
 }
 
-QString FormSD::typedLevelNumber() const { return levelNumberBox->text(); }
+QString GameWindow::typedLevelNumber() const { return levelNumberBox->text(); }
 
-void FormSD::showTypedLevelNumber(const QString& text) { levelNumberBox->setText(text); }
+void GameWindow::showTypedLevelNumber(const QString& text) { levelNumberBox->setText(text); }
 
-QString FormSD::pickedSizeText() const { return sizeList->listText(); }
+QString GameWindow::pickedSizeText() const { return sizeList->listText(); }
 
-QString FormSD::pickedDifficultyText() const { return difficultyList->listText(); }
+QString GameWindow::pickedDifficultyText() const { return difficultyList->listText(); }
 
-void FormSD::pickFirstDifficultyAndSize() {
+void GameWindow::pickFirstDifficultyAndSize() {
   difficultyList->selectEntry(0);
   sizeList->selectEntry(0);
 }
 
-bool FormSD::offersLevelSettings(const QString& sizeText, const QString& difficultyText) const {
+bool GameWindow::offersLevelSettings(const QString& sizeText, const QString& difficultyText) const {
   // A pick-only list cannot show a value it does not offer.
   return sizeList->findText(sizeText) >= 0 && difficultyList->findText(difficultyText) >= 0;
 }
 
-void FormSD::showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal) {
+void GameWindow::showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal) {
   sizeList->setListText(sizeText);
   difficultyList->setListText(difficultyText);
   diagonalCheck->setChecked(diagonal);
 }
 
-void FormSD::placeBoardFrameBesidePanel(int gap) {
+void GameWindow::placeBoardFrameBesidePanel(int gap) {
   const TwipsRect panel = twipsGeometry(panelFrame);
   TwipsRect frame = twipsGeometry(boardFrame);
   frame.left = panel.left + panel.width + gap;
   setTwipsGeometry(boardFrame, frame);
 }
 
-void FormSD::setLevelEntries(const std::vector<QString>& entries) {
+void GameWindow::setLevelEntries(const std::vector<QString>& entries) {
   levelList->removeAllEntries();
   for (const QString& entry : entries) levelList->appendEntry(entry);
 }
 
-bool FormSD::givenMarkingTicked() const { return editorCheck->isChecked(); }
+bool GameWindow::givenMarkingTicked() const { return editorCheck->isChecked(); }
 
-bool FormSD::editorMode() const { return !editorCheck->isHidden(); }
+bool GameWindow::editorMode() const { return !editorCheck->isHidden(); }
 
-void FormSD::openWebAddress(const QString& address) { browser_.open(QUrl::fromEncoded(address.toLatin1())); }
+void GameWindow::showBusy(bool on) {
+  if (on) {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
 
-TwipsRect FormSD::twipsGeometryOf(const QWidget* control) const { return twipsGeometry(control); }
+void GameWindow::openWebAddress(const QString& address) { browser_.open(QUrl::fromEncoded(address.toLatin1())); }
 
-void FormSD::setTwipsGeometryOf(QWidget* control, const TwipsRect& twips) { setTwipsGeometry(control, twips); }
+TwipsRect GameWindow::twipsGeometryOf(const QWidget* control) const { return twipsGeometry(control); }
 
-void FormSD::layoutBoard() {
+void GameWindow::setTwipsGeometryOf(QWidget* control, const TwipsRect& twips) { setTwipsGeometry(control, twips); }
+
+void GameWindow::layoutBoard() {
   const std::optional<std::int16_t> size = leadingNumber16(sizeList->listText().toStdString());
   const SizeLayout* layout = size ? sizeLayout(*size) : nullptr;
   // The list offers only the seven sizes; with nothing selected there is nothing to lay out.
@@ -311,8 +346,8 @@ void FormSD::layoutBoard() {
   boardView_->showSize(*layout);
 
   const BoardFigures figures = *boardFigures(n, twipsGeometry(panelFrame), twipsGeometry(boardFrame).left);
-  setTwipsGeometry(boardFrame, figures.frame2);
-  setTwipsGeometry(panelFrame, figures.frame1);
+  setTwipsGeometry(boardFrame, figures.boardFrame);
+  setTwipsGeometry(panelFrame, figures.panelFrame);
 
   const QRect screen = screenGeometry(this);
   const WindowPlace place =
@@ -323,7 +358,7 @@ void FormSD::layoutBoard() {
   boardView_->showEntryLengths(n);
 }
 
-void FormSD::applyWindowGeometry() {
+void GameWindow::applyWindowGeometry() {
   if (windowTwips_.width == 0) return;  // not laid out yet
   // The frame and title bar are known only once the window is shown (none offscreen).
   const QSize margins = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
@@ -334,12 +369,12 @@ void FormSD::applyWindowGeometry() {
   move(screen.x() + pixelsX(windowTwips_.left), screen.y() + pixelsY(windowTwips_.top));
 }
 
-void FormSD::showEvent(QShowEvent* event) {
+void GameWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  QTimer::singleShot(0, this, &FormSD::applyWindowGeometry);
+  QTimer::singleShot(0, this, &GameWindow::applyWindowGeometry);
 }
 
-void FormSD::moveEvent(QMoveEvent* event) {
+void GameWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // The window manager adds its frame after the window is shown; allow for it once it is known.
   if (isVisible() && frameGeometry().size() - geometry().size() != appliedFrameMargins_) applyWindowGeometry();

@@ -1,0 +1,11 @@
+# Run by cpack on the staging tree before it packs it: the programs must be in usr/games, and
+# they lose the compiler's .comment and .note sections as Debian's own packages do.
+file(GLOB programs ${CPACK_TEMPORARY_DIRECTORY}/usr/games/*)
+if(NOT programs)
+  message(FATAL_ERROR "no program in usr/games: configure the build with -DCMAKE_INSTALL_BINDIR=games")
+endif()
+find_program(OBJCOPY objcopy REQUIRED)
+foreach(program ${programs})
+  execute_process(COMMAND ${OBJCOPY} --remove-section=.comment --remove-section=.note ${program}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
