@@ -1,9 +1,12 @@
 # Run by cpack on the staging tree before it packs it: the programs must be in usr/games, and
-# they lose the compiler's .comment and .note sections as Debian's own packages do.
+# they and the tool's store module lose the compiler's .comment and .note sections as Debian's
+# own packages do.
 file(GLOB programs ${CPACK_TEMPORARY_DIRECTORY}/usr/games/*)
 if(NOT programs)
   message(FATAL_ERROR "no program in usr/games: configure the build with -DCMAKE_INSTALL_BINDIR=games")
 endif()
+file(GLOB_RECURSE modules ${CPACK_TEMPORARY_DIRECTORY}/usr/lib/*/qubrix-sudoku/*.so)
+list(APPEND programs ${modules})
 find_program(OBJCOPY objcopy REQUIRED)
 foreach(program ${programs})
   execute_process(COMMAND ${OBJCOPY} --remove-section=.comment --remove-section=.note ${program}
