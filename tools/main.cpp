@@ -35,8 +35,13 @@ std::string programFolder() {
 
 int runStoreCommand(const std::string& command, const Args& args) {
   const std::string folder = programFolder();
-  std::string failure;
-  for (const std::string& path : {folder + kStoreModuleFile, folder + QUBRIX_STORE_MODULE_FOLDER "/" + kStoreModuleFile}) {
+  // Never a module found by a bare or relative name: that would load code from the working
+  // directory or the library path.
+  std::string failure = folder.empty() ? "the program's own folder cannot be read" : "";
+  const std::vector<std::string> paths =
+      folder.empty() ? std::vector<std::string>{}
+                     : std::vector<std::string>{folder + kStoreModuleFile, folder + QUBRIX_STORE_MODULE_FOLDER "/" + kStoreModuleFile};
+  for (const std::string& path : paths) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
       if (failure.empty()) failure = dlerror();
