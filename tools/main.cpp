@@ -3,7 +3,7 @@
 // commands on a level database live in the store module, loaded only when one of them is asked
 // for, so that validate, generate, count and grade start without Qt.
 // Words: the store module is qubrix-levels-store.so, beside the program in the build tree or
-// in the program's library folder when installed.
+// <libdir>/qubrix-sudoku/tool when installed.
 #include <dlfcn.h>
 #include <unistd.h>
 
