@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <array>
 #include <string>
@@ -78,6 +79,38 @@ std::optional<QByteArray> rawValue(int argc, const char* const argv[], std::stri
   return value;
 }
 
+CommandLine mistake(const QString& what);
+
+// The argument an unknown option came from, as the player wrote it and without a value. A
+// letter comes from a word of letters after one dash, which the parser reads as one option a
+// letter ("-style" gives s first).
+QString writtenOption(const QStringList& arguments, const QString& name) {
+  for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+    const QString written = arguments[i].section(u'=', 0, 0);
+    if (written.startsWith(QLatin1String("--"))) {
+      if (written.mid(2) == name) return written;
+    } else if (written.startsWith(u'-') && name.size() == 1 && written.mid(1).contains(name)) {
+      return written;
+    }
+  }
+  return QStringLiteral("%1%2").arg(name.size() == 1 ? "-" : "--", name);
+}
+
+// QCommandLineParser words its own errors in English, untranslated before any application
+// exists. Besides unknown options it knows two, each naming the option as it was written.
+CommandLine parserMistake(const QCommandLineParser& parser, const QStringList& arguments) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) return mistake(QStringLiteral("未知的选项 %1").arg(writtenOption(arguments, unknown.first())));
+  static const QRegularExpression missingValue(QStringLiteral("^Missing value after '(.+)'\\.$"));
+  static const QRegularExpression unexpectedValue(QStringLiteral("^Unexpected value after '(.+)'\\.$"));
+  const QString error = parser.errorText();
+  if (const auto match = missingValue.match(error); match.hasMatch())
+    return mistake(QStringLiteral("选项 %1 需要一个值").arg(match.captured(1)));
+  if (const auto match = unexpectedValue.match(error); match.hasMatch())
+    return mistake(QStringLiteral("选项 %1 不带值").arg(match.captured(1)));
+  return mistake(QStringLiteral("无法读取命令行的选项"));
+}
+
 CommandLine mistake(const QString& what) {
   CommandLine line;
   line.exitCode = kUsageExitCode;
@@ -94,12 +127,7 @@ CommandLine readCommandLine(int argc, const char* const argv[]) {
 
   QCommandLineParser parser;
   for (const OptionRow& row : kOptions) parser.addOption(optionOf(row));
-  if (!parser.parse(arguments)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty()) return mistake(parser.errorText());
-    const QString& name = unknown.first();
-    return mistake(QStringLiteral("未知的选项 %1%2").arg(name.size() == 1 ? "-" : "--", name));
-  }
+  if (!parser.parse(arguments)) return parserMistake(parser, arguments);
   CommandLine line;
   if (parser.isSet(QStringLiteral("help"))) {
     line.exitCode = 0;

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QStandardPaths>
+#include <QDir>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -70,8 +70,16 @@ bool publish(const QByteArray& temporary, const QByteArray& target) {
 
 }  // namespace
 
+QByteArray dataHomeOf(const QByteArray& xdgDataHome, const QByteArray& home) {
+  if (xdgDataHome.startsWith('/')) return xdgDataHome;
+  return home + "/.local/share";
+}
+
 QByteArray dataHome() {
-  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  // QStandardPaths would take a relative XDG_DATA_HOME as a folder below the working folder.
+  QByteArray home = qgetenv("HOME");
+  if (!home.startsWith('/')) home = QFile::encodeName(QDir::homePath());
+  return dataHomeOf(qgetenv("XDG_DATA_HOME"), home);
 }
 
 QByteArray findDeliveredDatabase(const std::vector<QByteArray>& candidates) {

@@ -14,7 +14,10 @@ namespace qubrix::app {
 
 inline constexpr char kDataFolderName[] = "qubrix-sudoku";
 
-// $XDG_DATA_HOME, or ~/.local/share when it is not set, as QStandardPaths reads it.
+// The XDG data home: xdgDataHome when it is an absolute path, else home's .local/share (the XDG
+// rules ignore a relative path as if it were unset); home is $HOME, or the user's home folder.
+QByteArray dataHomeOf(const QByteArray& xdgDataHome, const QByteArray& home);
+// dataHomeOf $XDG_DATA_HOME and $HOME.
 QByteArray dataHome();
 
 // The first of the candidates that is a regular file; empty when none is.

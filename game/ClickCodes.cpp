@@ -50,7 +50,7 @@ void ClickCodes::offerReveal() {
 }
 
 void ClickCodes::offerReset() {
-  if (session_.notices().confirm(std::string(texts::kConfirmReset))) store_.resetProgress();
+  if (session_.notices().confirm(std::string(texts::kConfirmReset), {}, Stakes::destructive)) store_.resetProgress();
 }
 
 }  // namespace qubrix::game

@@ -90,7 +90,10 @@ void Editor::saveEditedLevel() {
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
                                             QString::fromStdString(boardTexts.givens), QString(), QString(),
-                                            [this] { return session_.notices().confirm(store::kOverwriteQuestion); });
+                                            [this] {
+                                              return session_.notices().confirm(store::kOverwriteQuestion, {},
+                                                                                Stakes::destructive);
+                                            });
   if (!saved) {
     session_.notices().notify(std::string(texts::kLevelNotSaved));
     return;

@@ -7,13 +7,17 @@
 
 namespace qubrix::game {
 
+// What a confirmation puts at stake. A destructive one's Yes deletes or replaces stored data:
+// Enter and Esc both answer No, so that a key meant for something else destroys nothing.
+enum class Stakes { harmless, destructive };
+
 class Notices {
  public:
   virtual ~Notices() = default;
   // Returns once the user has dismissed the notice.
   virtual void notify(const std::string& text, const std::string& title = {}) = 0;
   // True for Yes.
-  virtual bool confirm(const std::string& text, const std::string& title = {}) = 0;
+  virtual bool confirm(const std::string& text, const std::string& title = {}, Stakes stakes = Stakes::harmless) = 0;
 };
 
 }  // namespace qubrix::game

@@ -14,6 +14,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   desktop-file-utils appstream sqlite3 dpkg-dev file lintian
+  at-spi2-core python3-pyatspi dbus-x11 qt6-gtk-platformtheme
 )
 packages=("${game_packages[@]}")
 case "${1:-}" in

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QToolTip>
 #include <QTranslator>
 #include <array>
 #include <utility>
 
+#include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
 
 namespace qubrix::ui {
@@ -45,6 +47,9 @@ void installQtTranslation(QApplication& app) {
 
 void prepareApplication(QApplication& app) {
   registerFontSubstitutes();
+  // The design's colours under any theme, also in message boxes, tooltips and open lists.
+  QApplication::setPalette(designPalette());
+  QToolTip::setPalette(designPalette());
   QApplication::setFont(toQFont(kApplicationFont));
   installQtTranslation(app);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "ui/Colours.h"
+#include "ui/UiTexts.h"
 
 namespace qubrix::ui {
 
@@ -90,6 +91,15 @@ void CellBox::setBackground(qubrix::Colour colour) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, toQColor(colour));
   setPalette(palette);
+  describeMark();
+}
+
+// A screen reader hears the colour's meaning; Qt tells it of the change by an event.
+void CellBox::describeMark() {
+  const char* description = background_ == qubrix::givenColor      ? texts::kGivenCellDescription
+                            : background_ == qubrix::conflictColor ? texts::kConflictCellDescription
+                                                                   : "";
+  setAccessibleDescription(QString::fromUtf8(description));
 }
 
 void CellBox::setLocked(bool locked) {

@@ -5,7 +5,8 @@
 // switch to another window or a popup menu is neither); the entry length limits what the
 // player types, never what the program shows; a locked cell is read-only but still takes the
 // focus. Key releases are reported as the released key (ReleasedKey); Tab and Shift+Tab move the
-// focus and are no keys of a cell (the Shift of Shift+Tab included).
+// focus and are no keys of a cell (the Shift of Shift+Tab included). A given (green) or
+// conflicting (cyan) cell says so in its accessible description.
 #pragma once
 
 #include <QLineEdit>
@@ -60,6 +61,7 @@ class CellBox : public QLineEdit {
  private:
   friend class EntryLengthValidator;
 
+  void describeMark();
   void takeFocus();
   void giveUpFocus();
   CellBox* siblingHoldingFocus() const;

@@ -3,6 +3,8 @@
 // and tooltips come from the control table; the figures of each size from the board layout.
 #include "ui/GameWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMoveEvent>
@@ -17,6 +19,8 @@
 #include "ui/BoardLayout.h"
 #include "ui/Colours.h"
 #include "ui/ControlTable.h"
+#include "ui/DesignPalette.h"
+#include "ui/FaceButton.h"
 #include "ui/Fonts.h"
 #include "ui/TitleFit.h"
 #include "ui/UiTexts.h"
@@ -54,16 +58,6 @@ constexpr std::array kPanelTabOrder{Control::Diagonal, Control::SizeList,   Cont
                                     Control::Previous,  Control::Next,      Control::Web1,
                                     Control::Web2,      Control::Web3,      Control::Web4};
 
-// The web buttons' face; a style sheet draws it under every style, a palette only under some.
-QString faceStyleSheet(Colour face) {
-  const QColor colour = toQColor(face);
-  return QStringLiteral(
-             "QPushButton { background-color: %1; border: 1px solid #808080; border-radius: 2px; padding: 2px; }"
-             "QPushButton:pressed { background-color: %2; }"
-             "QPushButton:focus { border: 1px solid #000080; }")
-      .arg(colour.name(), colour.darker(115).name());
-}
-
 QIcon programIcon() {
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::white);
@@ -90,6 +84,19 @@ void shrinkFontToFit(QLabel* label) {
   label->setFont(font);
 }
 
+// Qt gives a plain widget the role of a client area even as a window, and a frame the role a
+// screen reader announces as a window: the game's window is a window named by its title, its
+// two frames groups of controls.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+  if (!object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String(GameWindow::staticMetaObject.className()))
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (className == QLatin1String("QFrame") && qobject_cast<GameWindow*>(object->parent()))
+    return new QAccessibleWidget(widget, QAccessible::Grouping);
+  return nullptr;
+}
+
 QRect screenGeometry(const QWidget* widget) {
   const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->geometry() : QRect();
@@ -101,7 +108,11 @@ GameWindow::GameWindow(qubrix::Board& board, BrowserOpener& browser, QWidget* pa
     : QWidget(parent),
       browser_(browser),
       board(board) {
+  static const bool accessibleAsWindow = (QAccessible::installFactory(windowAccessible), true);
+  (void)accessibleAsWindow;
   setObjectName(QStringLiteral("FormSD"));
+  // The window's own palette, which a theme's palette, set at start or later, does not reach.
+  setPalette(designPalette());
   setWindowTitle(QString::fromUtf8(texts::kWindowTitle));
   setWindowIcon(programIcon());
   createControls();
@@ -121,11 +132,11 @@ void GameWindow::createControls() {
   helpLabel = make<ClickLabel>(this, Control::Help);
   helpLabel->setWordWrap(true);
 
-  webButton1 = make<AccessKeyButton>(this, Control::Web1);
-  webButton2 = make<AccessKeyButton>(this, Control::Web2);
-  webButton3 = make<AccessKeyButton>(this, Control::Web3);
-  webButton4 = make<AccessKeyButton>(this, Control::Web4);
-  for (QPushButton* web : {webButton1, webButton2, webButton3, webButton4}) web->setStyleSheet(faceStyleSheet(kWebButtonFace));
+  webButton1 = make<FaceButton>(this, Control::Web1);
+  webButton2 = make<FaceButton>(this, Control::Web2);
+  webButton3 = make<FaceButton>(this, Control::Web3);
+  webButton4 = make<FaceButton>(this, Control::Web4);
+  for (FaceButton* web : {webButton1, webButton2, webButton3, webButton4}) web->setFace(toQColor(kWebButtonFace));
 
   panelFrame = make<QFrame>(this, Control::PanelFrame);
   panelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -133,6 +144,9 @@ void GameWindow::createControls() {
   boardFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   boardFrame->setAutoFillBackground(true);  // it covers LabelHelp where it extends over it
   boardFrame->raise();
+
+  panelFrame->setAccessibleName(QString::fromUtf8(texts::kPanelFrameName));
+  boardFrame->setAccessibleName(QString::fromUtf8(texts::kBoardFrameName));
 
   secondTimer = new QTimer(this);
   secondTimer->setObjectName(QStringLiteral("TimerSD"));
@@ -162,6 +176,10 @@ void GameWindow::createControls() {
   editorCheck->hide();
   previousButton = make<AccessKeyButton>(panelFrame, Control::Previous);
   nextButton = make<AccessKeyButton>(panelFrame, Control::Next);
+  // A screen reader names each list by its caption.
+  levelCaption->setBuddy(levelList);
+  difficultyCaption->setBuddy(difficultyList);
+  sizeCaption->setBuddy(sizeList);
   for (QPushButton* step : {previousButton, nextButton}) {
     step->setEnabled(false);
     step->hide();

@@ -32,6 +32,7 @@
 #include "ui/CellBox.h"
 #include "ui/ClickLabel.h"
 #include "ui/ControlTable.h"
+#include "ui/FaceButton.h"
 #include "ui/LineShape.h"
 #include "ui/PickList.h"
 #include "ui/Twips.h"
@@ -115,10 +116,10 @@ class GameWindow : public QWidget, public game::GameView {
   ClickLabel* titleLabel = nullptr;
   ClickLabel* versionLabel = nullptr;
   QLabel* timeLabel = nullptr;
-  QPushButton* webButton1 = nullptr;
-  QPushButton* webButton2 = nullptr;
-  QPushButton* webButton3 = nullptr;
-  QPushButton* webButton4 = nullptr;
+  FaceButton* webButton1 = nullptr;
+  FaceButton* webButton2 = nullptr;
+  FaceButton* webButton3 = nullptr;
+  FaceButton* webButton4 = nullptr;
   QFrame* panelFrame = nullptr;
   QFrame* boardFrame = nullptr;
   ClickLabel* helpLabel = nullptr;

@@ -11,6 +11,8 @@ namespace qubrix::ui {
 
 PickList::PickList(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
+  // Qt's lists take the focus from the wheel and turn while they do not hold it.
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QComboBox::activated, this, &PickList::entrySelected);
 }
 
@@ -58,7 +60,7 @@ void PickList::keyPressEvent(QKeyEvent* event) {
 }
 
 void PickList::wheelEvent(QWheelEvent* event) {
-  if (locked_) {
+  if (locked_ || !hasFocus()) {
     event->ignore();
     return;
   }

@@ -2,7 +2,8 @@
 // is the user choosing an entry (also the one already selected), which, like selectEntry, runs
 // the list's handler at once through entrySelected. Adding, inserting and removing entries
 // never selects and never runs the handler. A locked list looks enabled and keeps its place in
-// the tab order, but refuses the user's picks; the program can still select.
+// the tab order, but refuses the user's picks; the program can still select. The wheel turns
+// only a list that holds the focus: a pointer passing over the list picks nothing.
 #pragma once
 
 #include <QComboBox>

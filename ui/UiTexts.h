@@ -52,5 +52,11 @@ inline constexpr std::array<const char*, 20> kDesignLevelEntries{
 
 // The screen reader's name of a cell: "第 3 行第 5 列"; %1 is the row, %2 the column.
 inline constexpr char kCellAccessibleName[] = "第 %1 行第 %2 列";
+// What it says of a green and of a cyan cell beside the name; nothing of a white one.
+inline constexpr char kGivenCellDescription[] = "给定数字";
+inline constexpr char kConflictCellDescription[] = "数字冲突";
+// The screen reader's names of the two frames, by what they hold.
+inline constexpr char kPanelFrameName[] = "控制面板";
+inline constexpr char kBoardFrameName[] = "数独盘面";
 
 }  // namespace qubrix::ui::texts

@@ -33,7 +33,7 @@ using namespace qubrix;
 class AnsweringNotices final : public game::Notices {
  public:
   void notify(const std::string&, const std::string&) override { ++count; }
-  bool confirm(const std::string&, const std::string&) override { return true; }
+  bool confirm(const std::string&, const std::string&, game::Stakes) override { return true; }
   long count = 0;
 };
 

@@ -2,6 +2,7 @@
 // the bytes of a database name that is not UTF-8.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <fstream>
 #include <functional>
@@ -118,9 +119,14 @@ TEST(CommandLineTest, MistakesEndWithTwoAndNameTheArgument) {
   const std::vector<Case> cases = {
       {{"--fullscreen"}, "--fullscreen"},
       {{"-x"}, "-x"},
+      {{"-style", "windows"}, "未知的选项 -style"},
+      {{"--platform=xcb"}, "未知的选项 --platform"},
       {{"--player-data", "--nonsense=1"}, "--nonsense"},
       {{"extra.db"}, "extra.db"},
-      {{"--database"}, "database"},
+      {{"--database"}, "--database"},
+      {{"--player-data=yes"}, "--player-data"},
+      {{"--help=1"}, "--help"},
+      {{"-v=1"}, "-v"},
       {{"--database="}, "--database"},
       {{"--database", "a.db", "--player-data"}, "--player-data"},
   };
@@ -130,6 +136,12 @@ TEST(CommandLineTest, MistakesEndWithTwoAndNameTheArgument) {
     EXPECT_EQ(line.exitCode, kUsageExitCode);
     EXPECT_TRUE(line.message.contains(c.named)) << line.message.constData();
     EXPECT_TRUE(line.message.contains("--help")) << line.message.constData();
+    // In Chinese: without the program's name, the argument and the options named no Latin
+    // letter is left.
+    QString words = QString::fromUtf8(line.message);
+    for (const char* name : {"qubrix-sudoku", c.named}) words.remove(QString::fromUtf8(name));
+    words.remove(QRegularExpression(QStringLiteral("--?[a-z][-a-z]*")));
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << line.message.constData();
   }
 }
 

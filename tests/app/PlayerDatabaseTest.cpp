@@ -120,5 +120,43 @@ TEST_F(PlayerDatabaseTest, TheOptionsChooseThePath) {
   EXPECT_EQ(contentOf(path), QByteArray("second"));
 }
 
+TEST(DataHomeTest, OnlyAnAbsoluteXdgDataHomeCounts) {
+  struct Case {
+    QByteArray xdgDataHome;
+    QByteArray expected;
+  };
+  const QByteArray home = "/home/player";
+  const Case cases[] = {
+      {"/srv/data", "/srv/data"},
+      {"/data\xff", "/data\xff"},
+      {"", "/home/player/.local/share"},
+      {"rel/data", "/home/player/.local/share"},
+      {"./data", "/home/player/.local/share"},
+      {"~/data", "/home/player/.local/share"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dataHomeOf(c.xdgDataHome, home), c.expected) << c.xdgDataHome.constData();
+}
+
+// As the game starts: a relative XDG_DATA_HOME makes no folder below the working folder, and the
+// player's copy goes to the home's data folder.
+TEST_F(PlayerDatabaseTest, ARelativeXdgDataHomeFromTheEnvironmentIsIgnored) {
+  const QByteArray oldHome = qgetenv("HOME"), oldXdg = qgetenv("XDG_DATA_HOME");
+  const QString oldFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir().mkpath(QFile::decodeName(root + "/work")));
+  ASSERT_TRUE(QDir::setCurrent(QFile::decodeName(root + "/work")));
+  qputenv("HOME", root + "/home");
+  qputenv("XDG_DATA_HOME", "rel/data");
+
+  const QByteArray path = chooseDatabasePath(playerData(), dataHome(), {delivered});
+
+  QDir::setCurrent(oldFolder);
+  qputenv("HOME", oldHome);
+  if (oldXdg.isNull()) qunsetenv("XDG_DATA_HOME");
+  else qputenv("XDG_DATA_HOME", oldXdg);
+  EXPECT_EQ(path, root + "/home/.local/share/qubrix-sudoku/Tamrix82.db");
+  EXPECT_EQ(contentOf(path), QByteArray("delivered levels"));
+  EXPECT_TRUE(entriesOf(root + "/work").isEmpty()) << entriesOf(root + "/work").join(' ').toStdString();
+}
+
 }  // namespace
 }  // namespace qubrix::app

@@ -1,7 +1,8 @@
 // The game as a player meets it: the built qubrix-sudoku in a real X window on a private Xvfb,
 // run from a folder holding a copy of the delivered database and driven with xdotool. Level 1
 // opens; its solution is typed into the open cells; Alt+W brings the congratulation; level 2
-// opens; the database records level 1 as cleared.
+// opens; the database records level 1 as cleared. Under a dark desktop theme the board and the
+// panel keep the design's colours.
 // Words: the cells are found on the screen by their colour: the givens are green.
 #include <gtest/gtest.h>
 
@@ -159,6 +160,51 @@ TEST_F(EndToEndTest, AClickThatActivatesTheWindowLeavesTheOldCellAndEntersTheNew
   // and turns cyan once Up leaves it. From the old cell, Down would reach the given (2, 2).
   xdotool({"key", "Down", "4", "Up"});
   EXPECT_TRUE(waitFor([&] { return colourOf(3, 1) == kCyan; }, 10s)) << "the arrows did not move from (2, 1)";
+  EXPECT_TRUE(game->running()) << game->drainOutput().toStdString();
+}
+
+// A GNOME player's dark style, as every Qt program started there gets it: GTK's platform theme
+// with Adwaita's dark variant, which hands Qt a dark palette.
+class DarkDesktopTest : public EndToEndTest {
+ protected:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+    qputenv("GTK_THEME", "Adwaita:dark");
+    EndToEndTest::SetUp();
+  }
+  void TearDown() override {
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("GTK_THEME");
+  }
+
+  // The darkest pixel in the middle of the cell, where its digit stands.
+  unsigned inkOf(int r, int c) const {
+    unsigned darkest = 0xFFFFFF;
+    auto level = [](unsigned rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); };
+    for (int y = board->tops[r] + board->height / 4; y < board->tops[r] + board->height * 3 / 4; ++y) {
+      for (int x = board->lefts[c] + board->width / 4; x < board->lefts[c] + board->width * 3 / 4; ++x) {
+        const unsigned rgb = display.pixel(x, y);
+        if (level(rgb) < level(darkest)) darkest = rgb;
+      }
+    }
+    return darkest;
+  }
+};
+
+bool nearBlack(unsigned rgb) { return ((rgb >> 16) & 0xFF) < 0x40 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40; }
+
+TEST_F(DarkDesktopTest, DigitsStayBlackOnTheDesignsCellsAndThePanelLight) {
+  EXPECT_EQ(greenPattern(display, *board), givensPattern(kLevel1Givens));
+  xdotool({"mousemove", "--sync", QString::number(board->centreX(2)), QString::number(board->centreY(1)), "click", "1"});
+  xdotool({"key", "4"});
+  xdotool({"mousemove", "--sync", QString::number(board->centreX(1)), QString::number(board->centreY(2)), "click", "1"});
+
+  EXPECT_TRUE(waitFor([&] { return nearBlack(inkOf(1, 2)); }, 10s)) << "typed digit " << std::hex << inkOf(1, 2);
+  EXPECT_EQ(cellColour(display, *board, 1, 2), 0xFFFFFFu) << std::hex << cellColour(display, *board, 1, 2);
+  EXPECT_TRUE(nearBlack(inkOf(1, 1))) << "given " << std::hex << inkOf(1, 1);
+  const auto area = geometryOf(*window);
+  ASSERT_TRUE(area.has_value());
+  EXPECT_EQ(display.pixel(area->left + 3, area->top + 3), 0xF0F0F0u) << std::hex << display.pixel(area->left + 3, area->top + 3);
   EXPECT_TRUE(game->running()) << game->drainOutput().toStdString();
 }
 

@@ -36,7 +36,7 @@ class PointerNotices final : public Notices {
     pointers.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
     (void)title;
   }
-  bool confirm(const std::string&, const std::string&) override { return false; }
+  bool confirm(const std::string&, const std::string&, Stakes) override { return false; }
   std::vector<std::string> texts;
   std::vector<Qt::CursorShape> pointers;
 };

@@ -25,7 +25,7 @@ void GameFixture::openGame(const QString& path) {
   store.reset();
   databasePath = path;
   store = std::make_unique<store::LevelStore>(path);
-  session = std::make_unique<Session>(notices);
+  session = std::make_unique<Session>(askWith ? *askWith : notices);
   form = std::make_unique<ui::GameWindow>(session->board(), browser);
   designControl<QTimer>(*form, "TimerSD")->stop();  // the tests tick by hand
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);

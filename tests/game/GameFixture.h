@@ -67,6 +67,7 @@ class GameFixture : public ::testing::Test {
   QTemporaryDir folder;
   QString databasePath;
   qubrix::testing::RecordingNotices notices;
+  Notices* askWith = nullptr;  // what the session asks with instead of notices, when set
   RecordingBrowser browser;
   SeededRandom random{20240601};
   std::unique_ptr<store::LevelStore> store;

@@ -25,7 +25,7 @@ class RecordingNotices final : public game::Notices {
  public:
   void notify(const std::string& text, const std::string& title = {}) override { notices.push_back({text, title}); }
 
-  bool confirm(const std::string& text, const std::string& title = {}) override {
+  bool confirm(const std::string& text, const std::string& title = {}, game::Stakes = game::Stakes::harmless) override {
     confirmations.push_back({text, title});
     if (answers.empty()) return defaultAnswer;
     const bool answer = answers.front();
