@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QString>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/PlayerDatabase.h"
@@ -16,6 +19,7 @@
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
 #include "ui/BrowserOpener.h"
+#include "ui/FileIcon.h"
 #include "ui/GameWindow.h"
 #include "ui/MessageBoxNotices.h"
 
@@ -30,12 +34,12 @@ std::vector<QByteArray> deliveredDatabaseCandidates() {
           folder + "/../" + file};
 }
 
-// The icon rendered from data/icons, at the sizes a title bar and a task switcher use.
+// The icon rendered from data/icons, at the sizes a title bar and a task switcher use; each
+// size is read when first shown.
 QIcon gameIcon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64})
-    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-  return icon;
+  std::vector<qubrix::ui::IconFile> files;
+  for (const int size : {16, 32, 48, 64}) files.push_back({size, QStringLiteral(":/icons/%1.png").arg(size)});
+  return qubrix::ui::fileIcon(std::move(files));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 # The Debian package: `cpack -G DEB` in a build folder configured with
-# -DCMAKE_INSTALL_BINDIR=games makes qubrix-sudoku_<version>-1_<arch>.deb from the install
+# -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games makes qubrix-sudoku_<version>-1_<arch>.deb from the install
 # rules, the programs in /usr/games as Debian keeps games. dpkg-shlibdeps finds the libraries
 # the programs link; the plugin, translations and fonts the game loads at run time are named
 # here. Words: the staging tree is the install cpack makes before it packs it.
@@ -20,6 +20,8 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "qubrix-sudoku")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StagingCheck.cmake)
+# The manual pages name the configured prefix's files, so the package's must be /usr.
+set(CPACK_QUBRIX_CONFIGURED_PREFIX ${CMAKE_INSTALL_PREFIX})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

@@ -7,7 +7,7 @@ game_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
   fonts-arphic-gbsn00lp fonts-arphic-ukai
-  librsvg2-bin
+  librsvg2-bin python3-fonttools
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libqqwing-dev

@@ -12,7 +12,7 @@ bash scripts/install-deps.sh --tests
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUBRIX_WERROR=ON -DQUBRIX_BENCH=ON -DBUILD_TESTING=ON \
-  -DCMAKE_INSTALL_BINDIR=games
+  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
 

@@ -2,15 +2,14 @@
 // comparison with the box's cached UTF-8 text and nothing more.
 #include "ui/BoardCells.h"
 
+#include "engine/Board.h"
 #include "engine/Geometry.h"
+#include "ui/BoardView.h"
 #include "ui/CellBox.h"
 
 namespace qubrix::ui {
 
-CellBox* BoardCells::box(int r, int c) const {
-  const auto slot = slotOf(r, c);
-  return slot ? boxes_[static_cast<std::size_t>(*slot)] : nullptr;
-}
+CellBox* BoardCells::box(int r, int c) const { return slotOf(r, c) ? view_.cell(cellIndex(r, c)) : nullptr; }
 
 std::string BoardCells::text(int r, int c) const {
   const CellBox* cell = box(r, c);

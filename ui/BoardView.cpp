@@ -1,4 +1,5 @@
-// The board view: creating the cells and lines in the board frame, and showing one size.
+// The board view: making the cells as they are needed and the lines in the board frame, and
+// showing one size.
 #include "ui/BoardView.h"
 
 #include "engine/Board.h"
@@ -23,50 +24,75 @@ LineShape* makeLine(QFrame& frame, const char* name) {
 
 }  // namespace
 
-BoardView::BoardView(QFrame& frame) {
-  createCells(frame);
-  createLines(frame);
-}
-
-void BoardView::createCells(QFrame& frame) {
+BoardView::BoardView(QFrame& frame, QWidget* tabBefore, CellMade made)
+    : frame_(frame), tabBefore_(tabBefore), made_(std::move(made)) {
+  // The cells inherit the font and the white of a plain cell from the frame.
   frame.setFont(toQFont(kCellFont));
   QPalette plain = frame.palette();
   plain.setColor(QPalette::Base, toQColor(plainColor));
   frame.setPalette(plain);
-  const QString accessibleName = QString::fromUtf8(texts::kCellAccessibleName);
-  for (int r = 1; r <= kMaxSize; ++r) {
-    for (int c = 1; c <= kMaxSize; ++c) {
-      const int index = cellIndex(r, c);
-      auto* cell = new CellBox(index, &frame);
-      cell->setObjectName(QStringLiteral("TextS(%1)").arg(index));
-      cell->setAccessibleName(accessibleName.arg(r).arg(c));
-      cell->setEntryLength(kStartEntryLength);
-      cell->showText(placeholderOf(r, c));
-      setTwipsGeometry(cell, cellPlace(r, c));
-      boxes_[static_cast<std::size_t>(*slotOf(r, c))] = cell;
-    }
-  }
+  createLines();
 }
 
-void BoardView::createLines(QFrame& frame) {
+CellBox* BoardView::makeCell(int r, int c) const {
+  const int index = cellIndex(r, c);
+  auto* cell = new CellBox(index, &frame_);
+  cell->setObjectName(QStringLiteral("TextS(%1)").arg(index));
+  cell->setAccessibleName(QString::fromUtf8(texts::kCellAccessibleName).arg(r).arg(c));
+  cell->setEntryLength(kStartEntryLength);
+  cell->showText(placeholderOf(r, c));
+  setTwipsGeometry(cell, cellPlace(r, c));
+  cell->stackUnder(horizontalLines_.front());  // the lines, made first, lie over every cell
+  // Made after the window was shown, a child stays hidden until told otherwise.
+  if (shownRows_ > 0) cell->setVisible(r <= shownRows_ && c <= shownRows_);
+  const int slot = *slotOf(r, c);
+  boxes_[static_cast<std::size_t>(slot)] = cell;
+  joinTabOrder(*cell, slot);
+  if (made_) made_(*cell);
+  return cell;
+}
+
+// Row by row: after the nearest made cell before it, or first of the cells.
+void BoardView::joinTabOrder(CellBox& cell, int slot) const {
+  QWidget* previous = tabBefore_;
+  for (int s = slot - 1; s >= 0; --s) {
+    if (CellBox* before = boxes_[static_cast<std::size_t>(s)]) {
+      previous = before;
+      break;
+    }
+  }
+  if (previous) QWidget::setTabOrder(previous, &cell);
+}
+
+void BoardView::createLines() {
   const std::array<const char*, 4> horizontalNames{"LineH1", "LineH2", "LineH3", "LineH4"};
   const std::array<const char*, 4> verticalNames{"LineS1", "LineS2", "LineS3", "LineS4"};
   for (std::size_t i = 0; i < 4; ++i) {
-    horizontalLines_[i] = makeLine(frame, horizontalNames[i]);
-    verticalLines_[i] = makeLine(frame, verticalNames[i]);
+    horizontalLines_[i] = makeLine(frame_, horizontalNames[i]);
+    verticalLines_[i] = makeLine(frame_, verticalNames[i]);
   }
 }
 
 CellBox* BoardView::cell(int index) const {
-  const auto slot = slotOf(index / 100, index % 100);
-  if (index < 0 || !slot) return nullptr;
-  return boxes_[static_cast<std::size_t>(*slot)];
+  if (index < 0) return nullptr;
+  const int r = index / 100;
+  const int c = index % 100;
+  const auto slot = slotOf(r, c);
+  if (!slot) return nullptr;
+  CellBox* box = boxes_[static_cast<std::size_t>(*slot)];
+  return box ? box : makeCell(r, c);
 }
 
 void BoardView::showSize(const SizeLayout& layout) {
   const int n = layout.rowCount;
+  shownRows_ = n;
   for (int r = 1; r <= kMaxSize; ++r) {
-    for (int c = 1; c <= kMaxSize; ++c) cell(cellIndex(r, c))->setVisible(r <= n && c <= n);
+    for (int c = 1; c <= kMaxSize; ++c) {
+      const bool onBoard = r <= n && c <= n;
+      CellBox* box = boxes_[static_cast<std::size_t>(*slotOf(r, c))];
+      if (onBoard && !box) box = makeCell(r, c);
+      if (box) box->setVisible(onBoard);
+    }
   }
 
   const LineSpan across = horizontalSpan(n);

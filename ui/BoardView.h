@@ -1,11 +1,15 @@
 // The board view inside the board frame: the 256 cell text boxes and the 8 red separator lines,
-// shown for one size at a time.
+// shown for one size at a time. A cell is made the first time it is needed — its size shown,
+// or the cell asked for, read or written — so a start on a small board pays for its own cells
+// only; a cell made late is in every way the one the window would have made at its start.
 // Words: a cell is known by its cellIndex r × 100 + c (objectName "TextS(index)"); the lines
-// are LineH1..LineH4 from the top and LineS1..LineS4 from the left; places are in twips.
+// are LineH1..LineH4 from the top and LineS1..LineS4 from the left; places are in twips; a made
+// cell is one that exists as a widget.
 #pragma once
 
 #include <QFrame>
 #include <array>
+#include <functional>
 
 #include "ui/BoardCells.h"
 #include "ui/BoardLayout.h"
@@ -16,14 +20,16 @@ namespace qubrix::ui {
 
 class BoardView {
  public:
-  // Creates the cells, showing their placeholders, and the lines in frame.
-  explicit BoardView(QFrame& frame);
+  // Told of each cell as it is made, to connect it.
+  using CellMade = std::function<void(CellBox&)>;
 
-  // The cell of this index (101..1616); nullptr for any other index.
+  // Makes the lines in frame. The cells, once made, follow tabBefore in the tab order row by
+  // row (or lead it when it is nullptr), showing their placeholders.
+  explicit BoardView(QFrame& frame, QWidget* tabBefore = nullptr, CellMade made = {});
+
+  // The cell of this index (101..1616), made if it was not yet; nullptr for any other index.
   CellBox* cell(int cellIndex) const;
-  // The cells row by row, (r, c) at its slot.
-  const CellBoxes& boxes() const { return boxes_; }
-  // The cells as the engine's Cells.
+  // The cells as the engine's Cells; a cell read or written is made.
   qubrix::Cells& cells() { return cells_; }
   const std::array<LineShape*, 4>& horizontalLines() const { return horizontalLines_; }
   const std::array<LineShape*, 4>& verticalLines() const { return verticalLines_; }
@@ -34,11 +40,16 @@ class BoardView {
   void showEntryLengths(int n);
 
  private:
-  void createCells(QFrame& frame);
-  void createLines(QFrame& frame);
+  CellBox* makeCell(int r, int c) const;
+  void joinTabOrder(CellBox& cell, int slot) const;
+  void createLines();
 
-  CellBoxes boxes_{};
-  BoardCells cells_{boxes_};
+  QFrame& frame_;
+  QWidget* tabBefore_;
+  CellMade made_;
+  int shownRows_ = 0;  // none yet: a cell made then is neither shown nor hidden
+  mutable CellBoxes boxes_{};  // nullptr until made
+  BoardCells cells_{*this};
   std::array<LineShape*, 4> horizontalLines_{};
   std::array<LineShape*, 4> verticalLines_{};
 };

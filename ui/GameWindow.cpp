@@ -114,6 +114,9 @@ GameWindow::GameWindow(qubrix::Board& board, BrowserOpener& browser, QWidget* pa
   // The window's own palette, which a theme's palette, set at start or later, does not reach.
   setPalette(designPalette());
   setWindowTitle(QString::fromUtf8(texts::kWindowTitle));
+  // A window of fixed size offers no maximise button.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowIcon(programIcon());
   createControls();
   createCells();
@@ -194,7 +197,10 @@ Kind* GameWindow::make(QWidget* parent, Control control) {
   return widget;
 }
 
-void GameWindow::createCells() { boardView_ = std::make_unique<BoardView>(*boardFrame); }
+// The cells follow the panel in the tab order, and each is connected as it is made.
+void GameWindow::createCells() {
+  boardView_ = std::make_unique<BoardView>(*boardFrame, webButton4, [this](CellBox& cell) { connectCell(cell); });
+}
 
 void GameWindow::arrangeTabOrder() {
   QWidget* previous = controlOf(kPanelTabOrder.front());
@@ -202,10 +208,6 @@ void GameWindow::arrangeTabOrder() {
     QWidget* next = controlOf(kPanelTabOrder[i]);
     QWidget::setTabOrder(previous, next);
     previous = next;
-  }
-  for (CellBox* cell : boardView_->boxes()) {
-    QWidget::setTabOrder(previous, cell);
-    previous = cell;
   }
 }
 
@@ -229,28 +231,26 @@ void GameWindow::connectOwnHandlers() {
   // The diagonal rule is the board's value, following the box whoever ticks it.
   connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
   connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
-  connectCells();
 }
 
 // A cell's text is selected whenever it is entered or clicked (Qt's press cleared the selection
 // entering made), so that typing replaces it; then the game hears of it.
-void GameWindow::connectCells() {
+void GameWindow::connectCell(CellBox& cell) {
   game::ViewEvents* out = &events();
-  for (CellBox* cell : boardView_->boxes()) {
-    const int r = cell->cellIndex() / 100;
-    const int c = cell->cellIndex() % 100;
-    connect(cell, &CellBox::entered, out, [out, cell, r, c] {
-      selectWholeText(*cell);
-      emit out->cellEntered(r, c);
-    });
-    connect(cell, &CellBox::left, out, [out, r, c] { emit out->cellLeft(r, c); });
-    connect(cell, &CellBox::clicked, out, [out, cell, r, c] {
-      selectWholeText(*cell);
-      emit out->cellClicked(r, c);
-    });
-    connect(cell, &CellBox::keyReleased, out,
-            [out, r, c](int, const ReleasedKey& key) { emit out->cellKeyReleased(r, c, cellKeyOf(key)); });
-  }
+  const int r = cell.cellIndex() / 100;
+  const int c = cell.cellIndex() % 100;
+  CellBox* box = &cell;
+  connect(box, &CellBox::entered, out, [out, box, r, c] {
+    selectWholeText(*box);
+    emit out->cellEntered(r, c);
+  });
+  connect(box, &CellBox::left, out, [out, r, c] { emit out->cellLeft(r, c); });
+  connect(box, &CellBox::clicked, out, [out, box, r, c] {
+    selectWholeText(*box);
+    emit out->cellClicked(r, c);
+  });
+  connect(box, &CellBox::keyReleased, out,
+          [out, r, c](int, const ReleasedKey& key) { emit out->cellKeyReleased(r, c, cellKeyOf(key)); });
 }
 
 CellBox* GameWindow::cell(int index) const { return boardView_->cell(index); }

@@ -148,10 +148,10 @@ class GameWindow : public QWidget, public game::GameView {
   void createCells();
   void arrangeTabOrder();
   void connectOwnHandlers();
-  void connectCells();
+  void connectCell(CellBox& cell);
   void applyWindowGeometry();
 
-  std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it
+  std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it; its cells as needed
   WindowTwips windowTwips_;
   QSize appliedFrameMargins_;  // frame and title bar as last allowed for
 };

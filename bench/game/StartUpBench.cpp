@@ -37,6 +37,10 @@ using Clock = std::chrono::steady_clock;
 std::string gameProgram = QUBRIX_GAME_PROGRAM;
 std::string bareProgram = QUBRIX_BARE_WINDOW_PROGRAM;
 
+// A damage record asked for a window that is input-only, or already gone, is refused by the
+// server; such a window never paints, and the refusal is no failure of the run.
+int ignoreRefusedDamage(Display*, XErrorEvent*) { return 0; }
+
 struct Xvfb {
   pid_t pid = -1;
   Display* display = nullptr;
@@ -66,6 +70,7 @@ struct Xvfb {
     if (!display) return false;
     int damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) return false;
+    XSetErrorHandler(ignoreRefusedDamage);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     return true;
@@ -81,10 +86,12 @@ struct Xvfb {
 
 Xvfb* xvfb = nullptr;
 
+
 struct Run {
   double seconds = 0;       // until the window is mapped
   double paintSeconds = 0;  // until its first paint
   long peakKilobytes = 0;
+  double peakMegabytes = 0;  // the same, for the ratios
 };
 
 // Starts the program in the folder, waits for its first mapped top-level window and that
@@ -137,6 +144,7 @@ Run startOnce(const std::string& program, const QString& folder) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
   run.peakKilobytes = usage.ru_maxrss;
+  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   if (!painted) run.seconds = -1;
   return run;
 }
@@ -177,6 +185,31 @@ Medians mediansOf(const std::string& name) {
   return {median(shown), median(painted), median(peaks)};
 }
 
+// A ratio of two programs in each round (one start of each, side by side): min, median, max.
+struct Spread {
+  double least = 0, middle = 0, most = 0;
+};
+
+Spread pairedRatios(const std::string& name, const std::string& base, double Run::*figure) {
+  std::vector<double> ratios;
+  const std::vector<Run>& over = runs[name];
+  const std::vector<Run>& under = runs[base];
+  for (std::size_t i = 0; i < over.size() && i < under.size(); ++i) ratios.push_back(over[i].*figure / under[i].*figure);
+  if (ratios.empty()) return {};
+  std::sort(ratios.begin(), ratios.end());
+  return {ratios.front(), ratios[ratios.size() / 2], ratios.back()};
+}
+
+void printSpread(const char* what, const Spread& s) { std::printf("  %s %4.2f-%4.2f-%4.2f", what, s.least, s.middle, s.most); }
+
+void printPaired(const std::string& name, const std::string& base) {
+  std::printf("  %-22s / %-16s", name.c_str(), base.c_str());
+  printSpread("shown", pairedRatios(name, base, &Run::seconds));
+  printSpread("painted", pairedRatios(name, base, &Run::paintSeconds));
+  printSpread("peak", pairedRatios(name, base, &Run::peakMegabytes));
+  std::printf("\n");
+}
+
 void printComparison(const std::vector<std::string>& games) {
   if (runs["bare"].empty() || runs[games.front()].empty()) return;
   const Medians bare = mediansOf("bare");
@@ -189,7 +222,16 @@ void printComparison(const std::vector<std::string>& games) {
                 game.painted * 1e3, game.peak / 1024, game.shown / bare.shown, game.painted / bare.painted,
                 game.peak / bare.peak);
   }
-  std::printf("  goals: shown <= 1.3 x bare, peak <= 1.4 x bare\n");
+  // Each start against the bare window's start of the same round, and the game against the other
+  // build on the same file: min-median-max of the ratios.
+  std::printf("\npaired ratios, min-median-max over the rounds\n");
+  for (const std::string& name : games) printPaired(name, "bare");
+  for (const std::string& name : games) {
+    if (name.rfind("game ", 0) != 0) continue;
+    const std::string other = "other " + name.substr(5);
+    if (!runs[other].empty()) printPaired(name, other);
+  }
+  std::printf("  goals: shown <= 1.25 x bare, first paint <= 1.35 x bare, peak <= 1.2 x bare\n");
   // Each program against its own start on the delivered 89 levels.
   for (const std::string& name : games) {
     const std::string program = name.substr(0, name.find(' '));

@@ -1,12 +1,15 @@
 // The installed game started as its menu entry starts it, qubrix-sudoku --player-data, with an
 // empty data home, in a real X window on a private Xvfb: it copies the delivered database and
-// opens level 1; progress stored between two starts opens the next level on the second.
-// Words: the board is read off the screen by its green givens, as in the end-to-end test.
+// opens level 1; progress stored between two starts opens the next level on the second. Its
+// window tells the window manager the class the menu entry names and offers no maximise.
+// Words: the board is read off the screen by its green givens, as in the end-to-end test; the
+// Motif hints are the functions and decorations a window allows its window manager.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "store/LevelStore.h"
@@ -75,6 +78,48 @@ TEST_F(InstalledGameTest, FirstStartCopiesTheDeliveredLevelsAndASecondKeepsThePr
   EXPECT_TRUE(level1->cleared);
   EXPECT_EQ(level1->bestSeconds, 30);
   EXPECT_TRUE(QDir(workingFolder.path()).isEmpty()) << "the game wrote into its working folder";
+}
+
+// The value of a key of the desktop entry's main group, or nothing.
+std::optional<QString> desktopEntryValue(const QString& file, const QString& key) {
+  QFile entry(file);
+  if (!entry.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+  for (const QString& line : lines) {
+    if (line.startsWith(key + QLatin1Char('='))) return line.mid(key.size() + 1);
+  }
+  return std::nullopt;
+}
+
+TEST_F(InstalledGameTest, WindowHasTheMenuEntrysClassAndNoMaximise) {
+  const auto wmClass = desktopEntryValue(prefix.filePath("share/applications/" QUBRIX_APP_ID ".desktop"),
+                                         QStringLiteral("StartupWMClass"));
+  ASSERT_TRUE(wmClass.has_value()) << "the menu entry names no StartupWMClass";
+  ChildProcess game({prefix.filePath(QUBRIX_INSTALL_BINDIR "/qubrix-sudoku"), "--player-data"}, workingFolder.path());
+  std::optional<QString> window;
+  ASSERT_TRUE(gameWindowOpens(game, window));
+  const CommandResult xprop = runCommand("xprop", {"-id", *window, "WM_CLASS", "_MOTIF_WM_HINTS"});
+  ASSERT_EQ(xprop.exitCode, 0) << xprop.output.toStdString();
+
+  // WM_CLASS(STRING) = "instance", "class": docks match the class against StartupWMClass.
+  const auto classMatch =
+      QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\"")).match(xprop.output);
+  ASSERT_TRUE(classMatch.hasMatch()) << xprop.output.toStdString();
+  EXPECT_EQ(classMatch.captured(2), *wmClass) << xprop.output.toStdString();
+
+  // flags, functions, decorations, ...: with bit 0 of flags the functions count, with bit 1 the
+  // decorations; a set "all" bit turns the others into exceptions.
+  const auto hints = QRegularExpression(QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)"))
+                         .match(xprop.output);
+  ASSERT_TRUE(hints.hasMatch()) << "no Motif hints, so the window manager offers every button: "
+                                << xprop.output.toStdString();
+  const auto word = [&](int i) { return hints.captured(i).toUInt(nullptr, 16); };
+  const auto allows = [](unsigned bits, unsigned bit) { return (bits & 1U) ? !(bits & bit) : (bits & bit) != 0; };
+  constexpr unsigned kFunctionMaximise = 0x10, kFunctionClose = 0x20, kDecorationMaximise = 0x40;
+  ASSERT_TRUE((word(1) & 3U) == 3U) << xprop.output.toStdString();
+  EXPECT_FALSE(allows(word(2), kFunctionMaximise)) << xprop.output.toStdString();
+  EXPECT_FALSE(allows(word(3), kDecorationMaximise)) << xprop.output.toStdString();
+  EXPECT_TRUE(allows(word(2), kFunctionClose)) << xprop.output.toStdString();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree as a player meets it.
-# Usage: install_test.sh BUILD_DIR APP_ID BINDIR (bin, or games as the package has it)
+# Usage: install_test.sh BUILD_DIR APP_ID BINDIR DATADIR
+#   BINDIR: bin, or games as the package has it; DATADIR: the configured prefix's data folder,
+#   which the manual pages name whatever prefix the install is given
 # Words: a start runs the installed game for a few seconds on the offscreen platform; one that
 # is still running then started and opened its window.
 set -uo pipefail
 build=$1
 id=$2
 bindir=$3
+datadir=$4
+docs=$(cd "$(dirname "$0")/../../docs" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -36,10 +40,29 @@ grep -qx "Exec=qubrix-sudoku --player-data" "$prefix/share/applications/$id.desk
   fail "the menu entry does not start the game with --player-data"
 for page in qubrix-sudoku qubrix-levels; do
   zcat "$prefix/share/man/man6/$page.6.gz" | grep -q "^\.TH ${page^^} 6" || fail "$page.6 has no title line"
+  zcat "$prefix/share/man/man6/$page.6.gz" | grep -qxF ".I $datadir/qubrix-sudoku/Tamrix82.db" ||
+    fail "$page.6 does not name $datadir/qubrix-sudoku/Tamrix82.db"
+  ! zcat "$prefix/share/man/man6/$page.6.gz" | grep -q @ || fail "$page.6 keeps a placeholder"
 done
 
-desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# The validators: nothing above a hint from the one, above an info from the other.
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop" >"$work/validate" 2>&1 && ! grep -qE 'error|warning' "$work/validate" ||
+  fail "desktop-file-validate: $(cat "$work/validate")"
+appstreamcli validate --no-net --pedantic "$metainfo" >"$work/validate" 2>&1 && ! grep -qE '^[EW]: ' "$work/validate" ||
+  fail "appstreamcli validate: $(cat "$work/validate")"
+# The launcher: Chinese desktops show today's texts, task bars find the window by its class.
+for key in Name GenericName Comment Keywords; do
+  grep -q "^$key=" "$desktop" && grep -q "^$key\[zh_CN\]=" "$desktop" || fail "$key lacks its English or Chinese form"
+done
+grep -qx 'StartupNotify=true' "$desktop" || fail "no StartupNotify=true"
+# Every screenshot in the metainfo is a picture kept in docs/.
+images=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed 's|</image>||; s|.*/||')
+[ "$(wc -w <<<"$images")" -ge 3 ] || fail "fewer than three screenshots: $images"
+for image in $images; do
+  [ "$(od -An -c -j1 -N3 "$docs/$image" 2>/dev/null | tr -d ' ')" = PNG ] || fail "docs/$image is no PNG"
+done
 
 # --help and --version need no display; a wrong option ends with 2 and a message, no window.
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)

@@ -44,6 +44,14 @@ dpkg-deb -c "$deb" | grep -F ./usr/share/qubrix-sudoku/Tamrix82.db | grep -q '^-
   fail "the delivered database is not read-only in the package"
 ! grep -q '^\./usr/bin/' "$work/files" || fail "programs in /usr/bin: $(grep '^\./usr/bin/' "$work/files")"
 
+# The manual pages name the files where the package puts them.
+mkdir "$work/root"
+dpkg-deb -x "$deb" "$work/root"
+for page in qubrix-sudoku qubrix-levels; do
+  zcat "$work/root/usr/share/man/man6/$page.6.gz" | grep -qx '\.I /usr/share/qubrix-sudoku/Tamrix82\.db' ||
+    fail "$page.6 does not name /usr/share/qubrix-sudoku/Tamrix82.db"
+done
+
 # lintian as a Debian maintainer runs it: an error or a warning fails, infos pass.
 lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
   fail "lintian --pedantic: $(grep -v 'running with root privileges' "$work/lintian.log")"

@@ -90,6 +90,28 @@ TEST_F(BoardCellsTest, ClearingReachesAll256CellsAndKeepsLocks) {
   EXPECT_EQ(colourOf(2, 2), QColor(Qt::white));
 }
 
+// The cells of a larger size exist only once reached; what was written to them before its
+// size is shown, and the placeholders of the others, are there when it is.
+TEST_F(BoardCellsTest, WritesBeyondTheSizeShownWaitInTheirCellsForTheirSize) {
+  layout(4);
+  Cells& cells = form.cells();
+  cells.setText(12, 12, "7");
+  cells.setBackground(12, 12, conflictColor);
+  cells.setLocked(12, 12, true);
+  EXPECT_TRUE(cell(12, 12)->isHidden());
+  EXPECT_EQ(cells.text(12, 13), "13");
+  layout(16);
+  EXPECT_FALSE(cell(12, 12)->isHidden());
+  EXPECT_EQ(cell(12, 12)->text(), "7");
+  EXPECT_TRUE(cell(12, 12)->isLocked());
+  EXPECT_EQ(colourOf(12, 12), QColor(0, 255, 255));
+  EXPECT_EQ(cell(12, 13)->text(), "13");
+  EXPECT_EQ(cell(13, 1)->text(), "13");
+  EXPECT_EQ(colourOf(12, 13), QColor(Qt::white));
+  EXPECT_FALSE(cell(12, 13)->isLocked());
+  EXPECT_EQ(cell(12, 13)->entryLength(), 2);
+}
+
 TEST_F(BoardCellsTest, PositionsOffTheBoardReadEmptyAndIgnoreWrites) {
   Cells& cells = form.cells();
   for (auto [r, c] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{17, 1}, std::pair{1, 17}}) {

@@ -137,7 +137,7 @@ TEST_F(WindowTest, TheTitleShowsWholeInItsBoxInTheClericalSubstitute) {
   // 21.75 points step down only as far as the name needs.
   const QLabel* title = designControl<ClickLabel>(form, "Label程序");
   const QFont font = title->font();
-  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("AR PL UKai CN"));
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("AR PL UKai Qubrix"));
   EXPECT_FALSE(font.bold());
   EXPECT_LE(QFontMetricsF(font).horizontalAdvance(title->text()), title->contentsRect().width());
   EXPECT_LE(font.pointSizeF(), 21.75);
@@ -204,6 +204,34 @@ TEST_F(WindowTest, TabVisitsThePanelInDesignOrderSkippingHiddenAndDisabledThenTh
                                              designControl<QPushButton>(form, "Command查看"), designControl<QLineEdit>(form, "Text关数"), designControl<QCheckBox>(form, "CheckEdit"), designControl<QPushButton>(form, "Command1")}) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+}
+
+// Sizes growing and shrinking in turn, so that each brings cells the window never had before
+// beside cells it made for an earlier size: Tab after Command4 still walks the cells of the
+// size shown row by row, each with its name and connected, then back to the panel.
+TEST_F(WindowTest, TabWalksTheCellsOfEachSizeRowByRowThenReturnsToThePanel) {
+  showActive();
+  QSignalSpy entered(&form.events(), &game::ViewEvents::cellEntered);
+  for (const int n : {6, 4, 16, 9, 12, 8, 15}) {
+    SCOPED_TRACE(n);
+    layout(n);
+    designControl<QPushButton>(form, "Command4")->setFocus(Qt::TabFocusReason);
+    entered.clear();
+    for (int r = 1; r <= n; ++r) {
+      for (int c = 1; c <= n; ++c) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* reached = qobject_cast<CellBox*>(QApplication::focusWidget());
+        ASSERT_NE(reached, nullptr) << r << "," << c;
+        ASSERT_EQ(reached->cellIndex(), r * 100 + c);
+        ASSERT_EQ(QAccessible::queryAccessibleInterface(reached)->text(QAccessible::Name),
+                  QString::fromUtf8("第 %1 行第 %2 列").arg(r).arg(c));
+      }
+    }
+    ASSERT_EQ(entered.count(), n * n);
+    EXPECT_EQ(entered.last(), (QList<QVariant>{n, n}));
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), designControl<PickList>(form, "Combo行数"));
   }
 }
 

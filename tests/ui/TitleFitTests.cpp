@@ -1,10 +1,14 @@
-// The title's fitted font against the plain stepping it replaces, on whatever fonts are
+// The title's built-in face against the full UKai it was cut from: the same pixels. And the
+// title's fitted font against the plain stepping it replaces, on whatever fonts are
 // installed: the same size for the title's text at every width from far too narrow to wide
 // enough, in the title's font and in the other design fonts, with at most two checks.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include "ui/Fonts.h"
 #include "ui/GameWindow.h"
@@ -21,6 +25,36 @@ qreal steppedPointSize(QFont font, const QString& text, qreal width) {
     font.setPointSizeF(font.pointSizeF() - kTitleFitStep);
   }
   return font.pointSizeF();
+}
+
+QImage drawn(const QString& family, qreal points, const QString& text) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(8, 8), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, text);
+  return image;
+}
+
+// The title's size steps down from 21.75 points, and every printable ASCII letter is built in.
+TEST(TitleFaceTest, DrawsEveryLetterAsTheFullUKaiDoes) {
+  const QString titleFace = QStringLiteral("AR PL UKai Qubrix");
+  const QString fullFace = QStringLiteral("AR PL UKai CN");
+  ASSERT_EQ(QFontInfo(QFont(titleFace)).family(), titleFace);
+  ASSERT_EQ(QFontInfo(QFont(fullFace)).family(), fullFace);
+  QString printable;
+  for (char16_t c = 0x21; c < 0x7F; ++c) printable += QChar(c);
+  for (const QString& text : {QString::fromUtf8(texts::kProgram), printable}) {
+    for (const qreal points : {21.75, 18.0, 14.25, 9.0}) {
+      const QImage title = drawn(titleFace, points, text);
+      EXPECT_EQ(title, drawn(fullFace, points, text)) << text.toStdString() << " at " << points;
+      QImage blank(title.size(), title.format());
+      blank.fill(Qt::white);
+      EXPECT_NE(title, blank) << "nothing drawn at " << points;
+    }
+  }
 }
 
 TEST(TitleFitTest, SameSizeAsTheSteppingAtEveryWidth) {
