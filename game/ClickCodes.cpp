@@ -6,6 +6,7 @@
 #include "engine/Transfer.h"
 #include "game/QtText.h"
 #include "game/Settings.h"
+#include "game/StoreNotices.h"
 #include "game/Texts.h"
 
 namespace qubrix::game {
@@ -50,7 +51,8 @@ void ClickCodes::offerReveal() {
 }
 
 void ClickCodes::offerReset() {
-  if (session_.notices().confirm(std::string(texts::kConfirmReset), {}, Stakes::destructive)) store_.resetProgress();
+  if (!session_.notices().confirm(std::string(texts::kConfirmReset), {}, Stakes::destructive)) return;
+  tellUnstored(session_.notices(), store_.resetProgress(), texts::kProgressNotReset);
 }
 
 }  // namespace qubrix::game

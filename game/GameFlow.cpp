@@ -9,6 +9,7 @@
 #include "game/LevelLoad.h"
 #include "game/FaultNotices.h"
 #include "game/QtText.h"
+#include "game/StoreNotices.h"
 #include "game/Texts.h"
 
 namespace qubrix::game {
@@ -126,8 +127,9 @@ void GameFlow::submitLevel() {
   readBoardFromCells(session_.board(), view_.cells());
   if (boardIsSolved()) {
     const QDateTime now = QDateTime::currentDateTime();
-    store_.recordClear(state_.currentLevel, state_.elapsedSeconds, store::clearNoteText(now), now);
-    openNextLevel();
+    const auto recorded = store_.recordClear(state_.currentLevel, state_.elapsedSeconds, store::clearNoteText(now), now);
+    // A clear the database did not keep is told instead of praised.
+    openNextLevel(tellUnstored(session_.notices(), recorded, texts::kClearNotRecorded));
   }
   // Every fifth level, whatever the judgement, the first product's search.
   if (state_.currentLevel % 5 == 0) codes_.pressWebButton(1);
@@ -147,15 +149,16 @@ bool GameFlow::boardIsSolved() {
   return true;
 }
 
-void GameFlow::openNextLevel() {
+void GameFlow::openNextLevel(bool clearRecorded) {
   const auto next = store_.nextLevelNumber(state_.currentLevel);
   if (!next) return;  // the lookup failed: the solved board stays open, nothing is claimed
   if (!*next) {
+    if (!clearRecorded) return;  // the last level was not recorded: nothing is cleared yet
     session_.notices().notify(std::string(texts::kAllLevelsClearedFirst) + std::string(texts::kLineBreak) +
                            std::string(texts::kAllLevelsClearedSecond));
     return;
   }
-  session_.notices().notify(std::string(texts::kLevelCleared));
+  if (clearRecorded) session_.notices().notify(std::string(texts::kLevelCleared));
   selectLevelEntry(**next);
 }
 

@@ -47,7 +47,8 @@ class GameFlow final : public QObject {
   void startLevelInEditor();
   // A submitted board complete and valid, or refused with its notices.
   bool boardIsSolved();
-  void openNextLevel();
+  // The next level opens; the congratulation only for a clear the database kept.
+  void openNextLevel(bool clearRecorded);
   void selectLevelEntry(std::int16_t levelNumber);
 
   Session& session_;

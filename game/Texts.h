@@ -34,6 +34,18 @@ inline constexpr std::string_view kNoLevelNumberToSave = "未输入关数！无�
 inline constexpr std::string_view kLevelNotSaved = "没有存储该关卡数据！";
 inline constexpr std::string_view kLevelNumberSuffix = "关";
 
+// A write the database refused: the cause, then what was not stored ("磁盘空间不足，无法记录本关
+// 成绩！"). Shown in place of the congratulation, so a clear that was not kept never looks kept.
+inline constexpr std::string_view kDatabaseReadOnly = "数据库文件是只读的";
+inline constexpr std::string_view kDiskFull = "磁盘空间不足";
+inline constexpr std::string_view kDatabaseLocked = "数据库文件正被其他程序占用";
+inline constexpr std::string_view kDatabaseGone = "找不到数据库文件";
+inline constexpr std::string_view kDatabaseDamaged = "数据库文件已损坏";
+inline constexpr std::string_view kLevelNotInDatabase = "数据库中没有当前关卡";
+inline constexpr std::string_view kDatabaseFailed = "数据库出错";
+inline constexpr std::string_view kClearNotRecorded = "，无法记录本关成绩！";
+inline constexpr std::string_view kProgressNotReset = "，无法清除游戏记录！";
+
 // Hidden codes.
 inline constexpr std::string_view kRevealTitle = "懒人的选择：";
 inline constexpr std::string_view kConfirmReveal = "是否显示正确填充的例子？";

@@ -2,6 +2,8 @@
 // Words: the busy timeout stands for the 20 seconds a query may wait for the file.
 #include "store/Connection.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
 
 #include "store/NativePath.h"
@@ -43,27 +45,64 @@ QString databaseUri(const QByteArray& path, OpenMode mode) {
          QString::fromLatin1(modeText(mode));
 }
 
-bool withConnection(const QByteArray& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body) {
-  if (!mayOpen(path, mode)) return false;
+// Opens the connection and runs the body; the error of whichever failed, or nothing.
+std::optional<StoreError> onConnection(const QByteArray& path, OpenMode mode, const WriteBody& body) {
+  if (!mayOpen(path, mode)) {
+    const bool gone = fileKind(path) == FileKind::Missing;
+    return StoreError{gone ? FailureCause::fileGone : FailureCause::other, gone ? "no such file" : "not a regular file"};
+  }
   const QString name = nextConnectionName();
-  bool ok = false;
+  std::optional<StoreError> error;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
     db.setConnectOptions(kConnectOptions);
     db.setDatabaseName(databaseUri(path, mode));
-    if (db.open()) ok = body(db);
+    error = db.open() ? body(db) : errorOf(db.lastError());
     db.close();
   }
   // Only now is no handle to the connection left, so removing it raises no warning.
   QSqlDatabase::removeDatabase(name);
-  return ok;
+  if (error) error = errorAt(path, *error);
+  return error;
+}
+
+namespace {
+
+// Runs one statement of the transaction's own; its error, or nothing.
+std::optional<StoreError> runStatement(QSqlDatabase& db, const char* sql) {
+  QSqlQuery query(db);
+  if (query.exec(QString::fromLatin1(sql))) return std::nullopt;
+  return errorOf(query.lastError());
+}
+
+}  // namespace
+
+std::optional<StoreError> writeTransaction(QSqlDatabase& db, const WriteBody& body) {
+  if (auto error = runStatement(db, "BEGIN IMMEDIATE")) return error;
+  auto error = body(db);
+  if (!error) error = runStatement(db, "COMMIT");
+  // A failed COMMIT may leave the transaction open (a lock, a full disk): undone here.
+  if (error) runStatement(db, "ROLLBACK");
+  return error;
+}
+
+bool withConnection(const QByteArray& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body) {
+  const auto error = onConnection(path, mode, [&](QSqlDatabase& db) -> std::optional<StoreError> {
+    if (body(db)) return std::nullopt;
+    return StoreError{};
+  });
+  return !error;
+}
+
+WriteOutcome writeInTransaction(const QByteArray& path, OpenMode mode, const WriteBody& body) {
+  return {onConnection(path, mode, [&](QSqlDatabase& db) { return writeTransaction(db, body); })};
 }
 
 bool inTransaction(QSqlDatabase& db, const std::function<bool()>& body) {
-  if (!db.transaction()) return false;
-  if (body() && db.commit()) return true;
-  db.rollback();
-  return false;
+  return !writeTransaction(db, [&](QSqlDatabase&) -> std::optional<StoreError> {
+    if (body()) return std::nullopt;
+    return StoreError{};
+  });
 }
 
 }  // namespace qubrix::store

@@ -8,6 +8,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "store/StoreError.h"
 
 namespace qubrix::store {
 
@@ -27,8 +30,22 @@ QString databaseUri(const QByteArray& path, OpenMode mode);
 // return, so the body must not keep the database or a query beyond its own scope.
 bool withConnection(const QByteArray& path, OpenMode mode, const std::function<bool(QSqlDatabase&)>& body);
 
-// Runs the body inside a transaction on the connection: committed when the body answers true
-// and the commit succeeds, otherwise rolled back.
+// What a body that writes answers: nothing when it did its work, or why not.
+using WriteBody = std::function<std::optional<StoreError>(QSqlDatabase&)>;
+
+// Opens a fresh connection as withConnection does and runs the body inside one transaction,
+// committed when the body answers nothing and rolled back otherwise. The transaction begins as
+// a writer (BEGIN IMMEDIATE), so a lock another program holds is waited for up to the busy
+// timeout; a transaction that reads first and writes later could not wait for it.
+WriteOutcome writeInTransaction(const QByteArray& path, OpenMode mode, const WriteBody& body);
+
+// The two halves of writeInTransaction: a fresh connection running the body, the error of the
+// open or of the body; and the writer transaction on a connection already open, for what must
+// be set on the connection before it begins.
+std::optional<StoreError> onConnection(const QByteArray& path, OpenMode mode, const WriteBody& body);
+std::optional<StoreError> writeTransaction(QSqlDatabase& db, const WriteBody& body);
+
+// The same inside a connection that is already open, for a body that answers true or false.
 bool inTransaction(QSqlDatabase& db, const std::function<bool()>& body);
 
 }  // namespace qubrix::store

@@ -12,6 +12,7 @@
 #include "store/LevelRow.h"
 #include "store/NativePath.h"
 #include "store/Schema.h"
+#include "store/StoreError.h"
 #include "store/Values.h"
 
 namespace qubrix::store {
@@ -112,16 +113,18 @@ class LevelOneWatch {
   bool done_ = false;
 };
 
-// A lock is no damage: the file is in use, and the check may be run again.
+// A lock is no damage: the file is in use, and the check may be run again. A read-only file
+// is none either: a journal an interrupted write left beside it needs writing to roll back.
 std::string engineFault(const std::string& what, const QSqlError& error) {
-  constexpr int kBusy = 5;    // SQLITE_BUSY: another connection holds a lock on the file
-  constexpr int kLocked = 6;  // SQLITE_LOCKED
-  bool isNumber = false;
-  const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
-  if (isNumber && (code == kBusy || code == kLocked)) {
-    return "the database is locked or busy: another program holds it (" + error.text().toStdString() + ")";
+  const StoreError cause = errorOf(error);
+  switch (cause.cause) {
+    case FailureCause::locked:
+      return "the database is locked or busy: another program holds it (" + cause.engineText + ")";
+    case FailureCause::readOnly:
+      return describe(cause) + ", and an unfinished write's journal beside it can only be rolled back by writing";
+    default:
+      return what + ": " + error.text().toStdString();
   }
-  return what + ": " + error.text().toStdString();
 }
 
 void checkRow(const QSqlRecord& row, std::int64_t budget, LevelCheckReport& report) {

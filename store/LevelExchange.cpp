@@ -1,125 +1,166 @@
-// The import and export queries. The givens of stored levels are compared after reading them
-// as board text and writing them back, so that a stored text written differently still matches.
+// The import and export queries. The givens of stored levels are compared as cells read from
+// their board text, so that a stored text written differently still matches.
 #include "store/LevelExchange.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "engine/BoardText.h"
+#include "engine/Difficulty.h"
 #include "store/Connection.h"
+#include "store/LevelInsert.h"
+#include "store/NativePath.h"
 #include "store/Schema.h"
 
 namespace qubrix::store {
 namespace {
 
-constexpr const char* kSelectLevelKeys = "SELECT 关卡号, 行数, 对角线, 数独数据 FROM 关卡表 ORDER BY 关卡号 ASC";
+constexpr const char* kSelectLevelKeys = "SELECT 关卡号, 行数, 对角线, 数独数据 FROM 关卡表";
 constexpr const char* kSelectStoredLevels =
     "SELECT 关卡号, 行数, 难度, 对角线, 数独数据 FROM 关卡表 WHERE :anySize = 1 OR 行数 = :rowCount"
     " ORDER BY 关卡号 ASC";
-constexpr long long kHighestLevelNumber = 32767;
 
-using LevelKey = std::tuple<int, bool, std::string>;  // size, rule, givens written as board text
-
-std::string normalGivens(const QString& givens, int rowCount) {
+// The key of a stored level; a text that is no board text of its size keeps its own text and
+// so matches no puzzle.
+std::string storedKey(int rowCount, bool diagonal, const QString& givens) {
   Grid grid{};
-  if (!isBoardSize(rowCount) || !parseBoardText(givens.toStdString(), grid, rowCount)) return givens.toStdString();
-  return writeBoardText(grid, rowCount);
+  const std::string text = givens.toStdString();
+  if (!isBoardSize(rowCount) || !parseBoardText(text, grid, rowCount)) return levelKey(rowCount, diagonal, "?" + text);
+  return levelKey(rowCount, diagonal, cellsOf(grid, rowCount));
 }
 
-bool insertLevel(QSqlDatabase& db, const ImportLevel& level, std::int16_t levelNumber) {
+QString boardTextOf(std::string_view cells, int rowCount) {
+  Grid grid{};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    grid[i / static_cast<std::size_t>(rowCount) + 1][i % static_cast<std::size_t>(rowCount) + 1] =
+        static_cast<std::int16_t>(cells[i]);
+  }
+  return QString::fromStdString(writeBoardText(grid, rowCount));
+}
+
+// Reads every stored level's key on an open connection; the error, or nothing.
+std::optional<StoreError> readKeys(QSqlDatabase& db, StoredKeys& keys) {
   QSqlQuery query(db);
-  if (!query.prepare(QString::fromUtf8(kInsertLevel))) return false;
-  query.bindValue(QStringLiteral(":cleared"), kNo);
-  query.bindValue(QStringLiteral(":seconds"), 0);
-  query.bindValue(QStringLiteral(":date"), QString::fromLatin1(kNoClearDate));
-  query.bindValue(QStringLiteral(":levelNumber"), static_cast<int>(levelNumber));
-  query.bindValue(QStringLiteral(":rowCount"), static_cast<int>(level.rowCount));
-  query.bindValue(QStringLiteral(":difficulty"), level.difficulty);
-  query.bindValue(QStringLiteral(":diagonal"), level.diagonal ? kYes : kNo);
-  query.bindValue(QStringLiteral(":solution"), level.solution);
-  query.bindValue(QStringLiteral(":givens"), level.givens);
-  query.bindValue(QStringLiteral(":game"), QStringLiteral(""));
-  query.bindValue(QStringLiteral(":note"), QStringLiteral(""));
-  return query.exec();
+  query.setForwardOnly(true);
+  if (!query.exec(QString::fromUtf8(kSelectLevelKeys))) return errorOf(query.lastError());
+  while (query.next()) {
+    const long long number = query.value(0).toLongLong();
+    const int rowCount = query.value(1).toInt();
+    keys.levels.emplace(storedKey(rowCount, query.value(2).toInt() != 0, query.value(3).toString()),
+                        number);
+    keys.highest = std::max(keys.highest, number);
+  }
+  if (query.lastError().type() != QSqlError::NoError) return errorOf(query.lastError());
+  return std::nullopt;
+}
+
+QString difficultyText(int level) {
+  return QString::fromUtf8(kDifficultyTexts[static_cast<std::size_t>(std::clamp(level, 1, 9) - 1)]);
+}
+
+std::string numbered(std::int16_t levelNumber, int lineNumber) {
+  return "level " + std::to_string(levelNumber) + " (line " + std::to_string(lineNumber) + ")";
 }
 
 }  // namespace
 
+std::string cellsOf(const Grid& grid, int rowCount) {
+  std::string cells;
+  cells.reserve(static_cast<std::size_t>(rowCount * rowCount));
+  for (int r = 1; r <= rowCount; ++r) {
+    for (int c = 1; c <= rowCount; ++c) cells += static_cast<char>(grid[r][c]);
+  }
+  return cells;
+}
+
+std::string levelKey(int rowCount, bool diagonal, std::string_view givenCells) {
+  std::string key{static_cast<char>(rowCount), diagonal ? 'D' : 'P'};
+  key += givenCells;
+  return key;
+}
+
+std::optional<StoredKeys> readStoredKeys(const QByteArray& databasePath, StoreError& error) {
+  StoredKeys keys;
+  std::optional<StoreError> failure;
+  const bool read = withConnection(databasePath, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA query_only = ON"))) {
+      failure = errorOf(query.lastError());
+      return false;
+    }
+    failure = readKeys(db, keys);
+    return !failure;
+  });
+  if (read) return keys;
+  error = errorAt(databasePath, failure.value_or(StoreError{FailureCause::other, "cannot open the database"}));
+  if (fileKind(databasePath) == FileKind::Other) error = StoreError{FailureCause::other, "not a regular file"};
+  return std::nullopt;
+}
+
 ImportOutcome importLevels(const QByteArray& databasePath, const std::vector<ImportLevel>& levels) {
   ImportOutcome outcome;
-  std::string failure = "cannot open the database";
-  const bool done = withConnection(databasePath, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
-    return inTransaction(db, [&] {
-      std::map<LevelKey, std::int16_t> stored;
-      long long highest = 0;
-      QSqlQuery keys(db);
-      if (!keys.exec(QString::fromUtf8(kSelectLevelKeys))) {
-        failure = "no level table: " + keys.lastError().text().toStdString();
-        return false;
-      }
-      while (keys.next()) {
-        const int rowCount = keys.value(1).toInt();
-        const auto number = static_cast<std::int16_t>(keys.value(0).toInt());
-        stored.emplace(LevelKey{rowCount, keys.value(2).toInt() != 0, normalGivens(keys.value(3).toString(), rowCount)},
-                       number);
-        highest = std::max(highest, keys.value(0).toLongLong());
-      }
-      if (keys.lastError().type() != QSqlError::NoError) {
-        failure = "cannot read the levels: " + keys.lastError().text().toStdString();
-        return false;
-      }
-      for (const ImportLevel& level : levels) {
-        const LevelKey key{level.rowCount, level.diagonal, normalGivens(level.givens, level.rowCount)};
-        if (const auto found = stored.find(key); found != stored.end()) {
-          outcome.duplicates.push_back({level.lineNumber, found->second});
-          continue;
+  std::string context = "cannot begin writing";
+  const WriteOutcome written =
+      writeInTransaction(databasePath, OpenMode::ReadWrite, [&](QSqlDatabase& db) -> std::optional<StoreError> {
+        context = "cannot read the levels";
+        StoredKeys stored;
+        if (auto error = readKeys(db, stored)) return error;
+        LevelInsert insert(db);
+        context = "cannot store the levels";
+        if (insert.prepareError()) return insert.prepareError();
+        for (const ImportLevel& level : levels) {
+          const std::string key = levelKey(level.rowCount, level.diagonal, level.givens);
+          if (const auto found = stored.levels.find(key); found != stored.levels.end()) {
+            outcome.duplicates.push_back({level.lineNumber, found->second});
+            continue;
+          }
+          if (stored.highest >= kHighestLevelNumber) {
+            context = "no level number is left above " + std::to_string(stored.highest);
+            return StoreError{FailureCause::other, {}};
+          }
+          const auto number = static_cast<std::int16_t>(++stored.highest);
+          context = "cannot store " + numbered(number, level.lineNumber);
+          if (auto error = insert.insert(number, level.rowCount, difficultyText(level.difficulty),
+                                         level.diagonal, boardTextOf(level.solution, level.rowCount),
+                                         boardTextOf(level.givens, level.rowCount))) {
+            return error;
+          }
+          stored.levels.emplace(key, number);
+          outcome.imported.push_back({level.lineNumber, number});
         }
-        if (highest >= kHighestLevelNumber) {
-          failure = "no level number is left above " + std::to_string(highest);
-          return false;
-        }
-        const auto number = static_cast<std::int16_t>(++highest);
-        if (!insertLevel(db, level, number)) {
-          failure = "cannot store level " + std::to_string(number) + " (line " + std::to_string(level.lineNumber) +
-                    "): " + db.lastError().text().toStdString();
-          return false;
-        }
-        stored.emplace(key, number);
-        outcome.imported.push_back({level.lineNumber, number});
-      }
-      failure = "cannot commit the levels";
-      return true;
-    });
-  });
-  if (!done) {
+        context = "cannot commit the levels";
+        return std::nullopt;
+      });
+  if (!written.stored()) {
     outcome.imported.clear();
     outcome.duplicates.clear();
-    outcome.error = failure;
+    const bool hasCause = written.error->cause != FailureCause::other || !written.error->engineText.empty();
+    outcome.error = hasCause ? context + ": " + describe(*written.error) : context;
   }
   return outcome;
 }
 
 std::optional<std::vector<StoredLevel>> readStoredLevels(const QByteArray& databasePath, int rowCount, std::string& error) {
   std::vector<StoredLevel> levels;
-  error = "cannot open the database";
+  std::optional<StoreError> failure;
+  std::string context = "cannot open the database";
   const bool read = withConnection(databasePath, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA query_only = ON"))) {
-      error = "cannot open the database: " + query.lastError().text().toStdString();
+      failure = errorOf(query.lastError());
       return false;
     }
+    context = "cannot read the levels";
     if (!query.prepare(QString::fromUtf8(kSelectStoredLevels))) {
-      error = "no level table: " + query.lastError().text().toStdString();
+      failure = errorOf(query.lastError());
       return false;
     }
     query.bindValue(QStringLiteral(":anySize"), rowCount == 0 ? 1 : 0);
     query.bindValue(QStringLiteral(":rowCount"), rowCount);
     if (!query.exec()) {
-      error = "cannot read the levels: " + query.lastError().text().toStdString();
+      failure = errorOf(query.lastError());
       return false;
     }
     while (query.next()) {
@@ -127,13 +168,14 @@ std::optional<std::vector<StoredLevel>> readStoredLevels(const QByteArray& datab
                         query.value(2).toString(), query.value(3).toInt() != 0, query.value(4).toString()});
     }
     if (query.lastError().type() != QSqlError::NoError) {
-      error = "cannot read the levels: " + query.lastError().text().toStdString();
+      failure = errorOf(query.lastError());
       return false;
     }
     return true;
   });
-  if (!read) return std::nullopt;
-  return levels;
+  if (read) return levels;
+  error = context + ": " + describe(errorAt(databasePath, failure.value_or(StoreError{FailureCause::other, {}})));
+  return std::nullopt;
 }
 
 }  // namespace qubrix::store

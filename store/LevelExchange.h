@@ -2,7 +2,8 @@
 // highest in one transaction, skipping a level the database already holds; the export reads
 // the levels of one size in level order.
 // Words: a duplicate is a level of the same size and diagonal rule with the same givens; a new
-// level has no progress and an empty game text, as the build of the delivered database writes.
+// level has no progress and an empty game text, as the build of the delivered database writes;
+// cells are a board's values row by row, one byte each, 0 for an empty cell.
 #pragma once
 
 #include <QByteArray>
@@ -10,22 +11,35 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/Board.h"
+#include "store/StoreError.h"
+
 namespace qubrix::store {
+
+inline constexpr long long kHighestLevelNumber = 32767;
+
+// The cells of a grid of a size.
+std::string cellsOf(const Grid& grid, int rowCount);
+
+// What tells levels apart for the import: size, rule and givens.
+std::string levelKey(int rowCount, bool diagonal, std::string_view givenCells);
 
 struct ImportLevel {
   int lineNumber = 0;  // where the puzzle stands in its file
   std::int16_t rowCount = 0;
   bool diagonal = false;
-  QString difficulty;  // one of the nine difficulty texts
-  QString solution;    // board text
-  QString givens;      // board text
+  int difficulty = 1;    // 1 to 9
+  std::string givens;    // cells
+  std::string solution;  // cells
 };
 
 struct ImportedLevel {
   int lineNumber = 0;
-  std::int16_t levelNumber = 0;  // the new level's number, or the level it duplicates
+  long long levelNumber = 0;  // the new level's number, or the stored level it duplicates, whole
 };
 
 struct ImportOutcome {
@@ -34,7 +48,17 @@ struct ImportOutcome {
   std::vector<ImportedLevel> duplicates;
 };
 
-// Adds the levels, numbered on from the highest stored level, all or none.
+// The levels a database holds, by key, and the highest level number (0 for none).
+struct StoredKeys {
+  long long highest = 0;
+  std::unordered_map<std::string, long long> levels;  // a damaged number is kept whole
+};
+
+// Read as the game reads, writing nothing; nothing when the database cannot be read, and why.
+std::optional<StoredKeys> readStoredKeys(const QByteArray& databasePath, StoreError& error);
+
+// Adds the levels, numbered on from the highest stored level, all or none. The levels stored
+// are read again inside the transaction, so an import that landed meanwhile is seen.
 ImportOutcome importLevels(const QByteArray& databasePath, const std::vector<ImportLevel>& levels);
 
 struct StoredLevel {

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/Numbers.h"
@@ -161,47 +162,55 @@ std::optional<LevelEntries> LevelStore::fillLevelList() const {
   return list;
 }
 
-void LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
-                             const QDateTime& now) const {
-  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
-    return inTransaction(db, [&] {
-      QVariant seconds;
-      QVariant date;
-      {
-        QSqlQuery query(db);
-        if (!run(query, kSelectProgress, {{":levelNumber", levelNumber}}) || !query.next()) return false;
-        seconds = query.value(1);
-        date = query.value(2);
+WriteOutcome LevelStore::recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
+                                     const QDateTime& now) const {
+  return writeInTransaction(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) -> std::optional<StoreError> {
+    QVariant seconds;
+    QVariant date;
+    {
+      QSqlQuery query(db);
+      if (!run(query, kSelectProgress, {{":levelNumber", levelNumber}})) return errorOf(query.lastError());
+      bool failed = false;
+      if (!nextRow(query, failed)) {
+        if (failed) return errorOf(query.lastError());
+        return StoreError{FailureCause::noSuchLevel, "no level " + std::to_string(levelNumber)};
       }
-      bool unreadable = false;
-      if (isBetterTime(seconds, elapsedSeconds, unreadable)) {
-        seconds = elapsedSeconds;
-        date = dateText(now);
-      }
-      if (unreadable) return false;
-      QSqlQuery write(db);
-      return run(write, kUpdateProgress,
-                 {{":cleared", yesNo(true)}, {":seconds", seconds}, {":date", date}, {":note", textValue(note)},
-                  {":levelNumber", levelNumber}}) &&
-             write.numRowsAffected() == 1;
-    });
+      seconds = query.value(1);
+      date = query.value(2);
+    }
+    bool unreadable = false;
+    if (isBetterTime(seconds, elapsedSeconds, unreadable)) {
+      seconds = elapsedSeconds;
+      date = dateText(now);
+    }
+    if (unreadable) return StoreError{FailureCause::notLevelDatabase, "the stored time is no number"};
+    QSqlQuery write(db);
+    if (!run(write, kUpdateProgress,
+             {{":cleared", yesNo(true)}, {":seconds", seconds}, {":date", date}, {":note", textValue(note)},
+              {":levelNumber", levelNumber}})) {
+      return errorOf(write.lastError());
+    }
+    return std::nullopt;
   });
 }
 
-void LevelStore::resetProgress() const {
-  withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
-    return inTransaction(db, [&] {
-      QSqlQuery query(db);
-      if (!run(query, kCountLevels, {}) || !query.next()) return false;
-      const auto count = wholeNumber(query.value(0));
-      if (!count || *count > kMaxResetRows) return false;
-      if (*count < 1) return true;
-      return run(query, kResetAllProgress,
-                 {{":cleared", yesNo(false)},
-                  {":seconds", 0},
-                  {":date", QString::fromLatin1(kNoClearDate)},
-                  {":note", textValue(QString())}});
-    });
+WriteOutcome LevelStore::resetProgress() const {
+  return writeInTransaction(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) -> std::optional<StoreError> {
+    QSqlQuery query(db);
+    if (!run(query, kCountLevels, {}) || !query.next()) return errorOf(query.lastError());
+    const auto count = wholeNumber(query.value(0));
+    if (!count || *count > kMaxResetRows) {
+      return StoreError{FailureCause::other, "more than " + std::to_string(kMaxResetRows) + " levels"};
+    }
+    if (*count < 1) return std::nullopt;
+    if (!run(query, kResetAllProgress,
+             {{":cleared", yesNo(false)},
+              {":seconds", 0},
+              {":date", QString::fromLatin1(kNoClearDate)},
+              {":note", textValue(QString())}})) {
+      return errorOf(query.lastError());
+    }
+    return std::nullopt;
   });
 }
 

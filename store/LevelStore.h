@@ -1,6 +1,6 @@
 // The level store: every read and write of 关卡表, one database operation each. The store
 // reads no clock and shows nothing; it answers with values, nothing (std::nullopt) standing for
-// a failed operation, and asks the caller's question only to confirm the overwrite of a level.
+// a failed read and a write's outcome naming why it did not store, and asks the caller's question only to confirm the overwrite of a level.
 // Words: the connection setting is the path of the database file, as the file system's bytes;
 // an operation that cannot open the file, or finds it is no level database, fails without
 // changing it.
@@ -16,6 +16,7 @@
 
 #include "store/LevelRecord.h"
 #include "store/Schema.h"
+#include "store/StoreError.h"
 
 namespace qubrix::store {
 
@@ -56,12 +57,13 @@ class LevelStore {
   std::optional<LevelEntries> fillLevelList() const;
 
   // Marks the level cleared, keeps the better time with its date and always stores the note.
-  // A stored time below one second is no time, so any elapsed time replaces it.
-  void recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
-                   const QDateTime& now) const;
+  // A stored time below one second is no time, so any elapsed time replaces it. Stored, or
+  // why not (a level that is not there is noSuchLevel); nothing is changed then.
+  WriteOutcome recordClear(std::int16_t levelNumber, std::int32_t elapsedSeconds, const QString& note,
+                           const QDateTime& now) const;
 
-  // Every row back to no progress, in one transaction: all rows or none.
-  void resetProgress() const;
+  // Every row back to no progress, in one transaction: all rows or none, and why none.
+  WriteOutcome resetProgress() const;
 
  private:
   QByteArray databasePath_;

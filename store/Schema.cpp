@@ -1,6 +1,7 @@
 // Making a new, empty level database file.
 #include "store/Schema.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "store/Connection.h"
@@ -16,6 +17,14 @@ bool createLevelDatabase(const QByteArray& path) {
   });
   if (!made) removeFile(path);
   return made;
+}
+
+std::optional<StoreError> createLevelTable(QSqlDatabase& db) {
+  for (const char* statement : {kCreateLevelTable, kCreateClearedLevelsIndex}) {
+    QSqlQuery query(db);
+    if (!query.exec(QString::fromUtf8(statement))) return errorOf(query.lastError());
+  }
+  return std::nullopt;
 }
 
 bool addClearedLevelsIndex(QSqlDatabase& db) {

@@ -7,7 +7,10 @@
 #include <QString>
 #include <array>
 
+#include <optional>
+
 #include "engine/Difficulty.h"
+#include "store/StoreError.h"
 
 class QSqlDatabase;
 
@@ -101,6 +104,10 @@ inline constexpr long long kMaxResetRows = 32767;
 // Creates a new database file holding the empty level table. Fails (false) when a file
 // already exists at the path or cannot be written; a file it fails to finish is removed.
 bool createLevelDatabase(const QByteArray& path);
+
+// Creates the level table and its index on an open connection; the statement's error, or
+// nothing.
+std::optional<StoreError> createLevelTable(QSqlDatabase& db);
 
 // Adds the index of the cleared levels to a database being made. A file made before it existed
 // goes without: the game changes nothing on a player's file beyond the rows it writes, and the

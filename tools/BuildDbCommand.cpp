@@ -1,7 +1,8 @@
 // qubrix-levels build-db LEVELS.txt OUT.db: a fresh level database from the level text.
 // Exit 0 when written; 2 for wrong arguments, a malformed line (named on standard error), a
-// level text without levels or without level 1, or a path that is not a regular file; 1 when
-// the database cannot be written. OUT.db is left as it was whenever the exit is not 0.
+// level text without levels or without level 1, a path that is not a regular file, or an
+// OUT.db that is a symbolic link; 1 when the database cannot be written. OUT.db is left as it
+// was, and no temporary file beside it, whenever the exit is not 0.
 // Words: paths are taken as the bytes of the arguments, never decoded.
 #include <iostream>
 
@@ -37,7 +38,7 @@ int runBuildDb(const Args& args) {
     return refuseBuild(args[0] + ":" + std::to_string(text.error->lineNumber) + ": " + text.error->what);
   }
   if (const auto fault = store::unplayableLevelSet(text.levels)) return refuseBuild(args[0] + ": " + *fault);
-  if (store::fileKind(targetPath) == store::FileKind::Other) return refuseBuild(args[1] + " is not a regular file");
+  if (const auto fault = store::targetFault(targetPath)) return refuseBuild(*fault);
   if (const auto error = store::buildLevelDatabase(text.levels, targetPath)) {
     std::cerr << "qubrix-levels build-db: " << *error << "\n";
     return 1;

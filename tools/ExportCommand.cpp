@@ -1,9 +1,11 @@
 // qubrix-levels export --size N [--format line|board] DB: the givens of every level of that size,
-// one a line in level order, as puzzle lines (the default) or as board text. Exit 0; 2 for
-// unusable arguments; 1 when the database cannot be read.
+// one a line in level order, as puzzle lines (the default) or as board text, each followed by
+// its marks (" difficulty=D", and " diagonal" for a level with the diagonal rule), which import
+// reads back. Exit 0; 2 for unusable arguments; 1 when the database cannot be read.
 #include <iostream>
 
 #include "engine/BoardText.h"
+#include "engine/Difficulty.h"
 #include "store/ApplicationScope.h"
 #include "store/LevelExchange.h"
 #include "tools/Commands.h"
@@ -21,6 +23,14 @@ std::string puzzleLine(const Grid& givens, int rowCount) {
     for (int c = 1; c <= rowCount; ++c) line += puzzleCharacter(givens[r][c]);
   }
   return line;
+}
+
+// The level 1 to 9 of a stored difficulty text; 0 for a text that is none of them.
+int difficultyLevel(const QString& text) {
+  for (std::size_t i = 0; i < kDifficultyTexts.size(); ++i) {
+    if (text == QString::fromUtf8(kDifficultyTexts[i])) return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -48,7 +58,8 @@ int runExport(const Args& args) {
       std::cerr << "qubrix-levels export: level " << level.levelNumber << " holds no board text of its size\n";
       return 1;
     }
-    std::cout << (asLines ? puzzleLine(givens, options.size) : writeBoardText(givens, options.size)) << "\n";
+    std::cout << (asLines ? puzzleLine(givens, options.size) : writeBoardText(givens, options.size))
+              << puzzleMarks(level.diagonal, difficultyLevel(level.difficulty)) << "\n";
   }
   return 0;
 }

@@ -1,36 +1,23 @@
-// The three puzzle file formats, read strictly: a line that is not a puzzle of the file's
-// format is named with its line number, so that nothing half-read is imported.
+// The three puzzle file formats, read strictly as the lines stream in: a line that is not a
+// puzzle of the file's format is named with its line number, so that nothing half-read is
+// imported.
 #include "tools/PuzzleFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cstdio>
+#include <cstring>
 
 namespace qubrix::tools {
 namespace {
 
-struct TextLine {
-  int number;
-  std::string_view text;
-};
+constexpr std::size_t kBlockBytes = 1 << 16;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
   return line;
-}
-
-// The lines that may hold puzzles: not empty, not a "#" comment.
-std::vector<TextLine> contentLines(std::string_view text) {
-  std::vector<TextLine> lines;
-  std::size_t start = 0;
-  for (int number = 1; start < text.size(); ++number) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string_view line = trimmed(text.substr(start, end - start));
-    start = end + 1;
-    if (!line.empty() && line.front() != '#') lines.push_back({number, line});
-  }
-  return lines;
 }
 
 // A character as a message shows it: printable ASCII as itself, any other byte as \xNN.
@@ -67,58 +54,8 @@ std::optional<std::string> readRow(std::string_view cells, int rowCount, Grid& g
   return std::nullopt;
 }
 
-void readPuzzleLines(const std::vector<TextLine>& lines, int rowCount, PuzzleFile& file) {
-  const std::size_t length = static_cast<std::size_t>(rowCount * rowCount);
-  for (const auto& line : lines) {
-    if (line.text.size() != length) {
-      file.error = PuzzleFileError{line.number, "a puzzle line holds " + std::to_string(length) + " characters, not " +
-                                                    std::to_string(line.text.size())};
-      return;
-    }
-    FilePuzzle puzzle{line.number, {}};
-    for (int r = 0; r < rowCount; ++r) {
-      const auto rowStart = static_cast<std::size_t>(r * rowCount);
-      if (auto error = readRow(line.text.substr(rowStart), rowCount, puzzle.givens, r, static_cast<int>(rowStart) + 1)) {
-        file.error = PuzzleFileError{line.number, *error};
-        return;
-      }
-    }
-    file.puzzles.push_back(puzzle);
-  }
-}
-
 bool isBandSeparator(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char ch) { return ch == '-' || ch == '+' || ch == '|' || ch == '=' || ch == '*' || ch == ' '; });
-}
-
-void readGrids(const std::vector<TextLine>& lines, int rowCount, PuzzleFile& file) {
-  FilePuzzle puzzle;
-  int rows = 0;
-  for (const auto& line : lines) {
-    if (isBandSeparator(line.text)) continue;
-    std::string cells;
-    for (const char ch : line.text) {
-      if (ch != '|' && ch != ' ') cells += ch;
-    }
-    if (cells.size() != static_cast<std::size_t>(rowCount)) {
-      file.error = PuzzleFileError{line.number, "a grid row holds " + std::to_string(rowCount) + " cells, not " +
-                                                    std::to_string(cells.size())};
-      return;
-    }
-    if (rows == 0) puzzle = FilePuzzle{line.number, {}};
-    if (auto error = readRow(cells, rowCount, puzzle.givens, rows, 1)) {
-      file.error = PuzzleFileError{line.number, *error};
-      return;
-    }
-    if (++rows == rowCount) {
-      file.puzzles.push_back(puzzle);
-      rows = 0;
-    }
-  }
-  if (rows != 0) {
-    file.error = PuzzleFileError{puzzle.lineNumber, "the grid starting here ends after " + std::to_string(rows) + " of " +
-                                                        std::to_string(rowCount) + " rows"};
-  }
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -139,61 +76,231 @@ int fieldValue(std::string_view field, int rowCount) {
   return value <= rowCount ? value : -1;
 }
 
-// Board text read strictly: exactly N rows of N fields, each plain decimal 0..N.
-void readBoardTexts(const std::vector<TextLine>& lines, int rowCount, PuzzleFile& file) {
-  const auto n = static_cast<std::size_t>(rowCount);
-  for (const auto& line : lines) {
-    FilePuzzle puzzle{line.number, {}};
-    const auto rows = split(line.text, ';');
-    if (rows.size() != n) {
-      file.error = PuzzleFileError{line.number, "a board text holds " + std::to_string(rowCount) +
-                                                    " rows joined by \";\", not " + std::to_string(rows.size())};
-      return;
-    }
-    for (std::size_t r = 0; r < n; ++r) {
-      const auto fields = split(rows[r], ',');
-      bool sound = fields.size() == n;
-      for (std::size_t c = 0; sound && c < n; ++c) {
-        const int value = fieldValue(fields[c], rowCount);
-        sound = value >= 0;
-        puzzle.givens[r + 1][c + 1] = static_cast<std::int16_t>(value);
-      }
-      if (!sound) {
-        file.error = PuzzleFileError{line.number, "row " + std::to_string(r + 1) + " is not " + std::to_string(rowCount) +
-                                                      " numbers 0.." + std::to_string(rowCount) + " joined by \",\""};
-        return;
-      }
-    }
-    file.puzzles.push_back(puzzle);
-  }
-}
-
 bool endsWith(std::string_view name, std::string_view suffix) {
   if (name.size() < suffix.size()) return false;
   return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-PuzzleFormat detectFormat(const std::vector<TextLine>& lines, std::string_view fileName, int rowCount) {
+// The puzzle of a line, without the marks that may follow it after a blank.
+std::string_view puzzlePart(std::string_view line) { return line.substr(0, line.find_first_of(" \t")); }
+
+PuzzleFormat detectFormat(const std::string* first, std::string_view fileName, int rowCount) {
   if (endsWith(fileName, ".sdk") || endsWith(fileName, ".ss")) return PuzzleFormat::Grid;
-  if (lines.empty()) return PuzzleFormat::PuzzleLines;
-  const std::string_view first = lines.front().text;
-  if (first.find(',') != std::string_view::npos || first.find(';') != std::string_view::npos) return PuzzleFormat::BoardText;
-  if (isBandSeparator(first) || first.find('|') != std::string_view::npos) return PuzzleFormat::Grid;
-  return first.size() == static_cast<std::size_t>(rowCount) ? PuzzleFormat::Grid : PuzzleFormat::PuzzleLines;
+  if (first == nullptr) return PuzzleFormat::PuzzleLines;
+  const std::string_view puzzle = puzzlePart(*first);
+  if (puzzle.find(',') != std::string_view::npos || puzzle.find(';') != std::string_view::npos) return PuzzleFormat::BoardText;
+  if (isBandSeparator(*first) || first->find('|') != std::string::npos) return PuzzleFormat::Grid;
+  return first->size() == static_cast<std::size_t>(rowCount) ? PuzzleFormat::Grid : PuzzleFormat::PuzzleLines;
+}
+
+// Reads the marks after a puzzle into it; the error, or nothing.
+std::optional<std::string> readMarks(std::string_view marks, FilePuzzle& puzzle) {
+  for (std::string_view mark : split(marks, ' ')) {
+    mark = trimmed(mark);
+    if (mark.empty()) continue;
+    if (mark == "diagonal") {
+      puzzle.diagonal = true;
+    } else if (mark.size() == 12 && mark.starts_with("difficulty=") && mark[11] >= '1' && mark[11] <= '9') {
+      puzzle.difficulty = mark[11] - '0';
+    } else {
+      return "\"" + std::string(mark.substr(0, 40)) + "\" after the puzzle is no mark (diagonal, difficulty=1 to 9)";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-PuzzleFile readPuzzleFile(std::string_view text, std::string_view fileName, int rowCount) {
-  const std::vector<TextLine> lines = contentLines(text);
-  PuzzleFile file;
-  file.format = detectFormat(lines, fileName, rowCount);
-  switch (file.format) {
-    case PuzzleFormat::PuzzleLines: readPuzzleLines(lines, rowCount, file); break;
-    case PuzzleFormat::Grid: readGrids(lines, rowCount, file); break;
-    case PuzzleFormat::BoardText: readBoardTexts(lines, rowCount, file); break;
+PuzzleReader::PuzzleReader(ReadBlock read, std::string_view fileName, int rowCount)
+    : read_(std::move(read)), fileName_(fileName), rowCount_(rowCount) {}
+
+void PuzzleReader::fail(int lineNumber, std::string what) {
+  if (!error_) error_ = PuzzleFileError{lineNumber, std::move(what)};
+}
+
+// One line, its end removed, at most kMaxLineBytes of it kept. False at the end of the file.
+// A line longer than that, or one holding a carriage return before its end, is an error.
+bool PuzzleReader::readLine(Line& line) {
+  line.text.clear();
+  bool any = false;
+  bool tooLong = false;
+  std::size_t carriageReturns = 0;
+  char last = '\0';
+  for (;;) {
+    if (blockAt_ == block_.size()) {
+      if (atEnd_) break;
+      block_.resize(kBlockBytes);
+      block_.resize(read_(block_.data(), block_.size()));
+      blockAt_ = 0;
+      if (block_.empty()) {
+        atEnd_ = true;
+        break;
+      }
+      if (atStart_ && std::string_view(block_).starts_with(kByteOrderMark)) blockAt_ = kByteOrderMark.size();
+      atStart_ = false;
+      continue;
+    }
+    any = true;
+    const char* start = block_.data() + blockAt_;
+    const std::size_t available = block_.size() - blockAt_;
+    const auto* end = static_cast<const char*>(std::memchr(start, '\n', available));
+    const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - start) : available;
+    const std::string_view piece(start, length);
+    carriageReturns += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\r'));
+    if (length > 0) last = piece.back();
+    const std::size_t room = kMaxLineBytes - std::min(kMaxLineBytes, line.text.size());
+    if (length > room) tooLong = true;
+    line.text.append(piece.substr(0, std::min(length, room)));
+    blockAt_ += length + (end != nullptr ? 1 : 0);
+    if (end != nullptr) break;
   }
+  if (!any) return false;
+  line.number = ++lineNumber_;
+  if (carriageReturns > (last == '\r' ? 1u : 0u)) {
+    fail(line.number, "the line holds a carriage return before its end: lines end in LF or CR LF, not in CR alone");
+    return false;
+  }
+  const std::string_view kept = trimmed(line.text);
+  if (tooLong && !kept.starts_with('#')) {
+    fail(line.number, "the line holds more than " + std::to_string(kMaxLineBytes) + " characters, more than any puzzle");
+    return false;
+  }
+  line.text = std::string(kept);
+  return true;
+}
+
+bool PuzzleReader::nextContentLine(Line& line) {
+  while (readLine(line)) {
+    if (!line.text.empty() && line.text.front() != '#') return true;
+  }
+  return false;
+}
+
+bool PuzzleReader::takeLine(Line& line) {
+  if (pending_) {
+    line = std::move(*pending_);
+    pending_.reset();
+    return true;
+  }
+  return nextContentLine(line);
+}
+
+std::optional<FilePuzzle> PuzzleReader::next() {
+  if (error_) return std::nullopt;
+  if (!format_) {
+    Line first;
+    const bool found = nextContentLine(first);
+    if (error_) return std::nullopt;
+    format_ = detectFormat(found ? &first.text : nullptr, fileName_, rowCount_);
+    if (found) pending_ = std::move(first);
+  }
+  if (*format_ == PuzzleFormat::Grid) return fromGrid();
+  Line line;
+  if (!takeLine(line)) return std::nullopt;
+  return *format_ == PuzzleFormat::PuzzleLines ? fromPuzzleLine(line) : fromBoardText(line);
+}
+
+std::optional<FilePuzzle> PuzzleReader::fromPuzzleLine(const Line& line) {
+  const std::size_t length = static_cast<std::size_t>(rowCount_ * rowCount_);
+  const std::string_view text = puzzlePart(line.text);
+  FilePuzzle puzzle{line.number, {}};
+  if (text.size() != length) {
+    fail(line.number, "a puzzle line holds " + std::to_string(length) + " characters, not " + std::to_string(text.size()));
+    return std::nullopt;
+  }
+  for (int r = 0; r < rowCount_; ++r) {
+    const auto rowStart = static_cast<std::size_t>(r * rowCount_);
+    if (auto error = readRow(text.substr(rowStart), rowCount_, puzzle.givens, r, static_cast<int>(rowStart) + 1)) {
+      fail(line.number, *error);
+      return std::nullopt;
+    }
+  }
+  if (auto error = readMarks(std::string_view(line.text).substr(text.size()), puzzle)) {
+    fail(line.number, *error);
+    return std::nullopt;
+  }
+  return puzzle;
+}
+
+// Board text read strictly: exactly N rows of N fields, each plain decimal 0..N.
+std::optional<FilePuzzle> PuzzleReader::fromBoardText(const Line& line) {
+  const auto n = static_cast<std::size_t>(rowCount_);
+  const std::string_view text = puzzlePart(line.text);
+  FilePuzzle puzzle{line.number, {}};
+  const auto rows = split(text, ';');
+  if (rows.size() != n) {
+    fail(line.number, "a board text holds " + std::to_string(rowCount_) + " rows joined by \";\", not " +
+                          std::to_string(rows.size()));
+    return std::nullopt;
+  }
+  for (std::size_t r = 0; r < n; ++r) {
+    const auto fields = split(rows[r], ',');
+    bool sound = fields.size() == n;
+    for (std::size_t c = 0; sound && c < n; ++c) {
+      const int value = fieldValue(fields[c], rowCount_);
+      sound = value >= 0;
+      puzzle.givens[r + 1][c + 1] = static_cast<std::int16_t>(value);
+    }
+    if (!sound) {
+      fail(line.number, "row " + std::to_string(r + 1) + " is not " + std::to_string(rowCount_) + " numbers 0.." +
+                            std::to_string(rowCount_) + " joined by \",\"");
+      return std::nullopt;
+    }
+  }
+  if (auto error = readMarks(std::string_view(line.text).substr(text.size()), puzzle)) {
+    fail(line.number, *error);
+    return std::nullopt;
+  }
+  return puzzle;
+}
+
+std::optional<FilePuzzle> PuzzleReader::fromGrid() {
+  FilePuzzle puzzle;
+  int rows = 0;
+  Line line;
+  while (takeLine(line)) {
+    if (isBandSeparator(line.text)) continue;
+    std::string cells;
+    for (const char ch : line.text) {
+      if (ch != '|' && ch != ' ') cells += ch;
+    }
+    if (cells.size() != static_cast<std::size_t>(rowCount_)) {
+      fail(line.number, "a grid row holds " + std::to_string(rowCount_) + " cells, not " + std::to_string(cells.size()));
+      return std::nullopt;
+    }
+    if (rows == 0) puzzle = FilePuzzle{line.number, {}};
+    if (auto error = readRow(cells, rowCount_, puzzle.givens, rows, 1)) {
+      fail(line.number, *error);
+      return std::nullopt;
+    }
+    if (++rows == rowCount_) return puzzle;
+  }
+  if (rows != 0) {
+    fail(puzzle.lineNumber, "the grid starting here ends after " + std::to_string(rows) + " of " +
+                                std::to_string(rowCount_) + " rows");
+  }
+  return std::nullopt;
+}
+
+ReadBlock readBlocksOf(std::FILE* file) {
+  return [file](char* buffer, std::size_t size) { return std::fread(buffer, 1, size, file); };
+}
+
+PuzzleFile readPuzzleFile(std::string_view text, std::string_view fileName, int rowCount) {
+  std::size_t at = 0;
+  PuzzleReader reader(
+      [&](char* buffer, std::size_t size) {
+        const std::size_t count = std::min(size, text.size() - at);
+        std::memcpy(buffer, text.data() + at, count);
+        at += count;
+        return count;
+      },
+      fileName, rowCount);
+  PuzzleFile file;
+  while (auto puzzle = reader.next()) file.puzzles.push_back(*puzzle);
+  file.format = reader.format().value_or(PuzzleFormat::PuzzleLines);
+  file.error = reader.error();
   if (file.error) file.puzzles.clear();
   return file;
 }
@@ -202,6 +309,13 @@ char puzzleCharacter(int value) {
   if (value >= 1 && value <= 9) return static_cast<char>('0' + value);
   if (value >= 10 && value <= 16) return static_cast<char>('A' + value - 10);
   return '.';
+}
+
+std::string puzzleMarks(bool diagonal, int difficulty) {
+  std::string marks;
+  if (difficulty >= 1 && difficulty <= 9) marks += " difficulty=" + std::to_string(difficulty);
+  if (diagonal) marks += " diagonal";
+  return marks;
 }
 
 }  // namespace qubrix::tools

@@ -1,13 +1,21 @@
 // A missing or read-only level database never ends the program: the window opens, the player
-// can type and submit, and nothing is written where it cannot be.
+// can type and submit, and nothing is written where it cannot be. A clear or a reset the
+// database refuses (write-protected, a full disk, a lock another program holds) is told with
+// its cause, is not shown as done, and the next start opens the same level.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <cstdlib>
+#include <functional>
 
+#include "game/Settings.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/DesignControls.h"
+#include "tests/support/SmallFileSystem.h"
 
 namespace qubrix::game::testing {
 namespace {
@@ -45,7 +53,9 @@ TEST_F(DatabaseFaultTest, MissingOrUnreadableDatabaseOpensTheDesignBoardSilently
     typeBoard(kLevel1Solution);
     designControl<QPushButton>(*form, "Command结束")->click();
     designControl<QPushButton>(*form, "Command查看")->click();
-    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"本关还未完成，没有成绩记录！"});
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{present ? "数据库文件已损坏，无法记录本关成绩！"
+                                                               : "找不到数据库文件，无法记录本关成绩！",
+                                                       "本关还未完成，没有成绩记录！"}));
     EXPECT_EQ(flow->state().currentLevel, 1);
     EXPECT_EQ(QFile::exists(path), present);
     QFile file(path);
@@ -68,11 +78,21 @@ void checkReadOnlyDatabase(GameFixture& game, const QString& path) {
 
   designControl<QPushButton>(*game.form, "Command结束")->click();
 
-  // The clear cannot be written; the next level is still found and opens.
-  EXPECT_EQ(game.noticeTexts(), std::vector<std::string>{"你太棒了! 顺利完成本关，即将开始新关卡！"});
+  // The clear cannot be written and is told so, not praised; the next level still opens.
+  EXPECT_EQ(game.noticeTexts(), std::vector<std::string>{"数据库文件是只读的，无法记录本关成绩！"});
   EXPECT_EQ(game.flow->state().currentLevel, 2);
   EXPECT_FALSE(game.storedLevel(1).cleared);
   EXPECT_EQ(game.storedLevel(1).bestSeconds, 0);
+
+  game.notices.notices.clear();
+  game.notices.defaultAnswer = true;
+  game.enterCode(std::string(settings::kResetCode));
+  EXPECT_EQ(game.noticeTexts(), std::vector<std::string>{"数据库文件是只读的，无法清除游戏记录！"});
+
+  // The next start opens the level that was not recorded.
+  game.openGame(path);
+  game.flow->startUp();
+  EXPECT_EQ(game.flow->state().currentLevel, 1);
 }
 
 TEST_F(DatabaseFaultTest, ReadOnlyDatabaseIsPlayedButNotWritten) {
@@ -113,6 +133,88 @@ TEST_F(DatabaseFaultTest, ReadOnlyDatabaseIsPlayedButNotWritten) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
+}
+
+// Holds a write lock on the file through a connection of its own, as another program would.
+class LockHolder {
+ public:
+  explicit LockHolder(const QString& path) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+    db.setDatabaseName(path);
+    locked_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+  }
+  ~LockHolder() {
+    {
+      QSqlDatabase db = QSqlDatabase::database(kName);
+      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(kName);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  bool locked() const { return locked_; }
+
+ private:
+  static inline const QString kName = QStringLiteral("lock-holder");
+  bool locked_ = false;
+};
+
+// Levels 1 and 2 cleared, level 3 open: its clear meets the fault.
+void expectRefusedClearIsToldAndNotKept(GameFixture& game, const QString& path, const std::string& cause) {
+  game.openGame(path);
+  game.flow->startUp();
+  ASSERT_EQ(game.flow->state().currentLevel, 3);
+  const auto listBefore = game.listEntries();
+  game.solveOpenLevel();
+  game.flow->tick();
+
+  designControl<QPushButton>(*game.form, "Command结束")->click();
+
+  EXPECT_EQ(game.noticeTexts(), std::vector<std::string>{cause + "，无法记录本关成绩！"});
+  EXPECT_EQ(game.flow->state().currentLevel, 4);  // the next level opens after the notice
+  EXPECT_EQ(game.listEntries().front(), QStringLiteral("0004 关"));
+  EXPECT_EQ(game.listEntries().size(), listBefore.size() + 1);
+  EXPECT_FALSE(game.storedLevel(3).cleared);
+  EXPECT_EQ(game.storedLevel(3).note, QString());
+}
+
+TEST_F(DatabaseFaultTest, AClearOnAFullDiskIsToldAndTheNextStartOpensTheSameLevel) {
+  const QString small = folder.filePath(QStringLiteral("small"));
+  ASSERT_TRUE(QDir().mkpath(small));
+  const qubrix::testing::SmallFileSystem disk(small, 256);
+  if (!disk.mounted()) GTEST_SKIP() << disk.reason() << " (root may mount one; this user may not)";
+  const QString path = small + QStringLiteral("/Tamrix82.db");
+  ASSERT_TRUE(QFile::copy(copyDeliveredDatabase(), path));
+  openGame(path);
+  markCleared({1, 2});
+  ASSERT_TRUE(disk.fill());
+
+  expectRefusedClearIsToldAndNotKept(*this, path, "磁盘空间不足");
+  notices.notices.clear();
+  notices.defaultAnswer = true;
+  enterCode(std::string(settings::kResetCode));
+  EXPECT_EQ(noticeTexts(), std::vector<std::string>{"磁盘空间不足，无法清除游戏记录！"});
+  EXPECT_TRUE(storedLevel(1).cleared);
+
+  openGame(path);
+  flow->startUp();
+  EXPECT_EQ(flow->state().currentLevel, 3);
+}
+
+TEST_F(DatabaseFaultTest, AClearUnderAnotherProgramsLockWaitsThenIsToldAndNotKept) {
+  const QString path = copyDeliveredDatabase();
+  openGame(path);
+  markCleared({1, 2});
+  {
+    const LockHolder holder(path);
+    ASSERT_TRUE(holder.locked());
+    // The submit waits out the 20 s a write waits for the lock.
+    expectRefusedClearIsToldAndNotKept(*this, path, "数据库文件正被其他程序占用");
+  }
+  openGame(path);
+  flow->startUp();
+  EXPECT_EQ(flow->state().currentLevel, 3);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(SubmitTest, FailedLookupOfTheNextLevelClaimsNothingButStillOpensTheFifthP
 
   designControl<QPushButton>(*form, "Command结束")->click();
 
-  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(noticeTexts(), std::vector<std::string>{"找不到数据库文件，无法记录本关成绩！"});
   EXPECT_EQ(flow->state().currentLevel, 5);
   EXPECT_EQ(listEntries(), (std::vector<QString>{"0005 关", "0004 关"}));
   EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);

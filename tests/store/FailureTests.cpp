@@ -25,7 +25,7 @@ using testing::progressOf;
 const QDateTime kNow(QDate(2024, 5, 6), QTime(9, 15, 0));
 
 // Runs every operation once; the caller then checks that nothing was changed.
-void expectEveryOperationFails(const QString& path, const std::string& what) {
+void expectEveryOperationFails(const QString& path, const std::string& what, FailureCause cause) {
   const LevelStore store(path);
   testing::RecordingNotices notices;
   notices.defaultAnswer = true;
@@ -36,14 +36,16 @@ void expectEveryOperationFails(const QString& path, const std::string& what) {
   EXPECT_TRUE(notices.confirmations.empty()) << what;
   EXPECT_EQ(store.nextLevelNumber(0), testing::kLookupFailed) << what;
   EXPECT_EQ(store.fillLevelList(), std::nullopt) << what;
-  store.recordClear(1, 10, QStringLiteral("note"), kNow);
-  store.resetProgress();
+  for (const WriteOutcome& outcome : {store.recordClear(1, 10, QStringLiteral("note"), kNow), store.resetProgress()}) {
+    ASSERT_FALSE(outcome.stored()) << what;
+    EXPECT_EQ(outcome.error->cause, cause) << what << ": " << describe(*outcome.error);
+  }
 }
 
 TEST(MissingDatabase, EveryOperationFailsAndNoFileIsCreated) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Tamrix82.db"));
-  expectEveryOperationFails(path, "missing file");
+  expectEveryOperationFails(path, "missing file", FailureCause::fileGone);
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
@@ -91,7 +93,7 @@ TEST(ForeignFile, EveryOperationFailsAndTheFileKeepsItsBytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.bytes);
     file.close();
-    expectEveryOperationFails(path, c.what);
+    expectEveryOperationFails(path, c.what, FailureCause::notLevelDatabase);
     EXPECT_EQ(fileBytes(path), c.bytes) << c.what;
   }
 }
@@ -101,7 +103,7 @@ TEST(ForeignFile, ADatabaseWithoutTheLevelTableFailsAndStaysAsItWas) {
   const QString path = dir.filePath(QStringLiteral("other.db"));
   execSql(path, QStringLiteral("CREATE TABLE 其他表 (关卡号 INTEGER)"));
   const QByteArray before = fileBytes(path);
-  expectEveryOperationFails(path, "no level table");
+  expectEveryOperationFails(path, "no level table", FailureCause::notLevelDatabase);
   EXPECT_EQ(fileBytes(path), before);
 }
 
@@ -228,8 +230,10 @@ TEST(ReadOnlyChild, DISABLED_ReadsWorkAndWritesFail) {
   EXPECT_FALSE(store.saveLevelRecord(1, 4, QStringLiteral(" 1 级"), false, QString::fromLatin1(testing::kLevel1Solution),
                                      QString::fromLatin1(testing::kLevel1Givens), QString(), QString(), testing::confirmWith(notices)));
   const QVariantList before = progressOf(path, 3);
-  store.recordClear(3, 10, QStringLiteral("note"), kNow);
-  store.resetProgress();
+  for (const WriteOutcome& outcome : {store.recordClear(3, 10, QStringLiteral("note"), kNow), store.resetProgress()}) {
+    ASSERT_FALSE(outcome.stored());
+    EXPECT_EQ(outcome.error->cause, FailureCause::readOnly) << describe(*outcome.error);
+  }
   EXPECT_EQ(progressOf(path, 3), before);
   EXPECT_FALSE(store.loadLevel(11).has_value());
 }

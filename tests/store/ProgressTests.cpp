@@ -1,9 +1,16 @@
 // recordClear and resetProgress: the better time is kept with its date, the note is always
-// replaced, a time below one second is no time, and the reset changes all rows or none.
+// replaced, a time below one second is no time, and the reset changes all rows or none. Both
+// say whether they stored and why not, and wait for a lock another writer holds.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "store/LevelStore.h"
 #include "tests/store/TestDatabase.h"
@@ -66,7 +73,9 @@ TEST_F(ProgressTest, ANullTimeIsNeitherBelowOneNorBeaten) {
 TEST_F(ProgressTest, AClearOfANumberNoLevelHasStoresNothing) {
   const QString all = QStringLiteral("SELECT * FROM 关卡表 ORDER BY 关卡号");
   const auto before = selectRows(path, all);
-  store.recordClear(11, 10, QStringLiteral("note"), kMonday);
+  const WriteOutcome outcome = store.recordClear(11, 10, QStringLiteral("note"), kMonday);
+  ASSERT_FALSE(outcome.stored());
+  EXPECT_EQ(outcome.error->cause, FailureCause::noSuchLevel);
   EXPECT_EQ(selectRows(path, all), before);
 }
 
@@ -94,12 +103,71 @@ TEST_F(ProgressTest, ResetProgressClearsEveryRowAndLeavesTheBoards) {
 }
 
 TEST_F(ProgressTest, ResetProgressChangesNoRowWhenOneRowRefuses) {
-  execSql(path, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 关卡表 WHEN OLD.levelNumber = 2000"
+  execSql(path, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 关卡表 WHEN OLD.关卡号 = 2000"
                                " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
   const QString all = QStringLiteral("SELECT * FROM 关卡表 ORDER BY 关卡号");
   const auto before = selectRows(path, all);
-  store.resetProgress();
+  const WriteOutcome outcome = store.resetProgress();
+  ASSERT_FALSE(outcome.stored());
+  EXPECT_NE(outcome.error->engineText.find("refused"), std::string::npos) << "the statement's own error";
   EXPECT_EQ(selectRows(path, all), before);
+}
+
+// Holds a write lock on the file from a thread of its own for a while, as another program's
+// short write would.
+class BriefWriter {
+ public:
+  BriefWriter(const QString& path, std::chrono::milliseconds hold) : thread_([this, path, hold] { write(path, hold); }) {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return started_; });
+  }
+  ~BriefWriter() { thread_.join(); }
+  BriefWriter(const BriefWriter&) = delete;
+  BriefWriter& operator=(const BriefWriter&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  void write(const QString& path, std::chrono::milliseconds hold) {
+    const QString name = QStringLiteral("brief-writer");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+      db.setDatabaseName(path);
+      QSqlQuery query(db);
+      held_ = db.open() && query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+              query.exec(QStringLiteral("UPDATE 关卡表 SET 说明 = 'other' WHERE 关卡号 = 2000"));
+      {
+        const std::lock_guard lock(mutex_);
+        started_ = true;
+      }
+      ready_.notify_one();
+      std::this_thread::sleep_for(hold);
+      query.exec(QStringLiteral("COMMIT"));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  bool started_ = false;
+  bool held_ = false;
+  std::thread thread_;
+};
+
+// A write that reads first would be refused at once under another writer's lock; a write that
+// begins as a writer waits for the lock and then stores.
+TEST_F(ProgressTest, WritesWaitForAnotherWritersLockAndThenStore) {
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "reset" : "clear");
+    const BriefWriter other(path, std::chrono::milliseconds(1500));
+    ASSERT_TRUE(other.held());
+    const WriteOutcome outcome = reset ? store.resetProgress() : store.recordClear(3, 20, QStringLiteral("n"), kMonday);
+    EXPECT_TRUE(outcome.stored()) << describe(outcome.error.value_or(StoreError{}));
+    EXPECT_EQ(progressOf(path, 3)[0], QVariant(reset ? 0 : -1));
+  }
+  EXPECT_EQ(selectRows(path, QStringLiteral("SELECT 说明 FROM 关卡表 WHERE 关卡号 = 2000")).front().front(),
+            QVariant(QStringLiteral("")))
+      << "the other writer's change came first and the reset after it";
 }
 
 TEST(ResetProgressLimit, MoreRowsThanA16BitCountAreNotReset) {

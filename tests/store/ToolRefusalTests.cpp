@@ -5,6 +5,7 @@
 // Words: a byte path is a path as the file system's bytes, which QString could not carry.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -21,6 +22,7 @@
 
 #include "store/LevelStore.h"
 #include "tests/store/TestDatabase.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/tools/ToolProcess.h"
 
 namespace qubrix::store {
@@ -203,6 +205,95 @@ TEST_F(ToolRefusalTest, PathsThatAreNotUtf8AreUsedAsTheyAre) {
   const ToolRun fromText = runTool({"build-db", "levels \xff.txt", "again \xfe.db"}, foreign);
   EXPECT_EQ(fromText.exitCode, 0) << fromText.err;
   EXPECT_EQ(namesIn(foreign), (std::set<std::string>{"levels.db", "levels \xff.txt", "again \xfe.db"}));
+}
+
+// Runs build-db as a child that first plants a symbolic link, at the name a temporary file
+// taken from the process id would have, to a file the build must not touch.
+int buildWithPlantedLink(const std::string& target, const std::string& victim) {
+  std::string tool = QUBRIX_LEVELS_TOOL;
+  std::string command = "build-db";
+  std::string levels = kFixtureText;
+  std::string out = target;
+  char* argv[] = {tool.data(), command.data(), levels.data(), out.data(), nullptr};
+  const std::string prefix = target + ".building-";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Only calls a child of a threaded program may make: the id written out by hand.
+    char name[4096];
+    std::size_t length = prefix.copy(name, sizeof name - 16);
+    char digits[16];
+    int count = 0;
+    for (pid_t id = getpid(); id > 0; id /= 10) digits[count++] = static_cast<char>('0' + id % 10);
+    while (count > 0) name[length++] = digits[--count];
+    name[length] = '\0';
+    if (symlink(victim.c_str(), name) != 0) _exit(126);
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  int status = -1;
+  if (pid > 0) waitpid(pid, &status, 0);
+  return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ToolRefusalTest, BuildDbWritesNothingThroughALinkPlantedBesideTheTarget) {
+  writeFile(path("victim"), "another user's file");
+  EXPECT_EQ(buildWithPlantedLink(path("levels.db"), path("victim")), 0);
+  EXPECT_EQ(readWhole(path("victim")), "another user's file");
+  EXPECT_EQ(runTool({"check", path("levels.db")}, root).exitCode, 0) << "the target was built";
+  // The planted link stays as it was; nothing else is left beside the target.
+  const auto names = namesIn(root);
+  ASSERT_EQ(names.size(), 3u);
+  const std::string planted = *std::next(names.begin());
+  EXPECT_TRUE(planted.starts_with("levels.db.building-")) << planted;
+  char pointee[4096] = {};
+  EXPECT_GT(readlink(path(planted).c_str(), pointee, sizeof pointee - 1), 0);
+  EXPECT_EQ(std::string(pointee), path("victim"));
+}
+
+TEST_F(ToolRefusalTest, BuildDbKeepsTheTargetsModeAndRefusesATargetThatIsALink) {
+  const mode_t mask = umask(022);
+  const struct {
+    const char* name;
+    bool exists;
+    mode_t mode;  // before, and expected after
+  } cases[] = {{"private.db", true, 0600}, {"shared.db", true, 0664}, {"new.db", false, 0644}};
+  for (const auto& c : cases) {
+    if (c.exists) {
+      writeFile(path(c.name), "an older file");
+      ASSERT_EQ(chmod(path(c.name).c_str(), c.mode), 0);
+    }
+    build(path(c.name));
+    struct stat status {};
+    ASSERT_EQ(stat(path(c.name).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode) << c.name;
+  }
+  umask(mask);
+
+  writeFile(path("real.db"), "the file the link names");
+  ASSERT_EQ(symlink(path("real.db").c_str(), path("link.db").c_str()), 0);
+  const auto before = namesIn(root);
+  const ToolRun run = runTool({"build-db", kFixtureText, path("link.db")}, root);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(contains(run.err, "link.db is a symbolic link")) << run.err;
+  EXPECT_EQ(readWhole(path("real.db")), "the file the link names");
+  struct stat link {};
+  ASSERT_EQ(lstat(path("link.db").c_str(), &link), 0);
+  EXPECT_TRUE(S_ISLNK(link.st_mode));
+  EXPECT_EQ(namesIn(root), before);
+}
+
+TEST_F(ToolRefusalTest, BuildDbOnAFullDiskFailsAndLeavesNoTemporaryFile) {
+  const std::string small = path("small");
+  ASSERT_EQ(mkdir(small.c_str(), 0700), 0);
+  const testing::SmallFileSystem disk(QString::fromStdString(small), 64);
+  if (!disk.mounted()) GTEST_SKIP() << disk.reason() << " (root may mount one; this user may not)";
+  writeFile(small + "/levels.db", "an older file");
+  ASSERT_TRUE(disk.fill());
+  const ToolRun run = runTool({"build-db", kFixtureText, small + "/levels.db"}, root);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(contains(run.err, "the disk is full")) << run.err;
+  EXPECT_EQ(readWhole(small + "/levels.db"), "an older file");
+  EXPECT_EQ(namesIn(small), (std::set<std::string>{"filler", "levels.db"}));
 }
 
 }  // namespace

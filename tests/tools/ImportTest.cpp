@@ -2,8 +2,12 @@
 // format, refusals and duplicates, malformed files and failing databases that must be left as
 // they were, the export–import round trip, and imported levels played through the store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,7 +19,9 @@
 
 #include "engine/BoardText.h"
 #include "store/LevelStore.h"
+#include "store/Schema.h"
 #include "tests/store/TestDatabase.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/tools/ToolRun.h"
 
 namespace qubrix::testing {
@@ -82,14 +88,16 @@ class Import : public ::testing::Test {
 
   std::string db() const { return database.toStdString(); }
 
-  // The givens of the levels of a size, as board text, in level order.
-  std::vector<std::string> exported(int size) const {
+  // The givens of the levels of a size, as board text, in level order; with withMarks, each
+  // followed by its marks.
+  std::vector<std::string> exported(int size, bool withMarks = false) const {
     const ToolRun run = runTool({"export", "--size", std::to_string(size), "--format", "board", db()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
-      lines.push_back(run.out.substr(start, end - start));
+      const std::string line = run.out.substr(start, end - start);
+      lines.push_back(withMarks ? line : line.substr(0, line.find(' ')));
     }
     return lines;
   }
@@ -119,6 +127,7 @@ TEST_F(Import, EachFormatBecomesNewLevelsAfterTheHighest) {
       {"an .sdk grid", "small.sdk", "#A an author\n1...\n.2.1\n.3..\n4.23\n", 4, {"1,0,0,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
       {"a grid known by its rows of N cells", "grid.txt", "..3.\n.2.1\n.3..\n4.23\n", 4, {"0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3"}},
       {"board text", "boards.txt", kSixRowGivens + "\n", 6, {kSixRowGivens}},
+      {"BOM + board text (the mark skipped)", "bom.txt", "\xEF\xBB\xBF" + kSixRowGivens + "\r\n", 6, {kSixRowGivens}},
   };
   for (const auto& k : cases) {
     database = makeFixtureDatabase(dir, QString::fromLatin1(k.name).left(6) + QStringLiteral(".db"));
@@ -171,21 +180,29 @@ TEST_F(Import, ALineThatIsNoPuzzleStopsEverythingWithExitTwo) {
     std::string name;
     std::string content;
     std::string line;  // where the message points
+    std::string cause;  // what it says
   } cases[] = {
-      {"short.txt", kNineRowLines[0] + "\n" + kNineRowLines[1].substr(0, 80) + "\n", ":2: "},
-      {"letter.txt", kNineRowLines[0] + "\n" + std::string(kNineRowLines[1]).replace(5, 1, "A") + "\n", ":2: "},
-      {"bytes.txt", kNineRowLines[0] + "\n" + std::string(kNineRowLines[1]).replace(5, 2, "\xE4\xB9") + "\n", ":2: "},
-      {"trailing.txt", kNineRowLines[0] + "\n" + kNineRowLines[1] + " 4.5\n", ":2: "},
+      {"short.txt", kNineRowLines[0] + "\n" + kNineRowLines[1].substr(0, 80) + "\n", ":2: ", "81 characters, not 80"},
+      {"letter.txt", kNineRowLines[0] + "\n" + std::string(kNineRowLines[1]).replace(5, 1, "A") + "\n", ":2: ",
+       "(\"A\") is no cell"},
+      {"bytes.txt", kNineRowLines[0] + "\n" + std::string(kNineRowLines[1]).replace(5, 2, "\xE4\xB9") + "\n", ":2: ",
+       "(\\xE4) is no cell"},
+      {"trailing.txt", kNineRowLines[0] + "\n" + kNineRowLines[1] + " 4.5\n", ":2: ", "\"4.5\" after the puzzle is no mark"},
+      {"mark.txt", kNineRowLines[0] + " difficulty=10\n", ":1: ", "\"difficulty=10\" after the puzzle is no mark"},
       {"boards.txt", boardTextOfLine(kNineRowLines[0], 9) + "\n" + "1,2,x" + boardTextOfLine(kNineRowLines[1], 9) + "\n",
-       ":2: "},
-      {"cut.ss", simpleSudokuGrid(kNineRowLines[0]) + simpleSudokuGrid(kNineRowLines[1]).substr(0, 40), ":12: "},
+       ":2: ", "row 1 is not 9 numbers"},
+      {"cut.ss", simpleSudokuGrid(kNineRowLines[0]) + simpleSudokuGrid(kNineRowLines[1]).substr(0, 40), ":12: ",
+       "ends after 3 of 9 rows"},
+      {"cr.txt", "# made elsewhere\r" + kNineRowLines[0] + "\r" + kNineRowLines[1] + "\r", ":1: ", "not in CR alone"},
+      {"long.txt", kNineRowLines[0] + "\n" + std::string(1 << 20, '.') + "\n", ":2: ", "more than 4096 characters"},
   };
   const QByteArray before = fileBytes(database);
-  for (const auto& [name, content, line] : cases) {
+  for (const auto& [name, content, line, cause] : cases) {
     const ToolRun run = runTool({"import", "--size", "9", file(name, content), db()});
     EXPECT_EQ(run.exitCode, 2) << name;
     EXPECT_EQ(run.out, "") << name;
     EXPECT_NE(run.err.find(name + line), std::string::npos) << name << ": " << run.err;
+    EXPECT_NE(run.err.find(cause), std::string::npos) << name << ": " << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(fileBytes(database), before) << name;
   }
@@ -193,7 +210,7 @@ TEST_F(Import, ALineThatIsNoPuzzleStopsEverythingWithExitTwo) {
 
 TEST_F(Import, ADatabaseFailingHalfWayKeepsNoneOfTheLevels) {
   // the second new level cannot be stored
-  execSql(database, QStringLiteral("CREATE TRIGGER refuse_second BEFORE INSERT ON 关卡表 WHEN NEW.levelNumber = 2002 "
+  execSql(database, QStringLiteral("CREATE TRIGGER refuse_second BEFORE INSERT ON 关卡表 WHEN NEW.关卡号 = 2002 "
                                    "BEGIN SELECT RAISE(ABORT, 'full'); END"));
   const QByteArray before = fileBytes(database);
   const std::string path = file("three.txt", kNineRowLines[0] + "\n" + kNineRowLines[1] + "\n" + kNineRowLines[2] + "\n");
@@ -217,19 +234,114 @@ TEST_F(Import, ADatabaseThatCannotBeWrittenIsLeftAsItWas) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
 }
 
-TEST_F(Import, ExportThenImportRoundTrips) {
+// Every delivered size, in both formats, into an empty database: the same boards, rules and
+// difficulties come back in the same order.
+TEST_F(Import, ExportThenImportReproducesEveryDeliveredSizeWithItsRuleAndDifficulty) {
   const QString delivered = dir.filePath(QStringLiteral("delivered.db"));
   ASSERT_EQ(runTool({"build-db", QUBRIX_LEVELS_TEXT, delivered.toStdString()}).exitCode, 0);
-  for (const std::string format : {"line", "board"}) {
-    const ToolRun out = runTool({"export", "--size", "16", "--format", format, delivered.toStdString()});
-    ASSERT_EQ(out.exitCode, 0) << out.err;
-    EXPECT_EQ(std::count(out.out.begin(), out.out.end(), '\n'), 10) << format;
-    database = makeFixtureDatabase(dir, QString::fromStdString(format) + QStringLiteral(".db"));
-    const ToolRun in = runTool({"import", "--size", "16", file("sixteen-" + format + ".txt", out.out), db()});
-    EXPECT_EQ(in.exitCode, 0) << format << in.err;
-    EXPECT_EQ(in.out, "imported 10 (levels 2001-2010), skipped as duplicates 0, refused 0\n") << format;
-    EXPECT_EQ(runTool({"export", "--size", "16", "--format", format, db()}).out, out.out) << format;
+  const QString levelsOfSize = QStringLiteral("SELECT 行数, 难度, 对角线, 数独数据 FROM 关卡表 WHERE 行数 = :n ORDER BY 关卡号");
+  for (const int size : {4, 6, 9, 16}) {
+    const auto expected = selectRows(delivered, levelsOfSize, {{":n", size}});
+    ASSERT_FALSE(expected.empty()) << size;
+    for (const std::string format : {"line", "board"}) {
+      SCOPED_TRACE(std::to_string(size) + " " + format);
+      const ToolRun out = runTool({"export", "--size", std::to_string(size), "--format", format, delivered.toStdString()});
+      ASSERT_EQ(out.exitCode, 0) << out.err;
+      const QString copy = dir.filePath(QStringLiteral("copy-%1-%2.db").arg(size).arg(QString::fromStdString(format)));
+      ASSERT_TRUE(store::createLevelDatabase(QFile::encodeName(copy)));
+      const ToolRun in = runTool({"import", "--size", std::to_string(size), file("exported.txt", out.out), copy.toStdString()});
+      EXPECT_EQ(in.exitCode, 0) << in.err;
+      EXPECT_EQ(selectRows(copy, levelsOfSize, {{":n", size}}), expected);
+    }
   }
+}
+
+TEST_F(Import, MarksAfterAPuzzleGiveItsRuleAndDifficultyAndTheOptionsOverrideThem) {
+  const std::string diagonalOnly = "...4......21....";  // one solution only under the rule
+  const std::string plain = "..3..2.1.3..4.23";
+  const std::string path = file("marked.txt", plain + " difficulty=7\n" + diagonalOnly + " diagonal difficulty=4\n");
+  const ToolRun run = runTool({"import", "--size", "4", path, db()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const QString levels = QStringLiteral("SELECT 关卡号, 难度, 对角线 FROM 关卡表 WHERE 关卡号 > 2000 ORDER BY 关卡号");
+  EXPECT_EQ(selectRows(database, levels),
+            (std::vector<QVariantList>{{2001, QStringLiteral(" 7 级"), 0}, {2002, QStringLiteral(" 4 级"), -1}}));
+
+  database = makeFixtureDatabase(dir, QStringLiteral("options.db"));
+  const ToolRun forced = runTool({"import", "--size", "4", "--diagonal", "--difficulty", "2", path, db()});
+  ASSERT_EQ(forced.exitCode, 1) << "the plain puzzle has no one solution under the rule";
+  EXPECT_EQ(forced.out, "imported 1 (levels 2001-2001), skipped as duplicates 0, refused 1\n");
+  EXPECT_EQ(selectRows(database, levels), (std::vector<QVariantList>{{2001, QStringLiteral(" 2 级"), -1}}));
+}
+
+// The refusal names the cause the database gave: a full disk, a read-only file system, a lock
+// another program holds past the wait.
+TEST_F(Import, ADatabaseThatRefusesTheWriteIsNamedByItsCauseAndKeepsNothing) {
+  const std::string puzzles = file("one.txt", kNineRowLines[0] + "\n");
+  const struct {
+    const char* name;
+    const char* cause;
+  } cases[] = {{"full", "the disk is full"}, {"read-only", "the database is read-only"},
+               {"locked", "the database is locked by another program (database is locked)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = dir.filePath(QString::fromLatin1(c.name));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const SmallFileSystem disk(folder, 256);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason() << " (root may mount one; this user may not)";
+    const QString target = folder + QStringLiteral("/levels.db");
+    ASSERT_TRUE(QFile::copy(database, target));
+    const QByteArray before = fileBytes(target);
+    std::optional<QSqlDatabase> holder;
+    if (std::string(c.name) == "full") {
+      ASSERT_TRUE(disk.fill());
+    }
+    if (std::string(c.name) == "read-only") {
+      ASSERT_TRUE(disk.makeReadOnly());
+    }
+    if (std::string(c.name) == "locked") {
+      holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+      holder->setDatabaseName(target);
+      ASSERT_TRUE(holder->open());
+      ASSERT_TRUE(QSqlQuery(*holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    // A lock is waited for 20 s before the tool gives up.
+    const ToolRun run = runProgram(QUBRIX_LEVELS_PATH, {"import", "--size", "9", puzzles, target.toStdString()},
+                                   {{}, {}, std::chrono::seconds(90)});
+    if (holder) {
+      QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
+      holder->close();
+      holder.reset();
+      QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing imported"), std::string::npos) << run.err;
+    EXPECT_EQ(fileBytes(target), before);
+  }
+}
+
+TEST_F(Import, AStoredLevelNumberPast16BitsIsNamedWhole) {
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 关卡号 = 70536 WHERE 关卡号 = 10"));
+  const ToolRun run = runTool({"import", "--size", "4", "--diagonal", file("same.txt", "0,2,3,4;3,4,1,0;4,3,0,1;2,0,4,3\n"), db()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("same.txt:1: skipped, the same as level 70536"), std::string::npos) << run.err;
+}
+
+TEST_F(Import, OnlyARegularFileIsReadAsPuzzles) {
+  const std::string fifo = dir.filePath(QStringLiteral("fifo")).toStdString();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const QByteArray before = fileBytes(database);
+  for (const std::string& input : {dir.path().toStdString(), fifo, std::string("/dev/null")}) {
+    const ToolRun run = runTool({"import", "--size", "9", input, db()});
+    EXPECT_TRUE(run.finished) << input;
+    EXPECT_EQ(run.exitCode, 2) << input;
+    EXPECT_NE(run.err.find(input + " is not a regular file"), std::string::npos) << run.err;
+  }
+  const ToolRun missing = runTool({"import", "--size", "9", dir.filePath(QStringLiteral("none.txt")).toStdString(), db()});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("No such file"), std::string::npos) << missing.err;
+  EXPECT_EQ(fileBytes(database), before);
 }
 
 TEST_F(Import, ImportedLevelsPlayInTheGame) {

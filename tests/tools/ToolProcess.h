@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ struct ToolRun {
   int exitCode = -1;
   std::string out;
   std::string err;
+  long peakKilobytes = 0;  // the largest resident set the run reached
 };
 
 struct ToolCall {
@@ -66,7 +68,8 @@ inline ToolRun runProgram(const std::string& program, const std::vector<std::str
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + call.limit;
     pid_t done = 0;
-    while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+    struct rusage usage {};
+    while ((done = wait4(pid, &status, WNOHANG, &usage)) == 0 && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (done == 0) {
@@ -75,6 +78,7 @@ inline ToolRun runProgram(const std::string& program, const std::vector<std::str
     } else {
       run.finished = true;
       run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      run.peakKilobytes = usage.ru_maxrss;
     }
   }
   for (const int fd : {in, out, err}) {
