@@ -1,6 +1,6 @@
 // The design's palette: Qt's palette for a light button face, which sets black text on white
-// boxes, a navy selection with white text and the disabled greys; the roles it leaves to the
-// theme are set here as well.
+// boxes and the disabled greys; the roles it leaves to the theme (the selection among them) are
+// set here as well.
 #include "ui/DesignPalette.h"
 
 #include <QColor>
@@ -10,12 +10,16 @@ namespace {
 
 constexpr QRgb kFace = qRgb(240, 240, 240);  // window and buttons
 constexpr QRgb kToolTipFace = qRgb(255, 255, 225);
+constexpr QRgb kSelectionNavy = qRgb(0, 0, 128);
 
 }  // namespace
 
 QPalette designPalette() {
   QPalette palette{QColor(kFace)};
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    // Qt's palette leaves the selection to the theme; a focused cell shows its text selected.
+    palette.setColor(group, QPalette::Highlight, QColor(kSelectionNavy));
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
     palette.setColor(group, QPalette::ToolTipBase, QColor(kToolTipFace));
     palette.setColor(group, QPalette::ToolTipText, Qt::black);
     palette.setColor(group, QPalette::Link, Qt::blue);

@@ -163,6 +163,27 @@ TEST(ThemeTest, UnderADarkThemeTextsKeepTheDesignColoursAndContrast) {
   }
 }
 
+// A focused cell shows its digit selected, on the toolkit's navy, not on the theme's selection.
+TEST(ThemeTest, UnderADarkThemeAFocusedCellSelectsOnNavy) {
+  const AppPalette dark(darkPalette());
+  ThemedWindow window;
+  window.form.show();
+  window.form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form));
+  CellBox* focused = window.form.cell(101);
+  focused->setFocus(Qt::OtherFocusReason);
+  focused->selectAll();
+  ASSERT_EQ(focused->selectedText(), QStringLiteral("4"));
+  const QImage image = window.render();
+  const QRect area = window.areaOf(focused);
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
+  EXPECT_GT(counts[qRgb(0, 0, 128) & 0xFFFFFF], area.width() * area.height() / 10);
+  EXPECT_GT(counts[qRgb(255, 255, 255) & 0xFFFFFF], 0);
+  EXPECT_EQ(counts[qRgb(35, 35, 38) & 0xFFFFFF], 0) << "the theme's colour shows";
+}
+
 // A question stands over the window in the same light colours.
 TEST(ThemeTest, UnderADarkThemeAQuestionReadsDarkOnLight) {
   const AppPalette dark(darkPalette());
