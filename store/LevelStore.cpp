@@ -65,6 +65,17 @@ bool isBetterTime(const QVariant& storedSeconds, std::int32_t elapsedSeconds, bo
   return *stored < 1 || elapsedSeconds < *stored;
 }
 
+// The level after levelNumber, on a connection already open; nothing when the lookup failed.
+std::optional<NextLevel> nextLevelOn(QSqlDatabase& db, std::int16_t levelNumber) {
+  QSqlQuery query(db);
+  bool failed = false;
+  if (!run(query, kSelectNextLevel, {{":levelNumber", levelNumber}})) return std::nullopt;
+  if (!nextRow(query, failed)) return failed ? std::nullopt : std::optional<NextLevel>(NextLevel{});
+  const auto next = wholeNumber16(query.value(0));
+  if (!next) return std::nullopt;
+  return NextLevel{*next};
+}
+
 }  // namespace
 
 LevelStore::LevelStore(QByteArray databasePath) : databasePath_(std::move(databasePath)) {}
@@ -117,16 +128,8 @@ bool LevelStore::saveLevelRecord(std::int16_t levelNumber, std::int16_t rowCount
 std::optional<NextLevel> LevelStore::nextLevelNumber(std::int16_t levelNumber) const {
   std::optional<NextLevel> result;
   withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
-    QSqlQuery query(db);
-    bool failed = false;
-    if (!run(query, kSelectNextLevel, {{":levelNumber", levelNumber}})) return false;
-    if (!nextRow(query, failed)) {
-      if (!failed) result = NextLevel{};
-      return !failed;
-    }
-    const auto next = wholeNumber16(query.value(0));
-    if (next) result = NextLevel{*next};
-    return next.has_value();
+    result = nextLevelOn(db, levelNumber);
+    return result.has_value();
   });
   return result;
 }
@@ -151,8 +154,9 @@ std::optional<LevelEntries> LevelStore::fillLevelList() const {
       const auto number = wholeNumber16(cleared[i]);
       if (!number) return false;
       if (i == 0) {
-        // Only a positive next level is offered; a failed lookup offers none.
-        const NextLevel next = nextLevelNumber(*number).value_or(NextLevel{});
+        // Only a positive next level is offered; a failed lookup offers none. The list's own
+        // connection answers it: a start-up opens the file once less.
+        const NextLevel next = nextLevelOn(db, *number).value_or(NextLevel{});
         if (next && *next > 0) list->push_back(QString::fromStdString(levelEntryText(*next)));
       }
       list->push_back(QString::fromStdString(levelEntryText(*number)));

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/Numbers.h"
 #include "ui/AccessKeyButton.h"
@@ -172,11 +173,6 @@ void GameWindow::createControls() {
   restartButton = make<AccessKeyButton>(panelFrame, Control::Restart);
   submitButton = make<AccessKeyButton>(panelFrame, Control::Submit);
   bestScoreButton = make<AccessKeyButton>(panelFrame, Control::BestScore);
-  levelNumberBox = make<QLineEdit>(panelFrame, Control::LevelNumber);
-  levelNumberBox->setAttribute(Qt::WA_InputMethodEnabled, false);
-  levelNumberBox->hide();
-  editorCheck = make<QCheckBox>(panelFrame, Control::EditorCheck);
-  editorCheck->hide();
   previousButton = make<AccessKeyButton>(panelFrame, Control::Previous);
   nextButton = make<AccessKeyButton>(panelFrame, Control::Next);
   // A screen reader names each list by its caption.
@@ -186,6 +182,31 @@ void GameWindow::createControls() {
   for (QPushButton* step : {previousButton, nextButton}) {
     step->setEnabled(false);
     step->hide();
+  }
+}
+
+// Under the step buttons, as if made before them; in the tab order after the control made before
+// each; hidden until setEditorMode shows them.
+void GameWindow::makeEditorControls() {
+  if (editorCheck) return;
+  levelNumberBox = make<QLineEdit>(panelFrame, Control::LevelNumber);
+  levelNumberBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+  editorCheck = make<QCheckBox>(panelFrame, Control::EditorCheck);
+  for (QWidget* control : {static_cast<QWidget*>(levelNumberBox), static_cast<QWidget*>(editorCheck)}) {
+    control->hide();
+    control->stackUnder(previousButton);
+  }
+  joinTabOrder(Control::LevelNumber);
+  joinTabOrder(Control::EditorCheck);
+}
+
+void GameWindow::joinTabOrder(Control control) {
+  const auto at = std::find(kPanelTabOrder.begin(), kPanelTabOrder.end(), control);
+  for (auto before = at; before != kPanelTabOrder.begin();) {
+    if (QWidget* previous = controlOf(*--before)) {
+      QWidget::setTabOrder(previous, controlOf(control));
+      return;
+    }
   }
 }
 
@@ -202,11 +223,13 @@ void GameWindow::createCells() {
   boardView_ = std::make_unique<BoardView>(*boardFrame, webButton4, [this](CellBox& cell) { connectCell(cell); });
 }
 
+// The controls made so far; the editor's join when made.
 void GameWindow::arrangeTabOrder() {
-  QWidget* previous = controlOf(kPanelTabOrder.front());
-  for (std::size_t i = 1; i < kPanelTabOrder.size(); ++i) {
-    QWidget* next = controlOf(kPanelTabOrder[i]);
-    QWidget::setTabOrder(previous, next);
+  QWidget* previous = nullptr;
+  for (const Control control : kPanelTabOrder) {
+    QWidget* next = controlOf(control);
+    if (!next) continue;
+    if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
   }
 }
@@ -273,6 +296,9 @@ void GameWindow::setEditorMode(bool on) {
   nextButton->setEnabled(!on);
   submitButton->setEnabled(true);
   bestScoreButton->setEnabled(true);
+  // Until the editor first opens, its controls are not made: hidden, as play wants them.
+  if (on) makeEditorControls();
+  if (!editorCheck) return;
   levelNumberBox->setVisible(on);
   levelNumberBox->setText(levelList->listText());
   editorCheck->setVisible(on);
@@ -300,9 +326,15 @@ void GameWindow::pickLevel(std::int16_t levelNumber, const QString& entryWhenMis
   listLevelFirst(entryWhenMissing);
 }
 
-QString GameWindow::typedLevelNumber() const { return levelNumberBox->text(); }
+// A box not made yet holds its text from the control table.
+QString GameWindow::typedLevelNumber() const {
+  return levelNumberBox ? levelNumberBox->text() : QString::fromUtf8(controlRow(Control::LevelNumber).text);
+}
 
-void GameWindow::showTypedLevelNumber(const QString& text) { levelNumberBox->setText(text); }
+void GameWindow::showTypedLevelNumber(const QString& text) {
+  makeEditorControls();
+  levelNumberBox->setText(text);
+}
 
 QString GameWindow::pickedSizeText() const { return sizeList->listText(); }
 
@@ -336,9 +368,9 @@ void GameWindow::setLevelEntries(const std::vector<QString>& entries) {
   for (const QString& entry : entries) levelList->appendEntry(entry);
 }
 
-bool GameWindow::givenMarkingTicked() const { return editorCheck->isChecked(); }
+bool GameWindow::givenMarkingTicked() const { return editorCheck && editorCheck->isChecked(); }
 
-bool GameWindow::editorMode() const { return !editorCheck->isHidden(); }
+bool GameWindow::editorMode() const { return editorCheck && !editorCheck->isHidden(); }
 
 void GameWindow::showBusy(bool on) {
   if (on) {

@@ -134,7 +134,7 @@ class GameWindow : public QWidget, public game::GameView {
   QPushButton* restartButton = nullptr;
   QPushButton* submitButton = nullptr;
   QPushButton* bestScoreButton = nullptr;
-  QLineEdit* levelNumberBox = nullptr;
+  QLineEdit* levelNumberBox = nullptr;  // this and editorCheck made when the editor first opens
   QCheckBox* editorCheck = nullptr;
   QPushButton* previousButton = nullptr;
   QPushButton* nextButton = nullptr;
@@ -149,6 +149,8 @@ class GameWindow : public QWidget, public game::GameView {
   void arrangeTabOrder();
   void connectOwnHandlers();
   void connectCell(CellBox& cell);
+  void makeEditorControls();
+  void joinTabOrder(Control control);
   void applyWindowGeometry();
 
   std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it; its cells as needed

@@ -1,8 +1,9 @@
 // Start-up: from the fork of the process until its window is mapped on a private Xvfb, and until
 // that window's first paint reaches the server, for the game (which opens the first level before
 // it shows the window) and for the bare Chinese Qt window, side by side in one run; with the peak
-// memory (ru_maxrss) of each process. The game starts on level databases of 89, 10 000 and
-// 32 767 levels, the largest also as a file made before the index of the cleared levels.
+// memory (ru_maxrss) and the processor time of each process. The game starts on level databases
+// of 89, 10 000 and 32 767 levels, the largest also as a file made before the index of the
+// cleared levels.
 // Words: a run is one start of one program; its window counts as shown once the X server maps
 // it, as painted at the first damage the X server reports on it after that.
 #include <benchmark/benchmark.h>
@@ -92,6 +93,8 @@ struct Run {
   double paintSeconds = 0;  // until its first paint
   long peakKilobytes = 0;
   double peakMegabytes = 0;  // the same, for the ratios
+  double cpuSeconds = 0;     // user and system time of the whole run, which a busy machine
+                             // stretches far less than the wall-clock figures
 };
 
 // Starts the program in the folder, waits for its first mapped top-level window and that
@@ -145,6 +148,8 @@ Run startOnce(const std::string& program, const QString& folder) {
   wait4(child, &status, 0, &usage);
   run.peakKilobytes = usage.ru_maxrss;
   run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   if (!painted) run.seconds = -1;
   return run;
 }
@@ -207,6 +212,7 @@ void printPaired(const std::string& name, const std::string& base) {
   printSpread("shown", pairedRatios(name, base, &Run::seconds));
   printSpread("painted", pairedRatios(name, base, &Run::paintSeconds));
   printSpread("peak", pairedRatios(name, base, &Run::peakMegabytes));
+  printSpread("cpu", pairedRatios(name, base, &Run::cpuSeconds));
   std::printf("\n");
 }
 

@@ -39,7 +39,7 @@ TEST_F(WindowTest, ControlStatesAtCreation) {
   const State states[] = {
       {designControl<QCheckBox>(form, "Check角线"), false, false},  {designControl<PickList>(form, "Combo难度"), false, false},   {designControl<PickList>(form, "Combo行数"), false, true},
       {designControl<PickList>(form, "Combo选关"), false, true},   {designControl<QPushButton>(form, "Command开始"), false, true},  {designControl<QPushButton>(form, "Command结束"), false, true},
-      {designControl<QPushButton>(form, "Command查看"), false, true}, {designControl<QLineEdit>(form, "Text关数"), true, true},      {designControl<QCheckBox>(form, "CheckEdit"), true, true},
+      {designControl<QPushButton>(form, "Command查看"), false, true},
       {designControl<QPushButton>(form, "Command上一步"), true, false}, {designControl<QPushButton>(form, "Command下一步"), true, false}, {designControl<ClickLabel>(form, "LabelHelp"), false, true},
   };
   for (const State& s : states) {
@@ -48,13 +48,53 @@ TEST_F(WindowTest, ControlStatesAtCreation) {
     EXPECT_EQ(s.control->isEnabled(), s.enabled);
   }
   EXPECT_TRUE(designControl<PickList>(form, "Combo行数")->isLocked());
-  EXPECT_FALSE(designControl<QCheckBox>(form, "CheckEdit")->isChecked());
+  // The editor's controls are made when the editor first opens.
+  EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Text关数")), nullptr);
+  EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("CheckEdit")), nullptr);
+  EXPECT_FALSE(form.givenMarkingTicked());
+  EXPECT_EQ(form.typedLevelNumber(), QString::fromUtf8("关数"));
   EXPECT_FALSE(form.editorMode());
   EXPECT_TRUE(designControl<QTimer>(form, "TimerSD")->isActive());
   EXPECT_EQ(designControl<QTimer>(form, "TimerSD")->interval(), 1000);
 }
 
+// Made once, when the editor first opens, in their places and states, and kept after it closes.
+TEST_F(WindowTest, TheEditorsControlsAreMadeWhenTheEditorFirstOpens) {
+  form.setEditorMode(false);
+  EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Text关数")), nullptr);
+  form.setEditorMode(true);
+  auto* box = designControl<QLineEdit>(form, "Text关数");
+  auto* check = designControl<QCheckBox>(form, "CheckEdit");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(form.editorMode());
+  for (QWidget* control : {static_cast<QWidget*>(box), static_cast<QWidget*>(check)}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_FALSE(control->isHidden());
+    EXPECT_TRUE(control->isEnabled());
+    EXPECT_EQ(control->parentWidget(), designControl<QFrame>(form, "Frame1"));
+    EXPECT_EQ(QFontInfo(control->font()).family(), QStringLiteral("AR PL SungtiL GB"));
+    EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 14.25);
+  }
+  EXPECT_EQ(form.twipsGeometryOf(box), (TwipsRect{240, 4350, 2175, 405}));
+  EXPECT_EQ(form.twipsGeometryOf(check), (TwipsRect{240, 4800, 2175, 360}));
+  EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+  EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_EQ(check->text(), QString::fromUtf8("数独编辑状态"));
+  EXPECT_FALSE(check->isChecked());
+  check->setChecked(true);
+  EXPECT_TRUE(form.givenMarkingTicked());
+  form.setEditorMode(false);
+  EXPECT_TRUE(box->isHidden());
+  EXPECT_TRUE(check->isHidden());
+  EXPECT_FALSE(form.editorMode());
+  form.setEditorMode(true);
+  EXPECT_EQ(designControl<QLineEdit>(form, "Text关数"), box);
+  EXPECT_EQ(form.findChildren<QLineEdit*>(QStringLiteral("Text关数")).size(), 1);
+}
+
 TEST_F(WindowTest, EveryControlIsFoundUnderItsDesignName) {
+  form.setEditorMode(true);  // which makes the editor's controls
   for (const char* name : {"Label程序", "Label版本", "LabelMiaoShu", "Command1", "Command2", "Command3", "Command4",
                            "Frame1", "Frame2", "LabelHelp", "Check角线", "Label3", "Combo选关", "Label2", "Combo难度",
                            "Label1", "Combo行数", "Command开始", "Command结束", "Command查看", "Text关数", "CheckEdit",
@@ -95,7 +135,6 @@ TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
   EXPECT_EQ(reader->text(QAccessible::Value), "5");
   EXPECT_EQ(cell(3, 5)->alignment(), Qt::AlignCenter);
   EXPECT_FALSE(cell(3, 5)->testAttribute(Qt::WA_InputMethodEnabled));
-  EXPECT_FALSE(designControl<QLineEdit>(form, "Text关数")->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(WindowTest, ColoursOfTheLabelsAndTheWebButtonFace) {
@@ -195,12 +234,10 @@ TEST_F(WindowTest, TabVisitsThePanelInDesignOrderSkippingHiddenAndDisabledThenTh
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
-  // Shown and enabled, the editor's controls take their places after Command查看.
-  designControl<QCheckBox>(form, "Check角线")->setEnabled(true);
-  designControl<QLineEdit>(form, "Text关数")->show();
-  designControl<QCheckBox>(form, "CheckEdit")->show();
+  // Made and shown when the editor opens, its controls take their places after Command查看.
+  form.setEditorMode(true);
   designControl<QCheckBox>(form, "Check角线")->setFocus(Qt::TabFocusReason);
-  for (QWidget* next : std::vector<QWidget*>{designControl<PickList>(form, "Combo行数"), designControl<PickList>(form, "Combo选关"), designControl<QPushButton>(form, "Command开始"), designControl<QPushButton>(form, "Command结束"),
+  for (QWidget* next : std::vector<QWidget*>{designControl<PickList>(form, "Combo行数"), designControl<PickList>(form, "Combo难度"), designControl<PickList>(form, "Combo选关"), designControl<QPushButton>(form, "Command开始"), designControl<QPushButton>(form, "Command结束"),
                                              designControl<QPushButton>(form, "Command查看"), designControl<QLineEdit>(form, "Text关数"), designControl<QCheckBox>(form, "CheckEdit"), designControl<QPushButton>(form, "Command1")}) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
