@@ -2,6 +2,7 @@
 #include "store/TemporaryFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,24 @@ void unwatchSignals() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &gPrevious[i], nullptr);
 }
 
+// Holds the termination signals back while it lives, so none comes between making or renaming
+// the file and knowing of it.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kSignals) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+  }
+  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 QByteArray folderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
   if (slash < 0) return ".";
@@ -61,6 +80,7 @@ std::string reason(const char* what, const QByteArray& path) {
 
 TemporaryFile::TemporaryFile(const QByteArray& targetPath) : target_(targetPath) {
   QByteArray name = targetPath + ".building-XXXXXX";
+  const SignalsHeld held;
   fd_ = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd_ < 0) {
     error_ = reason("cannot create a file beside", targetPath);
@@ -89,15 +109,18 @@ std::optional<std::string> TemporaryFile::keep() {
     remove();
     return why;
   }
-  if (::rename(path_.constData(), target_.constData()) != 0) {
-    const std::string why = reason("cannot replace", target_);
-    remove();
-    return why;
+  {
+    const SignalsHeld held;
+    if (::rename(path_.constData(), target_.constData()) != 0) {
+      const std::string why = reason("cannot replace", target_);
+      remove();
+      return why;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+    unwatchSignals();
   }
-  ::close(fd_);
-  fd_ = -1;
-  path_.clear();
-  unwatchSignals();
   // The rename itself is made lasting by syncing the folder that holds the name.
   const int folder = ::open(folderOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {

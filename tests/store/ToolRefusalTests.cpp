@@ -5,6 +5,7 @@
 // Words: a byte path is a path as the file system's bytes, which QString could not carry.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/LevelStore.h"
@@ -294,6 +296,39 @@ TEST_F(ToolRefusalTest, BuildDbOnAFullDiskFailsAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(contains(run.err, "the disk is full")) << run.err;
   EXPECT_EQ(readWhole(small + "/levels.db"), "an older file");
   EXPECT_EQ(namesIn(small), (std::set<std::string>{"filler", "levels.db"}));
+}
+
+TEST_F(ToolRefusalTest, BuildDbEndedByASignalLeavesNoTemporaryFile) {
+  // Enough levels that the build is still writing when the signal comes.
+  std::string text;
+  for (int level = 1; level <= 32767; ++level) {
+    text += std::to_string(level) + "\t4\t 1 级\t0\t1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3\t1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3\n";
+  }
+  writeFile(path("many.txt"), text);
+  writeFile(path("target.db"), "an older file");
+  std::string tool = QUBRIX_LEVELS_TOOL;
+  std::string command = "build-db";
+  std::string levels = path("many.txt");
+  std::string target = path("target.db");
+  char* argv[] = {tool.data(), command.data(), levels.data(), target.data(), nullptr};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  bool seen = false;
+  int status = 0;
+  while (!seen && waitpid(pid, &status, WNOHANG) == 0) {
+    for (const std::string& name : namesIn(root)) seen = seen || name.starts_with("target.db.building-");
+    if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  if (!seen) GTEST_SKIP() << "the build ended before its temporary file was seen";
+  kill(pid, SIGTERM);
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "ends by the signal, as without a handler";
+  EXPECT_EQ(namesIn(root), (std::set<std::string>{"many.txt", "target.db"}));
+  EXPECT_EQ(readWhole(path("target.db")), "an older file");
 }
 
 }  // namespace
