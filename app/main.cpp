@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
 
   // The model, the window that shows it, and the flow that connects the two and drives the model.
   game::Session session(notices);
-  ui::GameWindow window(session.board(), browser);
+  ui::GameWindow window(browser);
   notices.setOwner(&window);  // the boxes stand over the window
   game::GameFlow flow(session, window, store, random);
   flow.startUp();

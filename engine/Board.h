@@ -1,6 +1,5 @@
-// The board as every part of the game sees it: the three grids, the board size, the diagonal
-// rule, the scratch line of the checks and the scratch pool of the generator, and the block
-// shape of each size.
+// The board as every part of the game sees it: the three grids, the board size and the diagonal
+// rule, and the block shape of each size.
 // Words: a grid is 17 × 17 entries indexed (row, column) from 0 to 16, of which rows and columns
 // 1..rowCount are used; 0 is an empty cell. A band is a row of blocks, a stack a column of blocks.
 #pragma once
@@ -50,9 +49,6 @@ constexpr std::optional<BlockShape> blockShapeOf(int rowCount) {
 
 constexpr bool isBoardSize(int rowCount) { return blockShapeOf(rowCount).has_value(); }
 
-// The index of the cell text box of (r, c): r × 100 + c.
-constexpr int cellIndex(int r, int c) { return r * 100 + c; }
-
 // How far loops over rows or columns may go, whatever rowCount holds: never beyond 16.
 constexpr int boundedSize(int rowCount) {
   return rowCount < 0 ? 0 : (rowCount > kMaxSize ? kMaxSize : rowCount);
@@ -66,9 +62,6 @@ struct Board {
   std::int16_t rowCount = 4;
   // Written by whoever decides it: the diagonal check box when toggled, a level when loaded.
   bool diagonal = false;
-  Line lineBuffer{};
-  Line candidatePool{};
-  std::int16_t candidateCount = 0;
 };
 
 }  // namespace qubrix

@@ -72,6 +72,11 @@ Layout buildLayout(int n, bool diagonal) {
       if (common.count() >= 2) layout.intersections.push_back({u, l, common});
     }
   }
+  layout.unitMeets.resize(layout.unitSets.size());
+  for (std::size_t i = 0; i < layout.intersections.size(); ++i) {
+    layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].block)].push_back(static_cast<int>(i));
+    layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].line)].push_back(static_cast<int>(i));
+  }
   return layout;
 }
 

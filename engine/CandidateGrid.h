@@ -41,6 +41,7 @@ struct Layout {
   std::vector<CellSet> peers;                               // per cell: the cells sharing a unit with it
   std::vector<std::vector<int>> peerLists;
   std::vector<Intersection> intersections;
+  std::vector<std::vector<int>> unitMeets;  // per unit: the intersections it takes part in
 
   // The unit index of member i of a family: rows come first, then columns, then blocks.
   int familyUnit(int family, int i) const { return family * size + i; }

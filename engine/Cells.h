@@ -1,6 +1,9 @@
-// The board cells as the engine sees them: a text, a background colour and a lock for each
-// cell (r, c), r and c in 1..16. The window's 256 text boxes implement this; tests and the
-// authors' tool use MemoryCells. Colours are 0x00BBGGRR values.
+// The board cells as the engine sees them: a text, a mark and a lock for each cell (r, c), r and
+// c in 1..16. The game's board model implements this; tests and the authors' tool use
+// MemoryCells. How a mark looks is the window's business.
+// Words: a mark is plain, given (a number the level gives, or the author marked) or conflict
+// (the cell failed the conflict check when it was left); a locked cell refuses the player's
+// typing.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +11,15 @@
 
 namespace qubrix {
 
-using Colour = std::uint32_t;  // 0x00BBGGRR
+enum class Mark : std::uint8_t { Plain, Given, Conflict };
 
-inline constexpr Colour plainColor = 0xFFFFFF;     // white: an ordinary cell
-inline constexpr Colour givenColor = 0x00FF00;     // green: a given cell
-inline constexpr Colour conflictColor = 0xFFFF00;  // cyan: failed the conflict check when left
+// One cell as a whole, as the game holds it and the view draws it.
+struct CellState {
+  std::string text;
+  Mark mark = Mark::Plain;
+  bool locked = false;
+  friend bool operator==(const CellState&, const CellState&) = default;
+};
 
 class Cells {
  public:
@@ -21,8 +28,8 @@ class Cells {
   // re-shows the whole board at every attempt.
   virtual std::string text(int r, int c) const = 0;
   virtual void setText(int r, int c, const std::string& text) = 0;
-  virtual Colour background(int r, int c) const = 0;
-  virtual void setBackground(int r, int c, Colour colour) = 0;
+  virtual Mark mark(int r, int c) const = 0;
+  virtual void setMark(int r, int c, Mark mark) = 0;
   virtual bool locked(int r, int c) const = 0;
   virtual void setLocked(int r, int c, bool locked) = 0;
 };

@@ -1,7 +1,7 @@
 // The generator fills one line at a time: a line is drawn cell by cell from the candidates
 // each cell still has, and drawn again from scratch when a cell has none. Nothing looks ahead,
 // so a line can become impossible; the run then gives up and asks for a new run.
-// Words: n is rowCount bounded to 16; the pool is candidatePool(1..candidateCount).
+// Words: n is rowCount bounded to 16; the pool is pool_[1..poolCount_], the generator's own.
 #include "engine/Generator.h"
 
 #include <algorithm>
@@ -73,23 +73,23 @@ std::int16_t Generator::collectCandidates(std::int16_t r, std::int16_t c) {
   if (onBoard) {
     for (int v = 1; v <= n; ++v) {
       // Written always, kept only when v is free: no branch on the flags.
-      board_.candidatePool[count + 1] = static_cast<std::int16_t>(v);
+      pool_[static_cast<std::size_t>(count + 1)] = static_cast<std::int16_t>(v);
       count += flags[static_cast<std::size_t>(v)] ^ 1;
     }
   }
-  board_.candidateCount = static_cast<std::int16_t>(count);
-  return board_.candidateCount;
+  poolCount_ = static_cast<std::int16_t>(count);
+  return poolCount_;
 }
 
 std::int16_t Generator::drawCandidate() {
-  const int count = std::min<int>(board_.candidateCount, kMaxSize);
+  const int count = std::min<int>(poolCount_, kMaxSize);
   if (count < 1) return 0;
   const double x = random_.next();
   // x is below 1, but x * count may round up to count; the last position takes that case.
   const int k = std::clamp(static_cast<int>(std::floor(x * count)) + 1, 1, count);
-  const std::int16_t v = board_.candidatePool[k];
-  board_.candidatePool[k] = board_.candidatePool[count];
-  board_.candidateCount = static_cast<std::int16_t>(count - 1);
+  const std::int16_t v = pool_[static_cast<std::size_t>(k)];
+  pool_[static_cast<std::size_t>(k)] = pool_[static_cast<std::size_t>(count)];
+  poolCount_ = static_cast<std::int16_t>(count - 1);
   return v;
 }
 
@@ -137,11 +137,11 @@ std::int16_t Generator::collectFromMasks(int r, int c) {
   int count = 0;
   for (int v = 1; v <= n; ++v) {
     // Written always, kept only when v is free, as collectCandidates does.
-    board_.candidatePool[count + 1] = static_cast<std::int16_t>(v);
+    pool_[static_cast<std::size_t>(count + 1)] = static_cast<std::int16_t>(v);
     count += static_cast<int>(((used >> v) & 1u) ^ 1u);
   }
-  board_.candidateCount = static_cast<std::int16_t>(count);
-  return board_.candidateCount;
+  poolCount_ = static_cast<std::int16_t>(count);
+  return poolCount_;
 }
 
 bool Generator::lineCanBeCompletedFromMasks(const LineCells& line) const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/Board.h"
@@ -27,8 +28,12 @@ class Generator {
  public:
   Generator(Rules& rules, Cells& cells, RandomSource& random);
 
+  // Pools the numbers cell (r, c) may still take, in ascending order; their count.
   std::int16_t collectCandidates(std::int16_t r, std::int16_t c);
+  // Draws one number of the pool at random and takes it out; 0 from an empty pool.
   std::int16_t drawCandidate();
+  // The pool as it stands.
+  std::span<const std::int16_t> candidates() const { return {pool_.data() + 1, static_cast<std::size_t>(poolCount_)}; }
   // Completes puzzleGrid and the cells from the numbers typed in them; the faults of a failed
   // run in the order the author reads them, nothing when the board is complete.
   Faults generateSolution();
@@ -78,6 +83,8 @@ class Generator {
   Board& board_;
   Cells& cells_;
   RandomSource& random_;
+  std::array<std::int16_t, kGridSide> pool_{};  // pool_[1..poolCount_]
+  std::int16_t poolCount_ = 0;
   std::int64_t attempts_ = 0;
   bool lineCheck_ = true;
   bool endedEarly_ = false;

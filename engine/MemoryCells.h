@@ -13,7 +13,7 @@ class MemoryCells final : public Cells {
  public:
   struct Cell {
     std::string text;
-    Colour background = plainColor;
+    Mark mark = Mark::Plain;
     bool locked = false;
   };
 
@@ -23,8 +23,8 @@ class MemoryCells final : public Cells {
     std::string& held = at(r, c).text;
     if (held.size() != text.size() || held.compare(text) != 0) replaceText(held, text);
   }
-  Colour background(int r, int c) const override { return at(r, c).background; }
-  void setBackground(int r, int c, Colour colour) override { at(r, c).background = colour; }
+  Mark mark(int r, int c) const override { return at(r, c).mark; }
+  void setMark(int r, int c, Mark mark) override { at(r, c).mark = mark; }
   bool locked(int r, int c) const override { return at(r, c).locked; }
   void setLocked(int r, int c, bool locked) override { at(r, c).locked = locked; }
 

@@ -16,9 +16,6 @@ inline constexpr std::string_view kColumnFaultAfter = " 列的数据有误！";
 inline constexpr std::string_view kFirstDiagonalFault = "第一对角线的数据有误！";
 inline constexpr std::string_view kSecondDiagonalFault = "第二对角线的数据有误！";
 
-// The block rectangle larger than a line: a programming error, not the user's.
-inline constexpr std::string_view kBlockCallFault = "调用[My得到方块FSS数组]的模块代码出现编程错误: ";
-
 // Generator.
 inline constexpr std::string_view kInitialDataFault =
     "无法完成填充数独数据，主要原因是：初始数据存在错误！请修改初始数据。";

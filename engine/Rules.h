@@ -1,11 +1,10 @@
-// The rules of the game over a Board: extraction of rows, columns, diagonals and blocks into
-// lineBuffer, the duplicate test, the conflict check of one cell and the validation of the
-// whole board, which returns its first fault.
+// The rules of the game over a Board: the duplicate test of one unit, the conflict check of one
+// cell and the validation of the whole board, which returns its first fault. Every check reads
+// the units of the board's geometry straight from boardGrid.
 // Words: the diagonal rule is the board's own value (Board::diagonal), read every time it is
-// needed. A rectangle is a block's cells, copied row by row.
+// needed; a unit is a row, column, diagonal or block of the geometry.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,42 +14,26 @@
 
 namespace qubrix {
 
-// What a rectangle copy did: its cell count, and the programming-error text when the
-// rectangle has more cells than lineBuffer has room for (the line is then emptied).
-struct RectangleCopy {
-  std::int16_t count = 0;
-  std::optional<std::string> fault;
-};
-
 class Rules {
  public:
   explicit Rules(Board& board);
 
-  void extractRow(std::int16_t r);
-  void extractColumn(std::int16_t c);
-  void extractFirstDiagonal();
-  void extractSecondDiagonal();
-  bool lineHasNoRepeat() const;
-
-  // Copies the rectangle with these corners into lineBuffer, row by row; refuses a rectangle
-  // of more than rowCount cells.
-  RectangleCopy copyRectangle(std::int16_t firstColumn, std::int16_t firstRow, std::int16_t lastColumn,
-                              std::int16_t lastRow);
-  // Copies the block of (r, c); rowCount for a cell of the board, -1 outside it.
-  std::int16_t extractBlockOfCell(std::int16_t r, std::int16_t c);
-
-  bool checkCell(std::int16_t r, std::int16_t c);
-  // Validates the whole board (the design's validateBoard): the first faulty row, column,
-  // diagonal or block in the geometry's order, or nothing when no number repeats.
-  std::optional<Fault> firstFault();
+  // No number repeats among the unit's cells; empty cells and values outside 1..16 are passed
+  // over.
+  bool unitHasNoRepeat(const Unit& unit) const;
+  // The cell's row, column, diagonals (under the rule, when the cell lies on them) and block
+  // repeat no number; false for a cell off the board or a board without blocks.
+  bool checkCell(int r, int c) const;
+  // Validates the whole board: the first faulty row, column, diagonal or block in the
+  // geometry's order, or nothing when no number repeats.
+  std::optional<Fault> firstFault() const;
 
   bool diagonalRuleOn() const { return board_.diagonal; }
   const Geometry& geometry() const { return geometryOf(board_.rowCount, board_.diagonal); }
+  // The board the rules read; the generator writes its grids through it.
   Board& board() { return board_; }
 
  private:
-  void extractUnit(const Unit& unit);
-
   Board& board_;
 };
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/BitCount.h"
+#include "engine/Chains.h"
+#include "engine/ForcingChains.h"
+#include "engine/UniqueRectangles.h"
 
 namespace qubrix::grading {
 namespace {
@@ -160,21 +163,28 @@ bool fish(CandidateGrid& g, int k) {
   const Layout& layout = g.layout();
   const int n = layout.size;
   for (int v = 1; v <= n; ++v) {
-    const CellSet& places = g.positions(v);
+    // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
+    std::array<std::array<std::array<std::uint32_t, kMaxSize>, kFamilyCount>, kFamilyCount> touched{};
+    const Mask bit = bitOf(v);
+    for (int cell = 0; cell < layout.cellCount; ++cell) {
+      if ((g.candidates(cell) & bit) == 0) continue;
+      const auto& index = layout.familyIndex[at(cell)];
+      for (int base = 0; base < kFamilyCount; ++base) {
+        for (int cover = 0; cover < kFamilyCount; ++cover) {
+          if (cover != base) touched[at(base)][at(cover)][at(index[at(base)])] |= 1u << index[at(cover)];
+        }
+      }
+    }
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
         if (coverFamily == baseFamily) continue;
         std::vector<std::uint32_t> covers;
         std::vector<int> bases;
         for (int i = 0; i < n; ++i) {
-          const int unit = layout.familyUnit(baseFamily, i);
-          std::uint32_t touched = 0;
-          for (const int cell : layout.unitCells[at(unit)]) {
-            if (places.test(at(cell))) touched |= 1u << layout.familyIndex[at(cell)][at(coverFamily)];
-          }
-          if (touched != 0 && countBits(touched) <= k) {
-            covers.push_back(touched);
-            bases.push_back(unit);
+          const std::uint32_t t = touched[at(baseFamily)][at(coverFamily)][at(i)];
+          if (t != 0 && countBits(t) <= k) {
+            covers.push_back(t);
+            bases.push_back(layout.familyUnit(baseFamily, i));
           }
         }
         if (static_cast<int>(covers.size()) < k) continue;
@@ -311,6 +321,21 @@ bool applyStep(Technique technique, CandidateGrid& grid) {
     case Technique::XYZWing: return xyzWing(grid);
     case Technique::SimpleColouring: return simpleColouring(grid);
     case Technique::Jellyfish: return fish(grid, 4);
+    case Technique::Skyscraper: return shortChainStep(grid, ShortChain::Skyscraper);
+    case Technique::TwoStringKite: return shortChainStep(grid, ShortChain::TwoStringKite);
+    case Technique::TurbotFish: return shortChainStep(grid, ShortChain::TurbotFish);
+    case Technique::EmptyRectangle: return shortChainStep(grid, ShortChain::EmptyRectangle);
+    case Technique::WWing: return wWingStep(grid);
+    case Technique::UniqueRectangle1: return uniqueRectangleStep(grid, UniqueRectangle::Type1);
+    case Technique::UniqueRectangle2: return uniqueRectangleStep(grid, UniqueRectangle::Type2);
+    case Technique::UniqueRectangle4: return uniqueRectangleStep(grid, UniqueRectangle::Type4);
+    case Technique::XChain: return longChainStep(grid, LongChain::XChain);
+    case Technique::XYChain: return longChainStep(grid, LongChain::XYChain);
+    case Technique::AlternatingChain: return longChainStep(grid, LongChain::Alternating);
+    case Technique::GroupedChain: return longChainStep(grid, LongChain::GroupedAlternating);
+    case Technique::ForcingChain: return forcingChainStep(grid, 1);
+    case Technique::DynamicForcingChain: return forcingChainStep(grid, 2);
+    case Technique::NestedForcingChain: return forcingChainStep(grid, 3);
   }
   return false;
 }

@@ -23,7 +23,7 @@ const std::array<std::string, kGridSide>& cellTexts() {
 bool holdsNumber(int v, int rowCount) { return v >= 1 && v <= boundedSize(rowCount); }
 
 // Shows a grid in the board cells; a value that is no number of the board is emptied in the
-// grid it came from. The caller decides colours and locks through onCell(r, c, given).
+// grid it came from. The caller decides marks and locks through onCell(r, c, given).
 template <typename OnCell>
 void showGrid(Board& board, Grid& source, Cells& cells, OnCell onCell) {
   const int n = boundedSize(board.rowCount);
@@ -67,15 +67,15 @@ void clearBoardCells(Board& board, Cells& cells) {
     for (int c = 1; c <= kMaxSize; ++c) {
       board.boardGrid[r][c] = 0;
       cells.setText(r, c, cellTexts()[0]);
-      cells.setBackground(r, c, plainColor);
+      cells.setMark(r, c, Mark::Plain);
     }
   }
 }
 
 void showSolution(Board& board, Cells& cells) {
   showGrid(board, board.solutionGrid, cells, [&cells](int r, int c, bool holds) {
-    // A given stays green; every other cell, a conflict mark included, turns white.
-    if (!holds || cells.background(r, c) != givenColor) cells.setBackground(r, c, plainColor);
+    // A given keeps its mark; every other cell, a conflict mark included, turns plain.
+    if (!holds || cells.mark(r, c) != Mark::Given) cells.setMark(r, c, Mark::Plain);
   });
 }
 
@@ -85,7 +85,7 @@ void showPuzzle(Board& board, Cells& cells) {
 
 void showPuzzleLocked(Board& board, Cells& cells) {
   showGrid(board, board.puzzleGrid, cells, [&cells](int r, int c, bool given) {
-    cells.setBackground(r, c, given ? givenColor : plainColor);
+    cells.setMark(r, c, given ? Mark::Given : Mark::Plain);
     cells.setLocked(r, c, given);
   });
 }

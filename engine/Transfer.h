@@ -1,5 +1,5 @@
 // Moving boards between the grids (numbers) and the cells (texts): showing a grid plainly or
-// with its givens green and locked, reading the cells back in canonical text, testing whether
+// with its givens marked and locked, reading the cells back in canonical text, testing whether
 // the board is complete, and emptying all 256 cells.
 // Words: the board cells are (r, c) with r, c in 1..rowCount, visited row by row; a cell
 // number counts only in 1..rowCount.

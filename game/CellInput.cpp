@@ -23,11 +23,14 @@ bool stepStaysOnBoard(int at, int step, int rowCount) {
 }  // namespace
 
 CellInput::CellInput(Session& session, GameView& view) : session_(session), view_(view) {
+  connect(&view_.events(), &ViewEvents::cellTyped, this, &CellInput::typeCell);
   connect(&view_.events(), &ViewEvents::cellEntered, this, &CellInput::enterCell);
   connect(&view_.events(), &ViewEvents::cellLeft, this, &CellInput::leaveCell);
   connect(&view_.events(), &ViewEvents::cellClicked, this, &CellInput::clickCell);
   connect(&view_.events(), &ViewEvents::cellKeyReleased, this, &CellInput::releaseKey);
 }
+
+void CellInput::typeCell(int row, int col, const std::string& text) { session_.cells().setText(row, col, text); }
 
 void CellInput::enterCell(int row, int col) { session_.setCurrentCell(row, col); }
 
@@ -36,27 +39,27 @@ void CellInput::clickCell(int row, int col) {
 }
 
 void CellInput::markGiven(int row, int col) {
-  Cells& cells = view_.cells();
-  cells.setBackground(row, col, cells.background(row, col) == givenColor ? plainColor : givenColor);
+  Cells& cells = session_.cells();
+  cells.setMark(row, col, cells.mark(row, col) == Mark::Given ? Mark::Plain : Mark::Given);
 }
 
 void CellInput::leaveCell(int row, int col) {
   if (!onBoardGrid(row, col)) return;
-  Cells& cells = view_.cells();
+  Cells& cells = session_.cells();
   Board& board = session_.board();
   const int n = cellNumber(cells.text(row, col), board.rowCount);
   if (n < 1 || n > board.rowCount) {
     // A given left empty loses its mark too.
     cells.setText(row, col, std::string());
-    cells.setBackground(row, col, plainColor);
+    cells.setMark(row, col, Mark::Plain);
     board.boardGrid[row][col] = 0;
     return;
   }
   cells.setText(row, col, cellText(n, board.rowCount));
   board.boardGrid[row][col] = static_cast<std::int16_t>(n);
-  if (cells.background(row, col) == givenColor) return;
+  if (cells.mark(row, col) == Mark::Given) return;
   const bool clean = session_.rules().checkCell(static_cast<std::int16_t>(row), static_cast<std::int16_t>(col));
-  cells.setBackground(row, col, clean ? plainColor : conflictColor);
+  cells.setMark(row, col, clean ? Mark::Plain : Mark::Conflict);
 }
 
 void CellInput::releaseKey(int row, int col, const CellKey& key) {
@@ -69,10 +72,10 @@ void CellInput::releaseKey(int row, int col, const CellKey& key) {
     case CellKey::Kind::Emptying:
       break;
   }
-  Cells& cells = view_.cells();
+  Cells& cells = session_.cells();
   if (!onBoardGrid(row, col) || cells.locked(row, col)) return;
   cells.setText(row, col, std::string());
-  cells.setBackground(row, col, plainColor);
+  cells.setMark(row, col, Mark::Plain);
   session_.board().boardGrid[session_.currentRow()][session_.currentCol()] = 0;
 }
 

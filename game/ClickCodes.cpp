@@ -14,7 +14,7 @@ namespace qubrix::game {
 ClickCodes::ClickCodes(GameView& view, const store::LevelStore& store, Session& session, Editor& editor)
     : view_(view), store_(store), session_(session), state_(session.state()), editor_(editor) {}
 
-void ClickCodes::clickLabel(char digit) { state_.clickSequence += QLatin1Char(digit); }
+void ClickCodes::clickLabel(char digit) { session_.appendClick(QLatin1Char(digit)); }
 
 void ClickCodes::pressWebButton(int button) {
   if (button < 1 || button > 4) return;
@@ -22,12 +22,12 @@ void ClickCodes::pressWebButton(int button) {
   if (!addresses_) addresses_ = webAddresses();
   const QString* pages[] = {&addresses_->firstProductSearch, &addresses_->secondProductSearch, &addresses_->homePage,
                             &addresses_->homePage};
-  state_.clickSequence += QString::number(button + 4);
+  session_.appendClick(QLatin1Char(static_cast<char>('0' + button + 4)));
   view_.openWebAddress(*pages[button - 1]);
 }
 
 void ClickCodes::clickTitle() {
-  state_.clickSequence.clear();
+  session_.clearClicks();
   if (session_.editorMode()) editor_.blankBoard();
 }
 
@@ -46,8 +46,8 @@ void ClickCodes::compareCodes() {
 
 void ClickCodes::offerReveal() {
   if (!session_.notices().confirm(std::string(texts::kConfirmReveal), std::string(texts::kRevealTitle))) return;
-  showSolution(session_.board(), view_.cells());
-  state_.clickSequence.clear();
+  showSolution(session_.board(), session_.cells());
+  session_.clearClicks();
 }
 
 void ClickCodes::offerReset() {

@@ -36,7 +36,7 @@ class ClickCodes {
   GameView& view_;
   const store::LevelStore& store_;
   Session& session_;
-  GameState& state_;
+  const GameState& state_;  // the session's, read only
   Editor& editor_;
   std::optional<WebAddresses> addresses_;  // from the first press of a web button on
 };

@@ -40,7 +40,7 @@ struct BoardTexts {
 };
 
 // Walks the board row by row, putting each cell into canonical text; every number is part of
-// the solution, the green ones are the givens too.
+// the solution, the ones marked given are the givens too.
 BoardTexts readEditedBoard(Cells& cells, int rowCount) {
   Grid solution{};
   Grid givens{};
@@ -50,7 +50,7 @@ BoardTexts readEditedBoard(Cells& cells, int rowCount) {
       const bool holdsNumber = v >= 1 && v <= rowCount;
       cells.setText(r, c, cellText(holdsNumber ? v : 0, rowCount));
       solution[r][c] = holdsNumber ? v : 0;
-      givens[r][c] = holdsNumber && cells.background(r, c) == givenColor ? v : 0;
+      givens[r][c] = holdsNumber && cells.mark(r, c) == Mark::Given ? v : 0;
     }
   }
   return {writeBoardText(solution, rowCount), writeBoardText(givens, rowCount)};
@@ -65,7 +65,7 @@ void Editor::setEditorMode(bool on) { session_.setEditorMode(on); }
 
 void Editor::generate() {
   const BusyPointer busy(view_);
-  tellFaults(session_.notices(), Generator(session_.rules(), view_.cells(), random_).generateSolution());
+  tellFaults(session_.notices(), Generator(session_.rules(), session_.cells(), random_).generateSolution());
 }
 
 void Editor::offerSave() {
@@ -75,17 +75,16 @@ void Editor::offerSave() {
 void Editor::saveEditedLevel() {
   // The box shows the number as it was read, so the author sees which level a save meant.
   const std::int16_t levelNumber = levelNumberIn(view_.typedLevelNumber());
-  view_.showTypedLevelNumber(QString::number(levelNumber) + qtText(texts::kLevelNumberSuffix));
+  view_.showTypedLevelNumber(levelNumber, LevelLabel::Saved);
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToSave));
     return;
   }
   Board& board = session_.board();
-  const BoardTexts boardTexts = readEditedBoard(view_.cells(), boundedSize(board.rowCount));
-  // The size and difficulty as the panel shows them: the author may have changed them.
-  const auto listedSize = leadingNumber16(view_.pickedSizeText().toStdString());
-  if (listedSize && isBoardSize(*listedSize)) board.rowCount = *listedSize;
-  state_.difficultyText = view_.pickedDifficultyText();
+  const BoardTexts boardTexts = readEditedBoard(session_.cells(), boundedSize(board.rowCount));
+  // The difficulty as the panel shows it: the author may have changed it (the size and rule
+  // follow their controls already).
+  session_.setDifficulty(view_.pickedDifficulty());
   const bool diagonal = session_.rules().diagonalRuleOn();
   const bool saved = store_.saveLevelRecord(levelNumber, board.rowCount, state_.difficultyText, diagonal,
                                             QString::fromStdString(boardTexts.solution),
@@ -100,10 +99,10 @@ void Editor::saveEditedLevel() {
   }
   // Only the givens stay on the board, as the level will open for a player.
   parseBoardText(boardTexts.givens, board.puzzleGrid, board.rowCount);
-  showPuzzleLocked(board, view_.cells());
-  view_.listLevelFirst(view_.typedLevelNumber());
+  showPuzzleLocked(board, session_.cells());
+  view_.listLevelFirst(levelNumber, LevelLabel::Saved);
 }
 
-void Editor::blankBoard() { clearBoardCells(session_.board(), view_.cells()); }
+void Editor::blankBoard() { clearBoardCells(session_.board(), session_.cells()); }
 
 }  // namespace qubrix::game

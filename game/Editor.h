@@ -34,7 +34,7 @@ class Editor {
   GameView& view_;
   const store::LevelStore& store_;
   Session& session_;
-  GameState& state_;
+  const GameState& state_;  // the session's, read only
   RandomSource& random_;
 };
 

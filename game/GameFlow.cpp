@@ -21,10 +21,8 @@ constexpr int kBoardFrameGap = 120;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-// The number of a list entry or a typed text; 0 (no number) when it does not fit 16 bits.
+// The number the author typed; 0 (no number) when it does not fit 16 bits.
 std::int16_t levelNumberOf(const QString& text) { return leadingNumber16(utf8(text)).value_or(0); }
-
-QString entryText(std::int16_t levelNumber) { return QString::fromStdString(levelEntryText(levelNumber)); }
 
 }  // namespace
 
@@ -43,9 +41,11 @@ void GameFlow::connectHandlers() {
   connect(&view_.events(), &ViewEvents::restartRequested, this, [this] { startLevel(); });
   connect(&view_.events(), &ViewEvents::submitRequested, this, [this] { submitLevel(); });
   connect(&view_.events(), &ViewEvents::bestScoreRequested, this, [this] { showBestScore(); });
-  connect(&view_.events(), &ViewEvents::levelPicked, this, [this] {
-    if (!session_.editorMode()) startLevel();
+  connect(&view_.events(), &ViewEvents::levelPicked, this, [this](int levelNumber) {
+    if (!session_.editorMode()) startLevelInPlay(levelNumber);
   });
+  connect(&view_.events(), &ViewEvents::sizePicked, this, [this](int rowCount) { pickSize(rowCount); });
+  connect(&view_.events(), &ViewEvents::diagonalToggled, this, [this](bool on) { session_.setDiagonal(on); });
   connect(&view_.events(), &ViewEvents::secondPassed, this, [this] { tick(); });
   connect(&view_.events(), &ViewEvents::captionClicked, this, [this](char digit) { codes_.clickLabel(digit); });
   connect(&view_.events(), &ViewEvents::webButtonPressed, this, [this](int button) { codes_.pressWebButton(button); });
@@ -55,12 +55,14 @@ void GameFlow::connectHandlers() {
   // What the window shows of the model.
   connect(&session_, &Session::timeChanged, &view_.events(), [this](int minutes) { view_.setMinutes(minutes); });
   connect(&session_, &Session::editorModeChanged, &view_.events(), [this](bool on) { view_.setEditorMode(on); });
+  connect(&session_.cells(), &BoardModel::cellChanged, &view_.events(), [this](int r, int c) { view_.drawCell(r, c); });
+  view_.showCells(session_.cells());
 }
 
 void GameFlow::startUp() {
   // Level 1 on a four-row board stands until a level opens: a database without levels leaves it.
-  session_.board().rowCount = 4;
-  state_.currentLevel = 1;
+  session_.setRowCount(4);
+  session_.setCurrentLevel(1);
   placeBoardFrame();
   fillLevelList();
   // Before the first level entry: the size list's handler lays the board out for that level.
@@ -72,9 +74,9 @@ void GameFlow::startUp() {
 void GameFlow::placeBoardFrame() { view_.placeBoardFrameBesidePanel(kBoardFrameGap); }
 
 void GameFlow::fillLevelList() {
-  const auto entries = store_.fillLevelList();
-  if (!entries) return;  // the query did not run: the list keeps what it had
-  view_.setLevelEntries(*entries);
+  const auto numbers = store_.levelListNumbers();
+  if (!numbers) return;  // the query did not run: the list keeps what it had
+  view_.setLevelNumbers(*numbers);
 }
 
 void GameFlow::selectFirstLevelEntry() {
@@ -82,26 +84,33 @@ void GameFlow::selectFirstLevelEntry() {
   view_.pickFirstLevel();
 }
 
+void GameFlow::pickSize(int rowCount) {
+  // The list offers only the seven sizes; anything else changes nothing.
+  if (!isBoardSize(rowCount)) return;
+  session_.setRowCount(rowCount);
+  view_.layoutBoard(rowCount);
+}
+
 void GameFlow::startLevel() {
   if (session_.editorMode()) {
     startLevelInEditor();
   } else {
-    startLevelInPlay();
+    startLevelInPlay(view_.pickedLevelNumber());
   }
 }
 
-void GameFlow::startLevelInPlay() {
-  state_.currentLevel = levelNumberOf(view_.pickedLevelText());
+void GameFlow::startLevelInPlay(int levelNumber) {
+  session_.setCurrentLevel(static_cast<std::int16_t>(levelNumber));
   // A level that does not load still lays the board out and restarts the time.
   loadLevel(view_, store_, session_, state_.currentLevel);
-  view_.layoutBoard();
+  view_.layoutBoard(session_.board().rowCount);
   session_.restartTime();
 }
 
 void GameFlow::startLevelInEditor() {
   // The box shows the number as read, whatever follows, so the author sees which level was meant.
   const std::int16_t levelNumber = levelNumberOf(view_.typedLevelNumber());
-  view_.showTypedLevelNumber(entryText(levelNumber));
+  view_.showTypedLevelNumber(levelNumber, LevelLabel::Entry);
   if (levelNumber < 1) {
     session_.notices().notify(std::string(texts::kNoLevelNumberToLoad));
     return;
@@ -111,11 +120,11 @@ void GameFlow::startLevelInEditor() {
     return;
   }
   // Only a level that loaded becomes the current one.
-  state_.currentLevel = levelNumber;
-  view_.layoutBoard();
+  session_.setCurrentLevel(levelNumber);
+  view_.layoutBoard(session_.board().rowCount);
   session_.restartTime();
   // Listed first; in editor mode the selection opens nothing.
-  view_.listLevelFirst(view_.typedLevelNumber());
+  view_.listLevelFirst(levelNumber, LevelLabel::Entry);
 }
 
 void GameFlow::submitLevel() {
@@ -124,7 +133,7 @@ void GameFlow::submitLevel() {
     return;
   }
   // Every cell in canonical text first, so a refused board shows what was judged.
-  readBoardFromCells(session_.board(), view_.cells());
+  readBoardFromCells(session_.board(), session_.cells());
   if (boardIsSolved()) {
     const QDateTime now = QDateTime::currentDateTime();
     const auto recorded = store_.recordClear(state_.currentLevel, state_.elapsedSeconds, store::clearNoteText(now), now);
@@ -136,7 +145,7 @@ void GameFlow::submitLevel() {
 }
 
 bool GameFlow::boardIsSolved() {
-  if (!readFilledBoard(session_.board(), view_.cells())) {
+  if (!readFilledBoard(session_.board(), session_.cells())) {
     session_.notices().notify(std::string(texts::kBoardIncomplete));
     return false;
   }
@@ -162,9 +171,7 @@ void GameFlow::openNextLevel(bool clearRecorded) {
   selectLevelEntry(**next);
 }
 
-void GameFlow::selectLevelEntry(std::int16_t levelNumber) {
-  view_.pickLevel(levelNumber, entryText(levelNumber));
-}
+void GameFlow::selectLevelEntry(std::int16_t levelNumber) { view_.pickLevel(levelNumber); }
 
 void GameFlow::tick() { session_.tick(); }
 

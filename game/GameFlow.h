@@ -27,7 +27,7 @@ class GameFlow final : public QObject {
   // The window's load: list the levels and open the first one. Run once, before show().
   void startUp();
 
-  // Command开始, and a pick in the level list in play mode.
+  // Command开始: the level picked starts again, or in editor mode the typed one loads.
   void startLevel();
   // Command结束.
   void submitLevel();
@@ -43,7 +43,9 @@ class GameFlow final : public QObject {
   void placeBoardFrame();
   void fillLevelList();
   void selectFirstLevelEntry();
-  void startLevelInPlay();
+  void startLevelInPlay(int levelNumber);
+  // A pick in the size list: the board takes the size and is laid out for it.
+  void pickSize(int rowCount);
   void startLevelInEditor();
   // A submitted board complete and valid, or refused with its notices.
   bool boardIsSolved();
@@ -54,7 +56,7 @@ class GameFlow final : public QObject {
   Session& session_;
   GameView& view_;
   const store::LevelStore& store_;
-  GameState& state_;
+  const GameState& state_;  // the session's, read only
   Editor editor_;
   ClickCodes codes_;
   CellInput cellInput_;

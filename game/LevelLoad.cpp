@@ -1,27 +1,19 @@
-// Applying a checked level record to the window (see LevelLoad.h).
+// Applying a checked level record to the session and the view (see LevelLoad.h).
 #include "game/LevelLoad.h"
 
 #include "engine/Transfer.h"
 
 namespace qubrix::game {
 
-QString sizeEntryText(int rowCount) { return QStringLiteral(" %1 行").arg(rowCount); }
-
 bool applyLevelRecord(GameView& view, Session& session, const store::LevelRecord& record) {
   // Refused before the first change: a pick-only list cannot show a value it does not offer.
-  const QString sizeText = sizeEntryText(record.rowCount);
-  if (!view.offersLevelSettings(sizeText, record.difficulty)) return false;
+  if (!view.offersLevelSettings(record.rowCount, record.difficulty)) return false;
 
-  Board& board = session.board();
   session.openRecord(record);
-  board.rowCount = record.rowCount;
-  session.state().difficultyText = record.difficulty;
-  view.showLevelSettings(sizeText, record.difficulty, record.diagonal);
-  board.diagonal = record.diagonal;
-  board.solutionGrid = record.solution;
-  board.puzzleGrid = record.puzzle;
-  showPuzzleLocked(board, view.cells());
-  if (session.editorMode()) showSolution(board, view.cells());
+  view.showLevelSettings(record.rowCount, record.difficulty, record.diagonal);
+  Board& board = session.board();
+  showPuzzleLocked(board, session.cells());
+  if (session.editorMode()) showSolution(board, session.cells());
   return true;
 }
 

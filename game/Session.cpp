@@ -34,6 +34,11 @@ void Session::openRecord(const store::LevelRecord& record) {
   state_.bestSeconds = record.bestSeconds;
   state_.clearDate = record.clearDate;
   state_.currentLevel = record.levelNumber;
+  state_.difficultyText = record.difficulty;
+  board_.rowCount = record.rowCount;
+  board_.diagonal = record.diagonal;
+  board_.solutionGrid = record.solution;
+  board_.puzzleGrid = record.puzzle;
   emit levelOpened(record.levelNumber);
 }
 

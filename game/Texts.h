@@ -32,7 +32,6 @@ inline constexpr std::string_view kNoSuchLevel = "关卡号错误，没有当前
 inline constexpr std::string_view kConfirmSave = "请确认：是否将现有数据存入该关卡的数据库中？";
 inline constexpr std::string_view kNoLevelNumberToSave = "未输入关数！无法保存！";
 inline constexpr std::string_view kLevelNotSaved = "没有存储该关卡数据！";
-inline constexpr std::string_view kLevelNumberSuffix = "关";
 
 // A write the database refused: the cause, then what was not stored ("磁盘空间不足，无法记录本关
 // 成绩！"). Shown in place of the congratulation, so a clear that was not kept never looks kept.

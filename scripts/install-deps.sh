@@ -32,7 +32,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   # No questions, whatever the terminal: the front end is told through sudo's environment too.
   # Another install running at the same time holds dpkg's lock: wait for it, up to ten minutes.
+  # apt-get update does not wait for the lock of the package lists, so it is tried again.
   apt_get=($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-  "${apt_get[@]}" update -q
+  for attempt in $(seq 30); do
+    "${apt_get[@]}" update -q && break
+    [ "$attempt" -lt 30 ] || exit 1
+    sleep 10
+  done
   "${apt_get[@]}" install -y -q "${missing[@]}"
 fi

@@ -134,8 +134,8 @@ std::optional<NextLevel> LevelStore::nextLevelNumber(std::int16_t levelNumber) c
   return result;
 }
 
-std::optional<LevelEntries> LevelStore::fillLevelList() const {
-  std::optional<LevelEntries> list;
+std::optional<LevelNumbers> LevelStore::levelListNumbers() const {
+  std::optional<LevelNumbers> list;
   withConnection(databasePath_, OpenMode::ReadWrite, [&](QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -147,7 +147,7 @@ std::optional<LevelEntries> LevelStore::fillLevelList() const {
     if (failed) return false;
     list.emplace();
     if (cleared.empty()) {
-      list->push_back(QString::fromUtf8(kNoClearedLevelEntry));
+      list->push_back(kFirstLevelNumber);
       return true;
     }
     for (std::size_t i = 0; i < cleared.size(); ++i) {
@@ -157,9 +157,9 @@ std::optional<LevelEntries> LevelStore::fillLevelList() const {
         // Only a positive next level is offered; a failed lookup offers none. The list's own
         // connection answers it: a start-up opens the file once less.
         const NextLevel next = nextLevelOn(db, *number).value_or(NextLevel{});
-        if (next && *next > 0) list->push_back(QString::fromStdString(levelEntryText(*next)));
+        if (next && *next > 0) list->push_back(*next);
       }
-      list->push_back(QString::fromStdString(levelEntryText(*number)));
+      list->push_back(*number);
     }
     return true;
   });

@@ -21,10 +21,11 @@
 namespace qubrix::store {
 
 inline constexpr const char* kOverwriteQuestion = "当前关卡已存在！是否重新保存数独数据？";
-inline constexpr const char* kNoClearedLevelEntry = "0001 关";
+// The level offered when no level is cleared.
+inline constexpr std::int16_t kFirstLevelNumber = 1;
 
-// The entries of the level list, in list order.
-using LevelEntries = std::vector<QString>;
+// The levels of the level list, in list order.
+using LevelNumbers = std::vector<std::int16_t>;
 // The level that follows another: its number, or nothing when no stored level follows.
 using NextLevel = std::optional<std::int16_t>;
 // Asked before a stored level is overwritten; true lets the overwrite go ahead.
@@ -52,9 +53,9 @@ class LevelStore {
   std::optional<NextLevel> nextLevelNumber(std::int16_t levelNumber) const;
 
   // The level after the highest cleared level, then the cleared levels from the highest down
-  // (at most 500); "0001 关" alone when none is cleared. Nothing when the query did not run, and
-  // the list keeps what it had then; a failure after it ran keeps the entries found before.
-  std::optional<LevelEntries> fillLevelList() const;
+  // (at most 500); level 1 alone when none is cleared. Nothing when the query did not run, and
+  // the list keeps what it had then; a failure after it ran keeps the levels found before.
+  std::optional<LevelNumbers> levelListNumbers() const;
 
   // Marks the level cleared, keeps the better time with its date and always stores the note.
   // A stored time below one second is no time, so any elapsed time replaces it. Stored, or

@@ -1,8 +1,6 @@
 // The grades of check, from the grader, each level graded with the rule it is played with.
 #include "tools/CheckGrades.h"
 
-#include <cstdint>
-
 #include "engine/Grader.h"
 #include "tools/GradeText.h"
 
@@ -17,9 +15,9 @@ bool sameBand(const store::LevelRecord& a, const store::LevelRecord& b) {
 
 GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels, std::int64_t budget) {
   GradedLevels graded;
-  // The last uniquely solvable level and its rank; an unread or unsound level ends the band.
+  // The last uniquely solvable level and its grade; an unread or unsound level ends the band.
   const store::LevelRecord* previous = nullptr;
-  std::int64_t previousRank = 0;
+  GradeResult previousGrade;
   for (const auto& level : levels) {
     if (!level.record) {
       graded.levelLines.push_back(level.line + "\t-");
@@ -27,18 +25,16 @@ GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels, 
       continue;
     }
     const store::LevelRecord& record = *level.record;
-    const GradeResult grade = gradeBoard(record.puzzle, record.rowCount, record.diagonal, budget);
+    const GradeResult grade = gradeBoard(record.puzzle, record.rowCount, record.diagonal, {.budget = budget});
     graded.levelLines.push_back(level.line + "\t" + gradeText(grade));
-    const std::int64_t rank = rankOf(grade);
     const bool unique = grade.decided && grade.solutions == 1;
-    if (unique && previous != nullptr && sameBand(*previous, record) &&
-        static_cast<double>(rank) < static_cast<double>(previousRank) * (1.0 - kOrderMargin)) {
+    if (unique && previous != nullptr && sameBand(*previous, record) && easierThan(grade, previousGrade)) {
       graded.warningLines.push_back("warning " + std::to_string(record.levelNumber) + ": grade " + gradeText(grade) +
-                                    " falls below level " + std::to_string(previous->levelNumber) +
-                                    "'s by more than a tenth in its band");
+                                    " falls below level " + std::to_string(previous->levelNumber) + "'s " +
+                                    gradeText(previousGrade) + " in its band");
     }
     previous = unique ? &record : nullptr;
-    previousRank = rank;
+    previousGrade = grade;
   }
   return graded;
 }

@@ -13,7 +13,7 @@
 namespace qubrix::tools {
 
 int runCount(const Args& args) {
-  return runBoardLineCommand(args, "count", [](const ToolOptions& options, const Grid& givens, std::string& answers) {
+  return runBoardLineCommand(args, "count", [](const ToolOptions& options, const Grid& givens, PuzzleFormat, std::string& answers) {
     const CountOutcome count = countWithin(givens, options.size, options.diagonal, {.limit = 2, .budget = options.budget});
     if (!count.decided) {
       answers += "undecided";

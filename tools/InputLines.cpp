@@ -1,12 +1,14 @@
-// Reading standard input whole and splitting it into lines.
+// Reading standard input whole and answering its boards one by one, in the format of its first board.
 #include "tools/InputLines.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/BoardText.h"
+#include "tools/PuzzleFile.h"
 
 namespace qubrix::tools {
 
@@ -31,42 +33,110 @@ std::string_view nextLine(std::string_view text, std::size_t& start) {
   return line;
 }
 
-int answerBoardLines(int rowCount, const BoardAnswer& answer) {
-  const std::string input = readAllInput(stdin);
-  std::string answers;
-  answers.reserve(input.size() / 64 + 16);
+namespace {
+
+bool isComment(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && line[first] == '#';
+}
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The first line that may hold a board: not blank, not a comment.
+std::string_view firstBoardLine(std::string_view input) {
+  std::size_t start = 0;
+  while (start < input.size()) {
+    const std::string_view line = nextLine(input, start);
+    if (!isBlank(line) && !isComment(line)) return line;
+  }
+  return {};
+}
+
+struct Answers {
+  std::string text;
   bool anyUnreadable = false;
   bool anyUndecided = false;
+
+  void unreadable(int lineNumber, const std::string& why) {
+    anyUnreadable = true;
+    text += "-1\n";
+    refuse("line " + std::to_string(lineNumber) + ": " + why);
+  }
+};
+
+}  // namespace
+
+int answerBoardLines(int rowCount, const BoardAnswer& answer) {
+  const std::string input = readAllInput(stdin);
+  const PuzzleFormat format = formatOf(firstBoardLine(input), {}, rowCount);
+  Answers answers;
+  answers.text.reserve(input.size() / 64 + 16);
+  Grid grid{};
+  int gridRows = 0;
+  int gridLine = 0;
+  std::optional<std::string> gridError;
   std::size_t start = 0;
   for (int lineNumber = 1; start < input.size(); ++lineNumber) {
     const std::string_view line = nextLine(input, start);
-    Grid givens{};
-    if (line.empty() || !parseBoardText(line, givens, rowCount)) {
-      anyUnreadable = true;
-      answers += "-1\n";
-      refuse("line " + std::to_string(lineNumber) + ": " +
-             (line.empty() ? std::string("the line is empty") : unreadableBoardText(rowCount)));
+    if (isComment(line)) continue;
+    if (format == PuzzleFormat::Grid) {
+      if (isBlank(line) || isGridSeparator(line)) continue;
+      if (gridRows == 0) {
+        grid = Grid{};
+        gridLine = lineNumber;
+        gridError.reset();
+      }
+      if (auto error = readGridRow(line, rowCount, grid, gridRows); error && !gridError) {
+        gridError = "row " + std::to_string(gridRows + 1) + " of the grid: " + *error;
+      }
+      if (++gridRows < rowCount) continue;
+      gridRows = 0;
+      if (gridError) {
+        answers.unreadable(gridLine, *gridError);
+        continue;
+      }
+      answers.anyUndecided |= !answer(grid, format, answers.text);
+      answers.text += '\n';
       continue;
     }
-    anyUndecided |= !answer(givens, answers);
-    answers += '\n';
+    Grid givens{};
+    if (line.empty()) {
+      answers.unreadable(lineNumber, "the line is empty");
+      continue;
+    }
+    if (format == PuzzleFormat::BoardText) {
+      if (!parseBoardText(line, givens, rowCount)) {
+        answers.unreadable(lineNumber, unreadableBoardText(rowCount));
+        continue;
+      }
+    } else if (auto error = readPuzzleLine(line, rowCount, givens)) {
+      answers.unreadable(lineNumber, *error);
+      continue;
+    }
+    answers.anyUndecided |= !answer(givens, format, answers.text);
+    answers.text += '\n';
   }
-  std::fwrite(answers.data(), 1, answers.size(), stdout);
+  if (gridRows != 0) {
+    answers.unreadable(gridLine, "the grid starting here ends after " + std::to_string(gridRows) + " of " +
+                                     std::to_string(rowCount) + " rows");
+  }
+  std::fwrite(answers.text.data(), 1, answers.text.size(), stdout);
   std::fflush(stdout);
-  return anyUnreadable ? kExitUnusable : anyUndecided ? 1 : 0;
+  return answers.anyUnreadable ? kExitUnusable : answers.anyUndecided ? 1 : 0;
 }
 
-int runBoardLineCommand(const Args& args, std::string_view command,
-                        const std::function<bool(const ToolOptions& options, const Grid& givens, std::string& answers)>& answer) {
+int runBoardLineCommand(const Args& args, std::string_view command, const OptionsBoardAnswer& answer,
+                        std::initializer_list<std::string_view> flagOptions) {
   ToolOptions options;
-  if (const auto error = parseToolOptions(args, {kBudgetOption}, options)) return refuse(*error);
+  if (const auto error = parseToolOptions(args, {kBudgetOption}, flagOptions, options)) return refuse(*error);
   if (const auto error = readBudget(options)) return refuse(*error);
   if (!options.positionals.empty()) {
     return refuse(std::string(command) + " reads board texts from standard input and takes no argument \"" +
                   options.positionals.front() + "\"");
   }
-  return answerBoardLines(options.size,
-                          [&](const Grid& givens, std::string& answers) { return answer(options, givens, answers); });
+  return answerBoardLines(options.size, [&](const Grid& givens, PuzzleFormat format, std::string& answers) {
+    return answer(options, givens, format, answers);
+  });
 }
 
 }  // namespace qubrix::tools

@@ -305,6 +305,37 @@ PuzzleFile readPuzzleFile(std::string_view text, std::string_view fileName, int 
   return file;
 }
 
+PuzzleFormat formatOf(std::string_view firstLine, std::string_view fileName, int rowCount) {
+  const std::string first(trimmed(firstLine));
+  return detectFormat(first.empty() ? nullptr : &first, fileName, rowCount);
+}
+
+std::optional<std::string> readPuzzleLine(std::string_view line, int rowCount, Grid& givens) {
+  const std::string_view text = trimmed(line);
+  const std::size_t length = static_cast<std::size_t>(rowCount * rowCount);
+  if (text.size() != length) {
+    return "a puzzle line holds " + std::to_string(length) + " characters, not " + std::to_string(text.size());
+  }
+  for (int r = 0; r < rowCount; ++r) {
+    const auto rowStart = static_cast<std::size_t>(r * rowCount);
+    if (auto error = readRow(text.substr(rowStart), rowCount, givens, r, static_cast<int>(rowStart) + 1)) return error;
+  }
+  return std::nullopt;
+}
+
+bool isGridSeparator(std::string_view line) { return isBandSeparator(trimmed(line)); }
+
+std::optional<std::string> readGridRow(std::string_view line, int rowCount, Grid& givens, int r) {
+  std::string cells;
+  for (const char ch : trimmed(line)) {
+    if (ch != '|' && ch != ' ') cells += ch;
+  }
+  if (cells.size() != static_cast<std::size_t>(rowCount)) {
+    return "a grid row holds " + std::to_string(rowCount) + " cells, not " + std::to_string(cells.size());
+  }
+  return readRow(cells, rowCount, givens, r, 1);
+}
+
 char puzzleCharacter(int value) {
   if (value >= 1 && value <= 9) return static_cast<char>('0' + value);
   if (value >= 10 && value <= 16) return static_cast<char>('A' + value - 10);

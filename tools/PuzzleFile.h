@@ -93,6 +93,18 @@ struct PuzzleFile {
 // Reads every puzzle of a size from the file's text; fileName's extension may name the format.
 PuzzleFile readPuzzleFile(std::string_view text, std::string_view fileName, int rowCount);
 
+// The format of a file from its name and its first line that may hold a puzzle.
+PuzzleFormat formatOf(std::string_view firstLine, std::string_view fileName, int rowCount);
+
+// One puzzle line into the grid; the error, or nothing.
+std::optional<std::string> readPuzzleLine(std::string_view line, int rowCount, Grid& givens);
+
+// Whether a line of a grid file is a rule around bands (no cell of its own).
+bool isGridSeparator(std::string_view line);
+
+// One row of a grid, "|" and blanks left out, into row r (from 0) of the grid; the error, or nothing.
+std::optional<std::string> readGridRow(std::string_view line, int rowCount, Grid& givens, int r);
+
 // The character of a cell value in puzzle lines: "." for an empty cell.
 char puzzleCharacter(int value);
 

@@ -8,6 +8,7 @@ extern "C" __attribute__((visibility("default"))) int qubrix_levels_store_comman
   const Args args(argv, argv + argc);
   const std::string_view name = command;
   if (name == "check") return runCheck(args);
+  if (name == "init") return runInit(args);
   if (name == "build-db") return runBuildDb(args);
   if (name == "import") return runImport(args);
   if (name == "export") return runExport(args);

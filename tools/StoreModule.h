@@ -13,7 +13,7 @@ inline constexpr const char* kStoreCommandEntry = "qubrix_levels_store_command";
 using StoreCommandEntry = int (*)(const char* command, int argc, const char* const* argv);
 
 inline bool isStoreCommand(std::string_view command) {
-  return command == "check" || command == "build-db" || command == "import" || command == "export";
+  return command == "check" || command == "init" || command == "build-db" || command == "import" || command == "export";
 }
 
 }  // namespace qubrix::tools

@@ -73,8 +73,14 @@ std::optional<std::string> readArguments(const Args& args, std::span<const std::
 
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
                                             ToolOptions& out, SizeOption sizeOption) {
+  return parseToolOptions(args, valueOptions, {}, out, sizeOption);
+}
+
+std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
+                                            std::initializer_list<std::string_view> flagOptions, ToolOptions& out,
+                                            SizeOption sizeOption) {
   std::vector<std::string_view> values{valueOptions};
-  std::vector<std::string_view> flags;
+  std::vector<std::string_view> flags{flagOptions};
   if (sizeOption == SizeOption::required) {
     values.push_back(kSizeOption);
     flags.push_back(kDiagonalOption);
@@ -86,6 +92,9 @@ std::optional<std::string> parseToolOptions(const Args& args, std::initializer_l
     if (const auto given = read.values.find(std::string{"--"}.append(optionName(option))); given != read.values.end()) {
       out.values[std::string{option}] = given->second;
     }
+  }
+  for (const auto option : flagOptions) {
+    if (read.flags.contains(std::string{"--"}.append(optionName(option)))) out.flags.emplace(option);
   }
   out.positionals = std::move(read.positionals);
   if (sizeOption == SizeOption::none) return std::nullopt;

@@ -27,6 +27,7 @@ struct ToolOptions {
   int size = 0;           // one of the seven board sizes once parsing succeeds
   bool diagonal = false;  // --diagonal
   std::map<std::string, std::string, std::less<>> values;  // the command's own options ("--seed") and values
+  std::set<std::string, std::less<>> flags;                // the command's own options without a value ("--steps") given
   std::vector<std::string> positionals;
   std::int64_t budget = 0;  // --budget's value, or the tool's budget; read by readBudget
 };
@@ -54,6 +55,10 @@ enum class SizeOption { required, none };
 // A command without a size (SizeOption::none) refuses --size as an unknown option.
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
                                             ToolOptions& out, SizeOption sizeOption = SizeOption::required);
+// The same with the command's own flags, options that take no value ("--steps").
+std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
+                                            std::initializer_list<std::string_view> flagOptions, ToolOptions& out,
+                                            SizeOption sizeOption = SizeOption::required);
 
 // Sets out.budget from --budget (a whole number from 1), or to the tool's budget when it is not
 // given; the error when its value is unusable.

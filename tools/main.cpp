@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     std::cout << usageText();
     return 0;
   }
-  // "--help" anywhere after a command shows the usage too; check and build-db read only positionals.
+  // "--help" anywhere after a command shows the usage too; check, build-db and init read only positionals.
   for (const auto& a : args) {
     if (a == "--help") {
       std::cout << usageText();
@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
   if (command == "generate") return runGenerate(args);
   if (command == "count") return runCount(args);
   if (command == "grade") return runGrade(args);
+  if (command == "solve") return runSolve(args);
   if (isStoreCommand(command)) return runStoreCommand(command, args);
   std::cerr << "qubrix-levels: unknown command \"" << command << "\"\n";
   return 2;

@@ -11,9 +11,7 @@
 namespace qubrix::ui {
 namespace {
 
-constexpr int kStartEntryLength = 2;  // the placeholders reach "16"
-
-QString placeholderOf(int r, int c) { return QString::number(c == 1 ? r : c); }
+constexpr int kStartEntryLength = 2;  // the board's texts before a level reach "16"
 
 LineShape* makeLine(QFrame& frame, const char* name) {
   auto* line = new LineShape(&frame);
@@ -29,7 +27,7 @@ BoardView::BoardView(QFrame& frame, QWidget* tabBefore, CellMade made)
   // The cells inherit the font and the white of a plain cell from the frame.
   frame.setFont(toQFont(kCellFont));
   QPalette plain = frame.palette();
-  plain.setColor(QPalette::Base, toQColor(plainColor));
+  plain.setColor(QPalette::Base, toQColor(kPlainWhite));
   frame.setPalette(plain);
   createLines();
 }
@@ -40,13 +38,13 @@ CellBox* BoardView::makeCell(int r, int c) const {
   cell->setObjectName(QStringLiteral("TextS(%1)").arg(index));
   cell->setAccessibleName(QString::fromUtf8(texts::kCellAccessibleName).arg(r).arg(c));
   cell->setEntryLength(kStartEntryLength);
-  cell->showText(placeholderOf(r, c));
   setTwipsGeometry(cell, cellPlace(r, c));
   cell->stackUnder(horizontalLines_.front());  // the lines, made first, lie over every cell
   // Made after the window was shown, a child stays hidden until told otherwise.
   if (shownRows_ > 0) cell->setVisible(r <= shownRows_ && c <= shownRows_);
   const int slot = *slotOf(r, c);
   boxes_[static_cast<std::size_t>(slot)] = cell;
+  drawCell(r, c);
   joinTabOrder(*cell, slot);
   if (made_) made_(*cell);
   return cell;
@@ -64,6 +62,23 @@ void BoardView::joinTabOrder(CellBox& cell, int slot) const {
   if (previous) QWidget::setTabOrder(previous, &cell);
 }
 
+void BoardView::showCells(const qubrix::Cells& board) {
+  board_ = &board;
+  for (int r = 1; r <= kMaxSize; ++r) {
+    for (int c = 1; c <= kMaxSize; ++c) drawCell(r, c);
+  }
+}
+
+void BoardView::drawCell(int r, int c) const {
+  const auto slot = slotOf(r, c);
+  if (!board_ || !slot) return;
+  CellBox* box = boxes_[static_cast<std::size_t>(*slot)];
+  if (!box) return;
+  box->showText(board_->text(r, c));
+  box->showMark(board_->mark(r, c));
+  box->setLocked(board_->locked(r, c));
+}
+
 void BoardView::createLines() {
   const std::array<const char*, 4> horizontalNames{"LineH1", "LineH2", "LineH3", "LineH4"};
   const std::array<const char*, 4> verticalNames{"LineS1", "LineS2", "LineS3", "LineS4"};
@@ -75,8 +90,8 @@ void BoardView::createLines() {
 
 CellBox* BoardView::cell(int index) const {
   if (index < 0) return nullptr;
-  const int r = index / 100;
-  const int c = index % 100;
+  const int r = rowOfIndex(index);
+  const int c = columnOfIndex(index);
   const auto slot = slotOf(r, c);
   if (!slot) return nullptr;
   CellBox* box = boxes_[static_cast<std::size_t>(*slot)];

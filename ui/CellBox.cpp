@@ -63,6 +63,7 @@ CellBox::CellBox(int cellIndex, QWidget* parent)
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
     utf8_ = text.toStdString();
     lengthBeforeEdit_ = static_cast<int>(text.size());
+    if (!programWrite_) emit typed(cellIndex_, utf8_);
   });
   // Qt reports the new selection after the validator has seen the edit.
   connect(this, &QLineEdit::selectionChanged, this,
@@ -85,24 +86,25 @@ void CellBox::showText(const std::string& utf8) {
 
 void CellBox::setEntryLength(int length) { entryLength_ = length; }
 
-void CellBox::setBackground(qubrix::Colour colour) {
-  if (colour == background_) return;
-  background_ = colour;
+void CellBox::showMark(qubrix::Mark mark) {
+  if (mark == mark_) return;
+  mark_ = mark;
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Base, toQColor(colour));
+  palette.setColor(QPalette::Base, toQColor(colourOf(mark)));
   setPalette(palette);
   describeMark();
 }
 
 // A screen reader hears the colour's meaning; Qt tells it of the change by an event.
 void CellBox::describeMark() {
-  const char* description = background_ == qubrix::givenColor      ? texts::kGivenCellDescription
-                            : background_ == qubrix::conflictColor ? texts::kConflictCellDescription
-                                                                   : "";
+  const char* description = mark_ == qubrix::Mark::Given      ? texts::kGivenCellDescription
+                            : mark_ == qubrix::Mark::Conflict ? texts::kConflictCellDescription
+                                                              : "";
   setAccessibleDescription(QString::fromUtf8(description));
 }
 
 void CellBox::setLocked(bool locked) {
+  if (locked == isReadOnly()) return;
   setReadOnly(locked);
   // Qt switches the input method back on with read-only off.
   setAttribute(Qt::WA_InputMethodEnabled, false);

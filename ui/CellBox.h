@@ -13,7 +13,7 @@
 #include <QString>
 #include <string>
 
-#include "engine/Cells.h"
+#include "ui/Colours.h"
 #include "ui/ClickTracker.h"
 #include "ui/ReleasedKey.h"
 
@@ -38,8 +38,9 @@ class CellBox : public QLineEdit {
   void setEntryLength(int length);
   int entryLength() const { return entryLength_; }
 
-  qubrix::Colour background() const { return background_; }
-  void setBackground(qubrix::Colour colour);
+  // The cell's mark, drawn as its background colour.
+  qubrix::Mark mark() const { return mark_; }
+  void showMark(qubrix::Mark mark);
 
   void setLocked(bool locked);
   bool isLocked() const { return isReadOnly(); }
@@ -49,6 +50,8 @@ class CellBox : public QLineEdit {
   void left(int cellIndex);
   void clicked(int cellIndex);
   void keyReleased(int cellIndex, qubrix::ui::ReleasedKey key);
+  // The player changed the text (typing, pasting, deleting); the program's writes are not told.
+  void typed(int cellIndex, const std::string& utf8);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -75,7 +78,7 @@ class CellBox : public QLineEdit {
   bool backtabShiftDue_ = false;  // reached by Shift+Tab, Shift not let go yet
   int lengthBeforeEdit_ = 0;
   int selectionBeforeEdit_ = 0;  // characters selected when an edit begins
-  qubrix::Colour background_ = qubrix::plainColor;
+  qubrix::Mark mark_ = qubrix::Mark::Plain;
   std::string utf8_;
   EntryLengthValidator* validator_;
 };

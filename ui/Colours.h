@@ -4,11 +4,13 @@
 
 #include <QColor>
 
+#include <cstdint>
+
 #include "engine/Cells.h"
 
 namespace qubrix::ui {
 
-using qubrix::Colour;
+using Colour = std::uint32_t;  // 0x00BBGGRR
 
 constexpr int redOf(Colour bgr) { return static_cast<int>(bgr & 0xFFu); }
 constexpr int greenOf(Colour bgr) { return static_cast<int>((bgr >> 8) & 0xFFu); }
@@ -16,7 +18,23 @@ constexpr int blueOf(Colour bgr) { return static_cast<int>((bgr >> 16) & 0xFFu);
 
 inline QColor toQColor(Colour bgr) { return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr)); }
 
-// The cell colours are the engine's: plainColor, givenColor, conflictColor (engine/Cells.h).
+// A cell's background shows its mark.
+inline constexpr Colour kPlainWhite = 0xFFFFFF;     // an ordinary cell
+inline constexpr Colour kGivenGreen = 0x00FF00;     // a given
+inline constexpr Colour kConflictCyan = 0xFFFF00;   // failed the conflict check when left
+
+constexpr Colour colourOf(Mark mark) {
+  switch (mark) {
+    case Mark::Given:
+      return kGivenGreen;
+    case Mark::Conflict:
+      return kConflictCyan;
+    case Mark::Plain:
+      break;
+  }
+  return kPlainWhite;
+}
+
 inline constexpr Colour kTitleBlack = 0x000000;    // Label程序
 inline constexpr Colour kVersionBlue = 0xC00000;   // Label版本: red 0, green 0, blue 192
 inline constexpr Colour kTimeGreen = 0x00C000;     // LabelMiaoShu: red 0, green 192, blue 0

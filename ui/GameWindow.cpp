@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "engine/Board.h"
 #include "engine/Numbers.h"
 #include "ui/AccessKeyButton.h"
 #include "ui/BoardLayout.h"
@@ -72,10 +73,24 @@ QIcon programIcon() {
   return QIcon(pixmap);
 }
 
+// Each entry with the number it stands for as its value: a level's number, a size's rows.
+template <std::size_t N>
+void fillNumberedList(PickList* list, const std::array<const char*, N>& entries) {
+  for (const char* entry : entries) list->appendEntry(QString::fromUtf8(entry), leadingNumber16(entry).value_or(0));
+}
+
 template <std::size_t N>
 void fillList(PickList* list, const std::array<const char*, N>& entries) {
   for (const char* entry : entries) list->appendEntry(QString::fromUtf8(entry));
 }
+
+QString levelText(int levelNumber, game::LevelLabel label) {
+  if (label == game::LevelLabel::Saved) return QString::number(levelNumber) + QString::fromUtf8(texts::kSavedLevelSuffix);
+  return QString::fromStdString(levelEntryText(levelNumber));
+}
+
+// The number an entry stands for; 0 for none.
+int valueAt(const PickList& list, int index) { return list.itemData(index).toInt(); }
 
 // The title's latin name is wider than the design's box in the clerical substitute, and a
 // right-aligned label would cut its first letters: the font steps down until the name fits.
@@ -105,10 +120,7 @@ QRect screenGeometry(const QWidget* widget) {
 
 }  // namespace
 
-GameWindow::GameWindow(qubrix::Board& board, BrowserOpener& browser, QWidget* parent)
-    : QWidget(parent),
-      browser_(browser),
-      board(board) {
+GameWindow::GameWindow(BrowserOpener& browser, QWidget* parent) : QWidget(parent), browser_(browser) {
   static const bool accessibleAsWindow = (QAccessible::installFactory(windowAccessible), true);
   (void)accessibleAsWindow;
   setObjectName(QStringLiteral("FormSD"));
@@ -161,14 +173,14 @@ void GameWindow::createControls() {
   diagonalCheck->setEnabled(false);
   levelCaption = make<ClickLabel>(panelFrame, Control::LevelCaption);
   levelList = make<PickList>(panelFrame, Control::LevelList);
-  fillList(levelList, texts::kDesignLevelEntries);
+  fillNumberedList(levelList, texts::kDesignLevelEntries);
   difficultyCaption = make<ClickLabel>(panelFrame, Control::DifficultyCaption);
   difficultyList = make<PickList>(panelFrame, Control::DifficultyList);
   fillList(difficultyList, texts::kDifficultyEntries);
   difficultyList->setEnabled(false);
   sizeCaption = make<ClickLabel>(panelFrame, Control::SizeCaption);
   sizeList = make<PickList>(panelFrame, Control::SizeList);
-  fillList(sizeList, texts::kRowEntries);
+  fillNumberedList(sizeList, texts::kRowEntries);
   sizeList->setLocked(true);
   restartButton = make<AccessKeyButton>(panelFrame, Control::Restart);
   submitButton = make<AccessKeyButton>(panelFrame, Control::Submit);
@@ -239,7 +251,8 @@ void GameWindow::connectOwnHandlers() {
   connect(restartButton, &QPushButton::clicked, out, &game::ViewEvents::restartRequested);
   connect(submitButton, &QPushButton::clicked, out, &game::ViewEvents::submitRequested);
   connect(bestScoreButton, &QPushButton::clicked, out, &game::ViewEvents::bestScoreRequested);
-  connect(levelList, &PickList::entrySelected, out, &game::ViewEvents::levelPicked);
+  connect(levelList, &PickList::entrySelected, out,
+          [this, out](int index) { emit out->levelPicked(valueAt(*levelList, index)); });
   connect(secondTimer, &QTimer::timeout, out, &game::ViewEvents::secondPassed);
   connect(sizeCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('1'); });
   connect(difficultyCaption, &ClickLabel::clicked, out, [out] { emit out->captionClicked('2'); });
@@ -251,17 +264,19 @@ void GameWindow::connectOwnHandlers() {
   connect(helpLabel, &ClickLabel::clicked, out, &game::ViewEvents::helpClicked);
   connect(titleLabel, &ClickLabel::clicked, out, &game::ViewEvents::titleClicked);
   connect(versionLabel, &ClickLabel::doubleClicked, out, &game::ViewEvents::versionDoubleClicked);
-  // The diagonal rule is the board's value, following the box whoever ticks it.
-  connect(diagonalCheck, &QCheckBox::stateChanged, this, [this](int state) { board.diagonal = state != Qt::Unchecked; });
-  connect(sizeList, &PickList::entrySelected, this, [this] { layoutBoard(); });
+  // The rule is on while the box is not unchecked, whoever ticks it.
+  connect(diagonalCheck, &QCheckBox::stateChanged, out,
+          [out](int state) { emit out->diagonalToggled(state != Qt::Unchecked); });
+  connect(sizeList, &PickList::entrySelected, out,
+          [this, out](int index) { emit out->sizePicked(valueAt(*sizeList, index)); });
 }
 
 // A cell's text is selected whenever it is entered or clicked (Qt's press cleared the selection
 // entering made), so that typing replaces it; then the game hears of it.
 void GameWindow::connectCell(CellBox& cell) {
   game::ViewEvents* out = &events();
-  const int r = cell.cellIndex() / 100;
-  const int c = cell.cellIndex() % 100;
+  const int r = rowOfIndex(cell.cellIndex());
+  const int c = columnOfIndex(cell.cellIndex());
   CellBox* box = &cell;
   connect(box, &CellBox::entered, out, [out, box, r, c] {
     selectWholeText(*box);
@@ -274,6 +289,7 @@ void GameWindow::connectCell(CellBox& cell) {
   });
   connect(box, &CellBox::keyReleased, out,
           [out, r, c](int, const ReleasedKey& key) { emit out->cellKeyReleased(r, c, cellKeyOf(key)); });
+  connect(box, &CellBox::typed, out, [out, r, c](int, const std::string& text) { emit out->cellTyped(r, c, text); });
 }
 
 CellBox* GameWindow::cell(int index) const { return boardView_->cell(index); }
@@ -304,10 +320,12 @@ void GameWindow::setEditorMode(bool on) {
   editorCheck->setVisible(on);
 }
 
-QString GameWindow::pickedLevelText() const { return levelList->listText(); }
+int GameWindow::pickedLevelNumber() const {
+  return levelList->currentIndex() < 0 ? 0 : valueAt(*levelList, levelList->currentIndex());
+}
 
-void GameWindow::listLevelFirst(const QString& entry) {
-  levelList->insertEntry(0, entry);
+void GameWindow::listLevelFirst(int levelNumber, game::LevelLabel label) {
+  levelList->insertEntry(0, levelText(levelNumber, label), levelNumber);
   levelList->selectEntry(0);
 }
 
@@ -316,14 +334,13 @@ void GameWindow::pickFirstLevel() {
   if (levelList->count() > 0) levelList->selectEntry(0);
 }
 
-void GameWindow::pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing) {
-  for (int i = 0; i < levelList->count(); ++i) {
-    if (leadingNumber(levelList->itemText(i).toStdString()) == levelNumber) {
-      levelList->selectEntry(i);
-      return;
-    }
+void GameWindow::pickLevel(int levelNumber) {
+  const int index = levelList->findData(levelNumber);
+  if (index >= 0) {
+    levelList->selectEntry(index);
+  } else {
+    listLevelFirst(levelNumber, game::LevelLabel::Entry);
   }
-  listLevelFirst(entryWhenMissing);
 }
 
 // A box not made yet holds its text from the control table.
@@ -331,28 +348,26 @@ QString GameWindow::typedLevelNumber() const {
   return levelNumberBox ? levelNumberBox->text() : QString::fromUtf8(controlRow(Control::LevelNumber).text);
 }
 
-void GameWindow::showTypedLevelNumber(const QString& text) {
+void GameWindow::showTypedLevelNumber(int levelNumber, game::LevelLabel label) {
   makeEditorControls();
-  levelNumberBox->setText(text);
+  levelNumberBox->setText(levelText(levelNumber, label));
 }
 
-QString GameWindow::pickedSizeText() const { return sizeList->listText(); }
-
-QString GameWindow::pickedDifficultyText() const { return difficultyList->listText(); }
+QString GameWindow::pickedDifficulty() const { return difficultyList->listText(); }
 
 void GameWindow::pickFirstDifficultyAndSize() {
   difficultyList->selectEntry(0);
   sizeList->selectEntry(0);
 }
 
-bool GameWindow::offersLevelSettings(const QString& sizeText, const QString& difficultyText) const {
+bool GameWindow::offersLevelSettings(int rowCount, const QString& difficulty) const {
   // A pick-only list cannot show a value it does not offer.
-  return sizeList->findText(sizeText) >= 0 && difficultyList->findText(difficultyText) >= 0;
+  return sizeList->findData(rowCount) >= 0 && difficultyList->findText(difficulty) >= 0;
 }
 
-void GameWindow::showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal) {
-  sizeList->setListText(sizeText);
-  difficultyList->setListText(difficultyText);
+void GameWindow::showLevelSettings(int rowCount, const QString& difficulty, bool diagonal) {
+  sizeList->setListValue(rowCount);
+  difficultyList->setListText(difficulty);
   diagonalCheck->setChecked(diagonal);
 }
 
@@ -363,9 +378,9 @@ void GameWindow::placeBoardFrameBesidePanel(int gap) {
   setTwipsGeometry(boardFrame, frame);
 }
 
-void GameWindow::setLevelEntries(const std::vector<QString>& entries) {
+void GameWindow::setLevelNumbers(const std::vector<std::int16_t>& levelNumbers) {
   levelList->removeAllEntries();
-  for (const QString& entry : entries) levelList->appendEntry(entry);
+  for (const std::int16_t number : levelNumbers) levelList->appendEntry(levelText(number, game::LevelLabel::Entry), number);
 }
 
 bool GameWindow::givenMarkingTicked() const { return editorCheck && editorCheck->isChecked(); }
@@ -386,13 +401,10 @@ TwipsRect GameWindow::twipsGeometryOf(const QWidget* control) const { return twi
 
 void GameWindow::setTwipsGeometryOf(QWidget* control, const TwipsRect& twips) { setTwipsGeometry(control, twips); }
 
-void GameWindow::layoutBoard() {
-  const std::optional<std::int16_t> size = leadingNumber16(sizeList->listText().toStdString());
-  const SizeLayout* layout = size ? sizeLayout(*size) : nullptr;
-  // The list offers only the seven sizes; with nothing selected there is nothing to lay out.
+void GameWindow::layoutBoard(int rowCount) {
+  const SizeLayout* layout = sizeLayout(rowCount);
   if (!layout) return;
   const int n = layout->rowCount;
-  board.rowCount = static_cast<std::int16_t>(n);
   boardView_->showSize(*layout);
 
   const BoardFigures figures = *boardFigures(n, twipsGeometry(panelFrame), twipsGeometry(boardFrame).left);

@@ -24,7 +24,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Board.h"
 #include "engine/Cells.h"
 #include "game/GameView.h"
 #include "ui/BoardView.h"
@@ -54,8 +53,7 @@ class GameWindow : public QWidget, public game::GameView {
   BrowserOpener& browser_;
 
  public:
-  // The board is the game model's: the window sets its size and diagonal rule as the lists say.
-  GameWindow(qubrix::Board& board, BrowserOpener& browser, QWidget* parent = nullptr);
+  explicit GameWindow(BrowserOpener& browser, QWidget* parent = nullptr);
   ~GameWindow() override;
 
   // The separator lines, LineH1..LineH4 and LineS1..LineS4, top to bottom and left to right.
@@ -65,31 +63,32 @@ class GameWindow : public QWidget, public game::GameView {
   // The cell of this index (101..1616), TextS(index); nullptr for any other index.
   CellBox* cell(int cellIndex) const;
 
-  // The 256 text boxes as the engine's Cells: how the game shows texts, colours and locks.
-  qubrix::Cells& cells() override { return boardView_->cells(); }
+  // The 256 text boxes draw the board's cells: text, mark as colour, lock.
+  void showCells(const qubrix::Cells& board) override { boardView_->showCells(board); }
+  void drawCell(int r, int c) override { boardView_->drawCell(r, c); }
   void focusCell(int r, int c) override;
 
-  // Reads the size list and lays the board out for that size: rowCount, the board view's cells
-  // and lines, the frames, the window's outer size and place, and the visible cells' entry
-  // length. The one place that sizes the window.
-  void layoutBoard() override;
+  // Lays the board out for a size: the board view's cells and lines, the frames, the window's
+  // outer size and place, and the visible cells' entry length. The one place that sizes the
+  // window.
+  void layoutBoard(int rowCount) override;
   bool givenMarkingTicked() const override;
   // On exactly while CheckEdit is not hidden (isHidden works before the window is shown).
   bool editorMode() const;
   // editorCheck shown is what editor mode is.
   void setEditorMode(bool on) override;
-  void setLevelEntries(const std::vector<QString>& entries) override;
-  QString pickedLevelText() const override;
-  void listLevelFirst(const QString& entry) override;
+  // Each level entry keeps its level number beside its text.
+  void setLevelNumbers(const std::vector<std::int16_t>& levelNumbers) override;
+  int pickedLevelNumber() const override;
+  void listLevelFirst(int levelNumber, game::LevelLabel label) override;
   void pickFirstLevel() override;
-  void pickLevel(std::int16_t levelNumber, const QString& entryWhenMissing) override;
+  void pickLevel(int levelNumber) override;
   QString typedLevelNumber() const override;
-  void showTypedLevelNumber(const QString& text) override;
-  QString pickedSizeText() const override;
-  QString pickedDifficultyText() const override;
+  void showTypedLevelNumber(int levelNumber, game::LevelLabel label) override;
+  QString pickedDifficulty() const override;
   void pickFirstDifficultyAndSize() override;
-  bool offersLevelSettings(const QString& sizeText, const QString& difficultyText) const override;
-  void showLevelSettings(const QString& sizeText, const QString& difficultyText, bool diagonal) override;
+  bool offersLevelSettings(int rowCount, const QString& difficulty) const override;
+  void showLevelSettings(int rowCount, const QString& difficulty, bool diagonal) override;
   void placeBoardFrameBesidePanel(int gap) override;
   // The time label: "12 分钟".
   void setMinutes(int minutes) override;
@@ -108,9 +107,6 @@ class GameWindow : public QWidget, public game::GameView {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  // board.diagonal follows diagonalCheck: on while it is not unchecked.
-  qubrix::Board& board;
-
   // The controls, private to the window. Each is made from its row of the control table
   // (ui/ControlTable.cpp), which gives it its design name as objectName.
   ClickLabel* titleLabel = nullptr;

@@ -26,14 +26,19 @@ void PickList::setListText(const QString& text) {
   if (index >= 0) setCurrentIndex(index);
 }
 
+void PickList::setListValue(const QVariant& value) {
+  const int index = findData(value);
+  if (index >= 0) setCurrentIndex(index);
+}
+
 QString PickList::listText() const { return currentIndex() < 0 ? QString() : currentText(); }
 
-void PickList::appendEntry(const QString& text) { insertEntry(count(), text); }
+void PickList::appendEntry(const QString& text, const QVariant& value) { insertEntry(count(), text, value); }
 
-void PickList::insertEntry(int index, const QString& text) {
+void PickList::insertEntry(int index, const QString& text, const QVariant& value) {
   const bool wasEmpty = count() == 0;
   const int selectedBefore = currentIndex();
-  insertItem(index, text);
+  insertItem(index, text, value);
   keepSelectionAfterInsert(selectedBefore, wasEmpty);
 }
 

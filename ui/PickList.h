@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QVariant>
 
 namespace qubrix::ui {
 
@@ -19,13 +20,16 @@ class PickList : public QComboBox {
 
   // Selects the entry and emits entrySelected(index), even when it already was selected.
   void selectEntry(int index);
-  // Selects the entry with exactly this text without emitting; no such entry: nothing changes.
+  // Selects the entry with exactly this text, or this value, without emitting; no such entry:
+  // nothing changes.
   void setListText(const QString& text);
+  void setListValue(const QVariant& value);
   // The current entry's text, "" when none is selected.
   QString listText() const;
 
-  void appendEntry(const QString& text);
-  void insertEntry(int index, const QString& text);
+  // An entry may carry a value beside its text: the number it stands for.
+  void appendEntry(const QString& text, const QVariant& value = {});
+  void insertEntry(int index, const QString& text, const QVariant& value = {});
   void removeAllEntries();
 
   void setLocked(bool locked);

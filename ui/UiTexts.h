@@ -15,6 +15,7 @@ inline constexpr char kProgram[] = "Qubrix";
 inline constexpr char kVersion[] = "数独";
 inline constexpr char kTimeAtStart[] = "0 分钟";
 inline constexpr char kMinutesSuffix[] = " 分钟";  // after the minutes the time label shows
+inline constexpr char kSavedLevelSuffix[] = "关";   // after the number of a level the editor saved
 inline constexpr char kWeb1[] = "Lumora";
 inline constexpr char kWeb2[] = "Pexlin";
 inline constexpr char kWeb3[] = "Kelvaro";

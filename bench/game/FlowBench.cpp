@@ -66,7 +66,7 @@ struct Game {
     if (!QFile::copy(QStringLiteral(QUBRIX_DELIVERED_DB), path)) return false;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     store = std::make_unique<store::LevelStore>(path);
-    form = std::make_unique<ui::GameWindow>(session.board(), browser);
+    form = std::make_unique<ui::GameWindow>(browser);
     control<QTimer>(*form, "TimerSD")->stop();
     flow = std::make_unique<game::GameFlow>(session, *form, *store, random);
     flow->startUp();
@@ -96,7 +96,7 @@ void BM_Advance(benchmark::State& state) {
   }
   for (auto _ : state) {
     game.selectLevel(QStringLiteral("0001 关"));
-    showSolution(game.session.board(), game.form->cells());  // the player's solved board
+    showSolution(game.session.board(), game.session.cells());  // the player's solved board
     QApplication::processEvents();
 
     const auto start = std::chrono::steady_clock::now();

@@ -43,9 +43,9 @@ void BM_nextLevelNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store.nextLevelNumber(gLevels[i++ % gLevels.size()]));
 }
 
-void BM_fillLevelList(benchmark::State& state) {
+void BM_levelListNumbers(benchmark::State& state) {
   const LevelStore store(gPlayed);
-  for (auto _ : state) benchmark::DoNotOptimize(store.fillLevelList());
+  for (auto _ : state) benchmark::DoNotOptimize(store.levelListNumbers());
 }
 
 void BM_recordClear(benchmark::State& state) {
@@ -82,10 +82,10 @@ void BM_checkLevelDatabase(benchmark::State& state) {
 
 // Argument: the index of the scaled copy.
 // Second argument: 0 for the copy without the index of the cleared levels.
-void BM_fillLevelListScaled(benchmark::State& state) {
+void BM_levelListNumbersScaled(benchmark::State& state) {
   const auto& copies = state.range(1) != 0 ? gScaled : gScaledPlain;
   const LevelStore store(copies[static_cast<std::size_t>(state.range(0))]);
-  for (auto _ : state) benchmark::DoNotOptimize(store.fillLevelList());
+  for (auto _ : state) benchmark::DoNotOptimize(store.levelListNumbers());
 }
 
 // Numbers spread over the whole range, most of them stored in the larger copies.
@@ -104,7 +104,7 @@ void registerAll() {
     void (*run)(benchmark::State&);
   } operations[] = {
       {"loadLevel", BM_loadLevel},         {"nextLevelNumber", BM_nextLevelNumber},
-      {"fillLevelList", BM_fillLevelList}, {"recordClear", BM_recordClear},
+      {"levelListNumbers", BM_levelListNumbers}, {"recordClear", BM_recordClear},
       {"saveLevelRecord", BM_saveLevelRecord}, {"resetProgress", BM_resetProgress},
   };
   for (const auto& op : operations) {
@@ -113,8 +113,8 @@ void registerAll() {
   for (std::size_t i = 0; i < std::size(qubrix::bench::kLevelDatabaseSizes); ++i) {
     const std::string levels = std::to_string(qubrix::bench::kLevelDatabaseSizes[i]);
     for (const int index : {1, 0}) {
-      const std::string name = "fillLevelList/levels:" + levels + (index ? "" : "/without index");
-      benchmark::RegisterBenchmark(name.c_str(), BM_fillLevelListScaled)
+      const std::string name = "levelListNumbers/levels:" + levels + (index ? "" : "/without index");
+      benchmark::RegisterBenchmark(name.c_str(), BM_levelListNumbersScaled)
           ->Args({static_cast<int>(i), index})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
     }
     benchmark::RegisterBenchmark(("nextLevelNumber/levels:" + levels).c_str(), BM_nextLevelNumberScaled)

@@ -1,6 +1,7 @@
 // The generator: candidate pools, the draw, and the completion of a board with its faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,8 +31,19 @@ class ScriptedRandom final : public RandomSource {
   std::vector<double> values_;
 };
 
-std::vector<int> pool(const Board& board) {
-  return {board.candidatePool.begin() + 1, board.candidatePool.begin() + 1 + board.candidateCount};
+std::vector<int> pool(const Generator& generator) {
+  const auto candidates = generator.candidates();
+  return {candidates.begin(), candidates.end()};
+}
+
+// A 9-row board whose cell (1, 1) may take exactly these numbers: the others stand in row 1.
+void leaveOnlyCandidates(Board& board, std::initializer_list<int> free) {
+  board.rowCount = 9;
+  board.boardGrid = {};
+  int c = 2;
+  for (int v = 1; v <= 9; ++v) {
+    if (std::find(free.begin(), free.end(), v) == free.end()) board.boardGrid[1][c++] = static_cast<std::int16_t>(v);
+  }
 }
 
 class GeneratorTest : public EngineTest {
@@ -92,7 +104,7 @@ TEST_F(GeneratorTest, CollectCandidatesPoolsTheNumbersMissingFromTheCellsLines) 
     for (const auto& p : k.numbers) place(board.boardGrid, {p});
     const auto count = generator.collectCandidates(static_cast<std::int16_t>(k.r), static_cast<std::int16_t>(k.c));
     EXPECT_EQ(count, static_cast<int>(k.pool.size())) << k.name;
-    EXPECT_EQ(pool(board), k.pool) << k.name;
+    EXPECT_EQ(pool(generator), k.pool) << k.name;
   }
 }
 
@@ -115,35 +127,37 @@ TEST_F(GeneratorTest, DrawCandidateTakesPositionFloorOfXTimesCountPlusOne) {
   for (const auto& k : cases) {
     ScriptedRandom scripted{{k.x}};
     Generator drawing{rules, cells, scripted};
-    board.candidatePool = {0, 2, 5, 7, 9};
-    board.candidateCount = 3;
+    leaveOnlyCandidates(board, {2, 5, 7});
+    ASSERT_EQ(drawing.collectCandidates(1, 1), 3);
     EXPECT_EQ(drawing.drawCandidate(), k.drawn) << k.x;
-    EXPECT_EQ(pool(board), k.poolAfter) << k.x;
+    EXPECT_EQ(pool(drawing), k.poolAfter) << k.x;
   }
 }
 
 TEST_F(GeneratorTest, DrawCandidateEmptiesThePoolAndThenDrawsNothing) {
   ScriptedRandom scripted{{0.5}};
   Generator drawing{rules, cells, scripted};
-  board.candidatePool[1] = 6;
-  board.candidateCount = 1;
+  leaveOnlyCandidates(board, {6});
+  ASSERT_EQ(drawing.collectCandidates(1, 1), 1);
   EXPECT_EQ(drawing.drawCandidate(), 6);
-  EXPECT_EQ(board.candidateCount, 0);
+  EXPECT_TRUE(drawing.candidates().empty());
   EXPECT_EQ(drawing.drawCandidate(), 0);
-  EXPECT_EQ(board.candidateCount, 0);
+  EXPECT_TRUE(drawing.candidates().empty());
   EXPECT_EQ(scripted.draws, 1u);  // an empty pool asks the source for nothing
 }
 
 // Chi-square with count - 1 degrees of freedom; 45 lies beyond the 0.9999 quantile for 15.
+// The pool is 1..count: an empty board of 16 rows, or a 9-row one whose row 1 holds the rest.
 double chiSquareOfDraws(RandomSource& random, int count, int draws) {
   Board b;
   Rules r{b};
   MemoryCells cells;
   Generator g{r, cells, random};
+  b.rowCount = static_cast<std::int16_t>(count == 16 ? 16 : 9);
+  for (int v = count + 1, c = 2; count < 9 && v <= 9; ++v, ++c) b.boardGrid[1][c] = static_cast<std::int16_t>(v);
   std::vector<int> hits(static_cast<std::size_t>(count) + 1, 0);
   for (int i = 0; i < draws; ++i) {
-    for (int v = 1; v <= count; ++v) b.candidatePool[v] = static_cast<std::int16_t>(v);
-    b.candidateCount = static_cast<std::int16_t>(count);
+    g.collectCandidates(1, 1);
     ++hits[static_cast<std::size_t>(g.drawCandidate())];
   }
   const double expected = static_cast<double>(draws) / count;
@@ -244,18 +258,18 @@ TEST_F(GeneratorTest, NumbersOutsideTheBoardAreEmptiedAndFilledLikeAnyOther) {
   cells.setText(3, 3, "05");
   cells.setText(4, 4, "10");
   cells.setText(9, 9, "９");
-  cells.setBackground(3, 3, givenColor);
+  cells.setMark(3, 3, Mark::Given);
   cells.setLocked(3, 3, true);
-  cells.setBackground(5, 5, conflictColor);
+  cells.setMark(5, 5, Mark::Conflict);
   ASSERT_EQ(generator.generateSolution(), Faults{});
   EXPECT_TRUE(isCompleteSolution(board.puzzleGrid, 9, false));
   EXPECT_EQ(board.puzzleGrid[3][3], 5);
   EXPECT_EQ(board.puzzleGrid, board.boardGrid);
   EXPECT_TRUE(cellsShow(board.puzzleGrid));
   // Colours and locks are not the generator's business.
-  EXPECT_EQ(cells.background(3, 3), givenColor);
+  EXPECT_EQ(cells.mark(3, 3), Mark::Given);
   EXPECT_TRUE(cells.locked(3, 3));
-  EXPECT_EQ(cells.background(5, 5), conflictColor);
+  EXPECT_EQ(cells.mark(5, 5), Mark::Conflict);
   EXPECT_FALSE(cells.locked(5, 5));
 }
 

@@ -69,7 +69,7 @@ TEST(LineCompletionTest, CandidatesAreThePoolTheGeneratorCollects) {
         for (int c = 1; c <= size; ++c) {
           generator.collectCandidates(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c));
           CandidateSet pool = 0;
-          for (int k = 1; k <= board.candidateCount; ++k) pool |= CandidateSet{1} << board.candidatePool[k];
+          for (const std::int16_t v : generator.candidates()) pool |= CandidateSet{1} << v;
           ASSERT_EQ(candidatesOf(board.boardGrid, size, rule, r, c), pool)
               << "size " << size << " rule " << rule << " cell (" << r << ", " << c << ")";
         }

@@ -31,8 +31,8 @@ class RecordingCells final : public Cells {
     writes.push_back({r, c, text});
     inner.setText(r, c, text);
   }
-  Colour background(int r, int c) const override { return inner.background(r, c); }
-  void setBackground(int r, int c, Colour colour) override { inner.setBackground(r, c, colour); }
+  Mark mark(int r, int c) const override { return inner.mark(r, c); }
+  void setMark(int r, int c, Mark mark) override { inner.setMark(r, c, mark); }
   bool locked(int r, int c) const override { return inner.locked(r, c); }
   void setLocked(int r, int c, bool locked) override { inner.setLocked(r, c, locked); }
 

@@ -1,5 +1,5 @@
-// The rules: line extraction, the duplicate test, blocks, the conflict check of one cell and
-// the validation of a board with its first fault.
+// The rules: the duplicate test of a unit, the blocks' messages, the conflict check of one cell
+// and the validation of a board with its first fault.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,30 +13,17 @@
 namespace qubrix::testing {
 namespace {
 
-// Marks every grid entry, row 0 and column 0 included, with its own position r × 100 + c.
-void markPositions(Grid& grid) {
-  for (int r = 0; r < kGridSide; ++r) {
-    for (int c = 0; c < kGridSide; ++c) grid[r][c] = static_cast<std::int16_t>(r * 100 + c);
-  }
-}
-
-std::vector<int> linePositions(const Line& line, int from, int to) {
-  std::vector<int> out;
-  for (int i = from; i <= to; ++i) out.push_back(line[i]);
-  return out;
-}
-
-constexpr std::int16_t kLeftOver = 99;
-
 using RulesTest = EngineTest;
 
 struct RepeatCase {
   const char* name;
-  std::vector<int> line;  // positions 1.. of lineBuffer
+  std::vector<int> row;  // row 1 from column 1 on
   bool noRepeat;
 };
 
-TEST_F(RulesTest, LineHasNoRepeatIgnoresEmptyCellsAndPositionsBeyondTheSize) {
+// The duplicate test reads a unit's cells where they stand; a repeat outside the unit is none
+// of its business.
+TEST_F(RulesTest, AUnitRepeatsNoNumberIgnoringEmptyCellsAndCellsOutsideIt) {
   const std::vector<RepeatCase> cases{
       {"all empty", {0, 0, 0, 0}, true},
       {"partly filled", {3, 0, 1, 0}, true},
@@ -44,127 +31,17 @@ TEST_F(RulesTest, LineHasNoRepeatIgnoresEmptyCellsAndPositionsBeyondTheSize) {
       {"repeat around a gap", {3, 0, 3, 0}, false},
       {"repeat in the middle", {1, 2, 2, 1}, false},
       {"repeats beyond the size", {1, 2, 3, 4, 1, 1, 2, 2, 16, 16}, true},
+      {"values no grid holds", {-3, -3, 17, 17}, true},
   };
   useSize(4);
+  const Unit& firstRow = rules.geometry().units()[0];
+  ASSERT_EQ(firstRow.kind, UnitKind::Row);
   for (const auto& c : cases) {
-    board.lineBuffer.fill(0);
-    for (std::size_t i = 0; i < c.line.size(); ++i) board.lineBuffer[i + 1] = static_cast<std::int16_t>(c.line[i]);
-    EXPECT_EQ(rules.lineHasNoRepeat(), c.noRepeat) << c.name;
+    board.boardGrid = {};
+    for (std::size_t i = 0; i < c.row.size(); ++i) board.boardGrid[1][i + 1] = static_cast<std::int16_t>(c.row[i]);
+    board.boardGrid[2][1] = board.boardGrid[1][1];  // the same number in the column below
+    EXPECT_EQ(rules.unitHasNoRepeat(firstRow), c.noRepeat) << c.name;
   }
-}
-
-TEST_F(RulesTest, ExtractionsCopyTheirLineInOrderAndLeaveTheRestOfTheBuffer) {
-  markPositions(board.boardGrid);
-  useSize(16);
-  rules.extractSecondDiagonal();
-  EXPECT_EQ(board.lineBuffer[1], 116);
-  EXPECT_EQ(board.lineBuffer[16], 1601);
-  rules.extractFirstDiagonal();
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 3), (std::vector<int>{101, 202, 303}));
-
-  useSize(4);
-  board.lineBuffer.fill(kLeftOver);
-  rules.extractRow(3);
-  EXPECT_EQ(linePositions(board.lineBuffer, 0, 6), (std::vector<int>{kLeftOver, 301, 302, 303, 304, kLeftOver, kLeftOver}));
-  rules.extractColumn(2);
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 5), (std::vector<int>{102, 202, 302, 402, kLeftOver}));
-  rules.extractSecondDiagonal();
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 4), (std::vector<int>{104, 203, 302, 401}));
-}
-
-struct BlockCase {
-  int size;
-  int r, c;
-  int top, left, bottom, right;
-};
-
-TEST_F(RulesTest, ExtractBlockOfCellCopiesTheCellsBlockRowByRow) {
-  const std::vector<BlockCase> cases{
-      {4, 3, 2, 3, 1, 4, 2},     {6, 2, 4, 1, 4, 2, 6},       {6, 4, 1, 3, 1, 4, 3},
-      {8, 4, 6, 3, 5, 4, 8},     {8, 8, 1, 7, 1, 8, 4},       {9, 5, 5, 4, 4, 6, 6},
-      {12, 7, 9, 7, 9, 9, 12},   {12, 12, 1, 10, 1, 12, 4},   {15, 7, 11, 7, 11, 9, 15},
-      {15, 15, 15, 13, 11, 15, 15}, {16, 13, 1, 13, 1, 16, 4}, {16, 8, 9, 5, 9, 8, 12},
-  };
-  markPositions(board.boardGrid);
-  for (const auto& k : cases) {
-    useSize(k.size);
-    board.lineBuffer.fill(kLeftOver);
-    std::vector<int> expected;
-    for (int r = k.top; r <= k.bottom; ++r) {
-      for (int c = k.left; c <= k.right; ++c) expected.push_back(r * 100 + c);
-    }
-    EXPECT_EQ(rules.extractBlockOfCell(static_cast<std::int16_t>(k.r), static_cast<std::int16_t>(k.c)), k.size);
-    EXPECT_EQ(linePositions(board.lineBuffer, 1, k.size), expected) << "size " << k.size << " cell " << k.r << "," << k.c;
-    if (k.size < 16) {
-      EXPECT_EQ(board.lineBuffer[k.size + 1], kLeftOver);
-    }
-  }
-}
-
-TEST_F(RulesTest, ExtractBlockOfCellOutsideTheBoardEmptiesTheBufferSilently) {
-  const std::vector<std::pair<int, int>> outside{{0, 5}, {5, 10}, {-1, 1}, {1, 17}, {32767, 32767}};
-  markPositions(board.boardGrid);
-  useSize(9);
-  for (const auto& [r, c] : outside) {
-    board.lineBuffer.fill(kLeftOver);
-    EXPECT_EQ(rules.extractBlockOfCell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)), -1);
-    EXPECT_EQ(linePositions(board.lineBuffer, 1, 16), std::vector<int>(16, 0)) << r << "," << c;
-  }
-}
-
-TEST_F(RulesTest, BlockRectangleTakesItsCornersInEitherOrder) {
-  markPositions(board.boardGrid);
-  useSize(6);
-  const std::vector<int> expected{101, 102, 103, 201, 202, 203};
-  EXPECT_EQ(rules.copyRectangle(3, 1, 1, 2).count, 6);
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 6), expected);
-  board.lineBuffer.fill(kLeftOver);
-  EXPECT_EQ(rules.copyRectangle(1, 2, 3, 1).count, 6);
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 6), expected);
-
-  // A rectangle smaller than a block fills only the first positions.
-  board.lineBuffer.fill(kLeftOver);
-  const RectangleCopy small = rules.copyRectangle(5, 4, 6, 4);
-  EXPECT_EQ(small.count, 2);
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 3), (std::vector<int>{405, 406, kLeftOver}));
-  EXPECT_FALSE(small.fault);
-}
-
-struct OversizeCase {
-  int size;
-  int firstColumn, firstRow, lastColumn, lastRow;
-  int count;
-  const char* text;
-};
-
-TEST_F(RulesTest, BlockRectangleLargerThanALineIsReportedAsAProgrammingError) {
-  const std::vector<OversizeCase> cases{
-      {4, 1, 1, 3, 3, 9, "调用[My得到方块FSS数组]的模块代码出现编程错误: \r\n\r\n    行 1-3 ； 列 1-3"},
-      {4, 4, 3, 1, 2, 8, "调用[My得到方块FSS数组]的模块代码出现编程错误: \r\n\r\n    行 2-3 ； 列 1-4"},
-      {9, 2, 10, 12, 1, 110, "调用[My得到方块FSS数组]的模块代码出现编程错误: \r\n\r\n    行 1-10 ； 列 2-12"},
-      {16, -5, -5, 20, 20, 676, "调用[My得到方块FSS数组]的模块代码出现编程错误: \r\n\r\n    行 -5-20 ； 列 -5-20"},
-  };
-  markPositions(board.boardGrid);
-  for (const auto& k : cases) {
-    useSize(k.size);
-    board.lineBuffer.fill(kLeftOver);
-    const RectangleCopy copy =
-        rules.copyRectangle(static_cast<std::int16_t>(k.firstColumn), static_cast<std::int16_t>(k.firstRow),
-                            static_cast<std::int16_t>(k.lastColumn), static_cast<std::int16_t>(k.lastRow));
-    EXPECT_EQ(copy.count, k.count);
-    EXPECT_EQ(copy.fault, std::optional<std::string>{k.text});
-    EXPECT_EQ(linePositions(board.lineBuffer, 1, 16), std::vector<int>(16, 0));
-    EXPECT_TRUE(rules.lineHasNoRepeat());
-  }
-}
-
-TEST_F(RulesTest, BlockRectangleReachingPastTheGridReadsEmptyCellsThere) {
-  markPositions(board.boardGrid);
-  useSize(16);
-  EXPECT_EQ(rules.copyRectangle(16, 15, 17, 16).count, 4);
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 4), (std::vector<int>{1516, 0, 1616, 0}));
-  EXPECT_EQ(rules.copyRectangle(-1, 0, 0, 0).count, 2);
-  EXPECT_EQ(linePositions(board.lineBuffer, 1, 2), (std::vector<int>{0, 0}));
 }
 
 // Each block has a message of its own: a repeat inside any block of any size is reported with
@@ -279,7 +156,7 @@ TEST_F(RulesTest, CheckCellTestsTheRowColumnDiagonalsAndBlockOfTheCell) {
     useDiagonal(k.diagonal);
     board.boardGrid = {};
     for (const auto& p : k.numbers) place(board.boardGrid, {p});
-    EXPECT_EQ(rules.checkCell(static_cast<std::int16_t>(k.r), static_cast<std::int16_t>(k.c)), k.clean) << k.name;
+    EXPECT_EQ(rules.checkCell(k.r, k.c), k.clean) << k.name;
   }
 }
 
@@ -292,7 +169,7 @@ TEST_F(RulesTest, SizesWithoutABlockShapeCheckLinesOnly) {
     place(board.boardGrid, {{1, 1, 1}, {2, 2, 1}});
     EXPECT_FALSE(rules.firstFault()) << size;
     EXPECT_FALSE(rules.checkCell(1, 1)) << size;
-    EXPECT_EQ(rules.extractBlockOfCell(1, 1), -1) << size;
+    EXPECT_EQ(rules.geometry().blockOf(1, 1), nullptr) << size;
     place(board.boardGrid, {{1, 2, 1}});
     const bool rowsChecked = boundedSize(size) >= 2;
     EXPECT_EQ(rules.firstFault().has_value(), rowsChecked) << size;

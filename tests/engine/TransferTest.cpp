@@ -22,28 +22,28 @@ struct ShowCase {
   bool fromSolution;  // the grid shown: solutionGrid, else puzzleGrid
   int size;
   int value;
-  Colour backgroundBefore;
+  Mark markBefore;
   bool lockedBefore;
   std::string text;
-  Colour background;
+  Mark mark;
   bool locked;
   int gridAfter;  // the shown grid's entry and boardGrid's entry afterwards
 };
 
 TEST(Transfer, ShowingAGridWritesEachCellsTextColourAndLock) {
   const std::vector<ShowCase> cases{
-      {"solution: number, plain cell", showSolution, true, 9, 7, plainColor, false, "7", plainColor, false, 7},
-      {"solution: given stays green", showSolution, true, 9, 7, givenColor, true, "7", givenColor, true, 7},
-      {"solution: conflict turns white", showSolution, true, 9, 7, conflictColor, false, "7", plainColor, false, 7},
-      {"solution: empty given turns white", showSolution, true, 9, 0, givenColor, true, "", plainColor, true, 0},
-      {"solution: above the size", showSolution, true, 4, 5, conflictColor, false, "", plainColor, false, 0},
-      {"solution: negative", showSolution, true, 9, -3, plainColor, true, "", plainColor, true, 0},
-      {"puzzle: colours and locks untouched", showPuzzle, false, 16, 16, conflictColor, true, "16", conflictColor, true, 16},
-      {"puzzle: 17 on a 16 board", showPuzzle, false, 16, 17, givenColor, false, "", givenColor, false, 0},
-      {"puzzle: empty", showPuzzle, false, 12, 0, conflictColor, false, "", conflictColor, false, 0},
-      {"locked: given", showPuzzleLocked, false, 12, 12, plainColor, false, "12", givenColor, true, 12},
-      {"locked: empty opens", showPuzzleLocked, false, 9, 0, givenColor, true, "", plainColor, false, 0},
-      {"locked: 17 on a 16 board", showPuzzleLocked, false, 16, 17, givenColor, true, "", plainColor, false, 0},
+      {"solution: number, plain cell", showSolution, true, 9, 7, Mark::Plain, false, "7", Mark::Plain, false, 7},
+      {"solution: given stays given", showSolution, true, 9, 7, Mark::Given, true, "7", Mark::Given, true, 7},
+      {"solution: conflict turns plain", showSolution, true, 9, 7, Mark::Conflict, false, "7", Mark::Plain, false, 7},
+      {"solution: empty given turns plain", showSolution, true, 9, 0, Mark::Given, true, "", Mark::Plain, true, 0},
+      {"solution: above the size", showSolution, true, 4, 5, Mark::Conflict, false, "", Mark::Plain, false, 0},
+      {"solution: negative", showSolution, true, 9, -3, Mark::Plain, true, "", Mark::Plain, true, 0},
+      {"puzzle: marks and locks untouched", showPuzzle, false, 16, 16, Mark::Conflict, true, "16", Mark::Conflict, true, 16},
+      {"puzzle: 17 on a 16 board", showPuzzle, false, 16, 17, Mark::Given, false, "", Mark::Given, false, 0},
+      {"puzzle: empty", showPuzzle, false, 12, 0, Mark::Conflict, false, "", Mark::Conflict, false, 0},
+      {"locked: given", showPuzzleLocked, false, 12, 12, Mark::Plain, false, "12", Mark::Given, true, 12},
+      {"locked: empty opens", showPuzzleLocked, false, 9, 0, Mark::Given, true, "", Mark::Plain, false, 0},
+      {"locked: 17 on a 16 board", showPuzzleLocked, false, 16, 17, Mark::Given, true, "", Mark::Plain, false, 0},
   };
   for (const auto& k : cases) {
     Board board;
@@ -55,12 +55,12 @@ TEST(Transfer, ShowingAGridWritesEachCellsTextColourAndLock) {
     other[1][1] = 3;
     board.boardGrid[1][1] = 1;
     cells.setText(1, 1, "old");
-    cells.setBackground(1, 1, k.backgroundBefore);
+    cells.setMark(1, 1, k.markBefore);
     cells.setLocked(1, 1, k.lockedBefore);
 
     k.show(board, cells);
     EXPECT_EQ(cells.text(1, 1), k.text) << k.name;
-    EXPECT_EQ(cells.background(1, 1), k.background) << k.name;
+    EXPECT_EQ(cells.mark(1, 1), k.mark) << k.name;
     EXPECT_EQ(cells.locked(1, 1), k.locked) << k.name;
     EXPECT_EQ(source[1][1], k.gridAfter) << k.name;
     EXPECT_EQ(board.boardGrid[1][1], k.gridAfter) << k.name;
@@ -93,12 +93,12 @@ TEST(Transfer, ReadingCellsPutsEachIntoItsCanonicalText) {
       board.boardGrid[2][3] = 7;
       board.puzzleGrid[2][3] = 7;
       cells.setText(2, 3, k.text);
-      cells.setBackground(2, 3, conflictColor);
+      cells.setMark(2, 3, Mark::Conflict);
       read(board, cells);
       EXPECT_EQ(cells.text(2, 3), k.canonical) << name << " \"" << k.text << '"';
       EXPECT_EQ((intoBoard ? board.boardGrid : board.puzzleGrid)[2][3], k.number) << name << " \"" << k.text << '"';
       EXPECT_EQ((intoBoard ? board.puzzleGrid : board.boardGrid)[2][3], 7) << name;
-      EXPECT_EQ(cells.background(2, 3), conflictColor) << name;
+      EXPECT_EQ(cells.mark(2, 3), Mark::Conflict) << name;
     }
   }
 }
@@ -137,7 +137,7 @@ TEST(Transfer, BoardOperationsStayInsideTheBoardAndClearingEmptiesAllCells) {
   board.rowCount = 16;
   fillCells(cells, 16);
   cells.setLocked(16, 16, true);
-  cells.setBackground(10, 10, givenColor);
+  cells.setMark(10, 10, Mark::Given);
   board.rowCount = 4;
   board.puzzleGrid[1][1] = 2;
   board.puzzleGrid[5][5] = 3;
@@ -154,7 +154,7 @@ TEST(Transfer, BoardOperationsStayInsideTheBoardAndClearingEmptiesAllCells) {
   for (int r = 1; r <= 16; ++r) {
     for (int c = 1; c <= 16; ++c) {
       EXPECT_EQ(cells.text(r, c), "");
-      EXPECT_EQ(cells.background(r, c), plainColor);
+      EXPECT_EQ(cells.mark(r, c), Mark::Plain);
       EXPECT_EQ(board.boardGrid[r][c], 0);
     }
   }

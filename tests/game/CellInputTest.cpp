@@ -34,7 +34,7 @@ class CellInputTest : public GameFixture {
     form->placeBoardFrameBesidePanel(120);
     layout(9);
     showActive();
-    clearBoardCells(board(), form->cells());
+    clearBoardCells(board(), session->cells());
   }
   void layout(int rows) { qubrix::testing::pickSize(*form, rows); }
   // Focus and shortcuts need an active window.
@@ -64,7 +64,7 @@ TEST_F(CellInputTest, NoCellIsCurrentUntilOneIsEntered) {
 }
 
 TEST_F(CellInputTest, EnteringSelectsTheTextSoThatTypingReplacesIt) {
-  cell(4, 4)->showText(std::string("7"));
+  session->cells().setText(4, 4, "7");
   focus(4, 4);
   EXPECT_EQ(cell(4, 4)->selectedText(), "7");
   EXPECT_EQ(session->currentRow(), 4);
@@ -137,7 +137,7 @@ TEST_F(CellInputTest, TypingAndPastingFitTheEntryLengthBesideTheTextKept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " rows, \"" + c.shown + "\" + \"" + c.inserted + "\"");
     layout(16);
-    cell(3, 3)->showText(std::string(c.shown));
+    session->cells().setText(3, 3, c.shown);
     layout(c.rows);
     focus(3, 3);
     if (c.selectLength > 0) cell(3, 3)->setSelection(c.selectFrom, c.selectLength);
@@ -159,12 +159,12 @@ TEST_F(CellInputTest, ReleasingAnyKeyButDigitsAndArrowsEmptiesAnOpenCellNotALock
       {"Backspace", Qt::Key_Backspace, {}}, {"Delete", Qt::Key_Delete, {}},
       {"Shift", Qt::Key_Shift, {}},
   };
-  cell(1, 1)->showText(std::string("4"));
-  cell(1, 1)->setLocked(true);
+  session->cells().setText(1, 1, "4");
+  session->cells().setLocked(1, 1, true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    cell(2, 1)->showText(std::string("4"));
-    cell(2, 1)->setBackground(conflictColor);
+    session->cells().setText(2, 1, "4");
+    session->cells().setMark(2, 1, Mark::Conflict);
     board().boardGrid[2][1] = 4;
     focus(2, 1);
     release(cell(2, 1), c.key, c.modifiers);
@@ -193,7 +193,7 @@ TEST_F(CellInputTest, DigitReleasesByPhysicalKeyLeaveTheText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    cell(2, 2)->showText(std::string("7"));
+    session->cells().setText(2, 2, "7");
     focus(2, 2);
     release(cell(2, 2), c.key, c.modifiers, c.scanCode);
     EXPECT_EQ(cell(2, 2)->text(), "7");
@@ -201,7 +201,7 @@ TEST_F(CellInputTest, DigitReleasesByPhysicalKeyLeaveTheText) {
 }
 
 TEST_F(CellInputTest, AutoRepeatedReleasesAreIgnored) {
-  cell(2, 2)->showText(std::string("7"));
+  session->cells().setText(2, 2, "7");
   focus(2, 2);
   release(cell(2, 2), Qt::Key_A, {}, 0, true);
   EXPECT_EQ(cell(2, 2)->text(), "7");
@@ -234,13 +234,13 @@ TEST_F(CellInputTest, LeavingColoursByTheConflictCheckOfTheLeftCellOnly) {
 TEST_F(CellInputTest, AGivenIsNeverRecolouredByLeavingButLosesItsMarkWhenLeftEmpty) {
   board().puzzleGrid[1][1] = 5;
   board().puzzleGrid[1][2] = 5;
-  showPuzzleLocked(board(), form->cells());
+  showPuzzleLocked(board(), session->cells());
   focus(1, 1);
   focus(1, 2);
   EXPECT_EQ(colourOf(1, 1), QColor(0, 255, 0));
   // An unlocked green cell, as the editor makes them, emptied and left.
-  cell(1, 2)->setLocked(false);
-  cell(1, 2)->showText(std::string("x"));
+  session->cells().setLocked(1, 2, false);
+  session->cells().setText(1, 2, "x");
   focus(1, 3);
   EXPECT_EQ(colourOf(1, 2), QColor(Qt::white));
   EXPECT_EQ(grid(1, 2), 0);
@@ -284,11 +284,11 @@ TEST_F(CellInputTest, ArrowingAwayRecordsAndColoursTheCellLeft) {
 TEST_F(CellInputTest, LeaveAndEnterInEitherOrderGiveTheSameResult) {
   for (const bool leaveFirst : {true, false}) {
     SCOPED_TRACE(leaveFirst ? "leave first" : "enter first");
-    clearBoardCells(board(), form->cells());
-    form->cells().setText(1, 2, "5");
+    clearBoardCells(board(), session->cells());
+    session->cells().setText(1, 2, "5");
     board().boardGrid[1][2] = 5;
-    form->cells().setText(1, 3, "05");
-    form->cells().setText(2, 3, "4");
+    session->cells().setText(1, 3, "05");
+    session->cells().setText(2, 3, "4");
     if (leaveFirst) emit form->events().cellLeft(1, 3);
     emit form->events().cellEntered(2, 3);
     if (!leaveFirst) emit form->events().cellLeft(1, 3);
@@ -306,7 +306,7 @@ TEST_F(CellInputTest, LeaveAndEnterInEitherOrderGiveTheSameResult) {
 
 TEST_F(CellInputTest, LockedCellsTakeTheFocusPassArrowsAndRefuseTyping) {
   board().puzzleGrid[1][2] = 3;
-  showPuzzleLocked(board(), form->cells());
+  showPuzzleLocked(board(), session->cells());
   focus(1, 1);
   arrow(Qt::Key_Right);
   ASSERT_EQ(QApplication::focusWidget(), cell(1, 2));
@@ -332,7 +332,7 @@ using Events = std::vector<std::string>;
 
 TEST_F(CellInputTest, ClickingAnotherCellLeavesEntersAndClicksInThatOrder) {
   CellEvents events{*form};
-  cell(2, 2)->showText(std::string("8"));
+  session->cells().setText(2, 2, "8");
   focus(1, 1);
   events.log.clear();
   QTest::mouseClick(cell(2, 2), Qt::LeftButton);
@@ -347,7 +347,7 @@ TEST_F(CellInputTest, ClickingAnotherCellLeavesEntersAndClicksInThatOrder) {
 }
 
 TEST_F(CellInputTest, AnotherWindowOrAPopupIsNoLeave) {
-  cell(2, 2)->showText(std::string("05"));
+  session->cells().setText(2, 2, "05");
   focus(2, 2);
   CellEvents events{*form};
   QWidget other;
@@ -404,7 +404,7 @@ TEST_F(CellInputTest, AClickThatActivatesTheWindowLeavesEntersAndClicksAllTheSam
 // Tab's press moves the focus and its release arrives in the cell the focus reached; neither
 // is a key of a cell. Each event goes where the platform sends it, to the focused cell.
 TEST_F(CellInputTest, TabAndShiftTabMoveThroughFilledCellsKeepingEveryText) {
-  for (int c = 1; c <= 9; ++c) cell(2, c)->showText(std::to_string(c));
+  for (int c = 1; c <= 9; ++c) session->cells().setText(2, c, std::to_string(c));
   auto tab = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyPress(QApplication::focusWidget(), key, modifiers);
     QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
@@ -434,7 +434,7 @@ TEST_F(CellInputTest, EditorClicksToggleTheGreenMarkWhileCheckEditIsTicked) {
   EXPECT_EQ(colourOf(3, 3), QColor(0, 255, 0));
   QTest::mouseClick(cell(3, 3), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 3), QColor(Qt::white));
-  cell(3, 4)->setBackground(conflictColor);
+  session->cells().setMark(3, 4, Mark::Conflict);
   QTest::mouseClick(cell(3, 4), Qt::LeftButton);
   EXPECT_EQ(colourOf(3, 4), QColor(0, 255, 0));
   // A double-click, as the platform delivers it, marks once: one click and one double-click.

@@ -72,8 +72,8 @@ TEST_F(ClickCodesTest, TheTitleEmptiesTheSequenceAndInPlayModeLeavesTheBoardAlon
   startFresh();
   clickLabel(designControl<ui::ClickLabel>(*form, "Label2"));
   designControl<QPushButton>(*form, "Command3")->click();
-  form->cells().setText(1, 2, "4");
-  form->cells().setText(4, 2, "1");
+  session->cells().setText(1, 2, "4");
+  session->cells().setText(4, 2, "1");
   const std::string shown = boardShown();
 
   clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));

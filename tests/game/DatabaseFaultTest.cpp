@@ -45,9 +45,9 @@ TEST_F(DatabaseFaultTest, MissingOrUnreadableDatabaseOpensTheDesignBoardSilently
     EXPECT_EQ(flow->state().currentLevel, 1);
     EXPECT_EQ(session->board().rowCount, 4);
     EXPECT_EQ(designControl<ui::PickList>(*form, "Combo行数")->listText(), QStringLiteral(" 4 行"));
-    EXPECT_EQ(form->cells().text(3, 1), "3");  // the placeholder texts
-    EXPECT_EQ(form->cells().text(3, 4), "4");
-    EXPECT_FALSE(form->cells().locked(1, 1));
+    EXPECT_EQ(session->cells().text(3, 1), "3");  // the placeholder texts
+    EXPECT_EQ(session->cells().text(3, 4), "4");
+    EXPECT_FALSE(session->cells().locked(1, 1));
 
     // The player can still type and submit; nothing is claimed and nothing written.
     typeBoard(kLevel1Solution);

@@ -23,7 +23,7 @@ class EditorTest : public GameFixture {
     ASSERT_EQ(session->board().rowCount, rowCount);
   }
   void markGreen(const std::vector<std::pair<int, int>>& cells) {
-    for (const auto& [r, c] : cells) form->cells().setBackground(r, c, givenColor);
+    for (const auto& [r, c] : cells) session->cells().setMark(r, c, Mark::Given);
   }
 };
 
@@ -122,7 +122,7 @@ TEST_F(EditorTest, GenerateCompletesAnEmptyBoardAndRecordsNothing) {
   board.rowCount = 6;
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 6; ++c) {
-      board.boardGrid[r][c] = static_cast<std::int16_t>(std::stoi("0" + form->cells().text(r, c)));
+      board.boardGrid[r][c] = static_cast<std::int16_t>(std::stoi("0" + session->cells().text(r, c)));
       EXPECT_GE(board.boardGrid[r][c], 1);
     }
   }
@@ -138,17 +138,17 @@ TEST_F(EditorTest, GenerateRunsUnderTheBusyPointerAndRestoresIt) {
   flow.reset();
   form.reset();
   session = std::make_unique<Session>(pointerNotices);
-  form = std::make_unique<ui::GameWindow>(session->board(), browser);
+  form = std::make_unique<ui::GameWindow>(browser);
   designControl<QTimer>(*form, "TimerSD")->stop();
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
   flow->startUp();
   enterCode(std::string(settings::kEditorCode));
   clickLabel(designControl<ui::ClickLabel>(*form, "Label程序"));
   // Column 1 completes, then (1, 2) has no candidate in all 800 attempts.
-  form->cells().setText(1, 1, "1");
-  form->cells().setText(1, 3, "3");
-  form->cells().setText(1, 4, "4");
-  form->cells().setText(2, 2, "2");
+  session->cells().setText(1, 1, "1");
+  session->cells().setText(1, 3, "3");
+  session->cells().setText(1, 4, "4");
+  session->cells().setText(2, 2, "2");
 
   designControl<QPushButton>(*form, "Command结束")->click();
 
@@ -184,8 +184,8 @@ TEST_F(EditorTest, SaveStoresEveryCellAsTheSolutionAndTheGreenOnesAsTheGivens) {
   EXPECT_FALSE(saved.cleared);
   EXPECT_EQ(designControl<QLineEdit>(*form, "Text关数")->text(), QStringLiteral("77关"));
   EXPECT_EQ(boardShown(), kLevel1Givens);  // only the givens stay
-  EXPECT_TRUE(form->cells().locked(1, 1));
-  EXPECT_FALSE(form->cells().locked(1, 2));
+  EXPECT_TRUE(session->cells().locked(1, 1));
+  EXPECT_FALSE(session->cells().locked(1, 2));
   EXPECT_EQ(listEntries(), (std::vector<QString>{"77关", "0001 关"}));
   EXPECT_EQ(designControl<ui::PickList>(*form, "Combo选关")->currentIndex(), 0);
   EXPECT_EQ(flow->state().currentLevel, 1);  // the selection opened nothing
@@ -273,12 +273,12 @@ TEST_F(EditorTest, TitleBlanksAllCellsButKeepsLocksGridsAndLists) {
 
   for (int r = 1; r <= 16; ++r) {
     for (int c = 1; c <= 16; ++c) {
-      EXPECT_EQ(form->cells().text(r, c), "") << r << "," << c;
-      EXPECT_EQ(form->cells().background(r, c), plainColor) << r << "," << c;
+      EXPECT_EQ(session->cells().text(r, c), "") << r << "," << c;
+      EXPECT_EQ(session->cells().mark(r, c), Mark::Plain) << r << "," << c;
       EXPECT_EQ(session->board().boardGrid[r][c], 0);
     }
   }
-  EXPECT_TRUE(form->cells().locked(1, 1));  // a given of level 1
+  EXPECT_TRUE(session->cells().locked(1, 1));  // a given of level 1
   EXPECT_EQ(session->board().puzzleGrid, puzzle);
   EXPECT_TRUE(flow->state().clickSequence.isEmpty());
 }

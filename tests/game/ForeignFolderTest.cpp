@@ -59,7 +59,7 @@ TEST_F(ForeignFolderTest, TheGameOpensTheDatabaseInItsWorkingDirectory) {
   store = std::make_unique<store::LevelStore>(
       QByteArray(settings::kDatabaseFile.data(), static_cast<qsizetype>(settings::kDatabaseFile.size())));
   session = std::make_unique<Session>(notices);
-  form = std::make_unique<ui::GameWindow>(session->board(), browser);
+  form = std::make_unique<ui::GameWindow>(browser);
   designControl<QTimer>(*form, "TimerSD")->stop();
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
   flow->startUp();

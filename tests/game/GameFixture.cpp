@@ -26,7 +26,7 @@ void GameFixture::openGame(const QString& path) {
   databasePath = path;
   store = std::make_unique<store::LevelStore>(path);
   session = std::make_unique<Session>(askWith ? *askWith : notices);
-  form = std::make_unique<ui::GameWindow>(session->board(), browser);
+  form = std::make_unique<ui::GameWindow>(browser);
   designControl<QTimer>(*form, "TimerSD")->stop();  // the tests tick by hand
   flow = std::make_unique<GameFlow>(*session, *form, *store, random);
 }
@@ -47,7 +47,7 @@ void GameFixture::typeBoard(const std::string& boardText) {
   const QStringList rows = QString::fromStdString(boardText).split(u';');
   for (int r = 1; r <= rows.size(); ++r) {
     const QStringList fields = rows[r - 1].split(u',');
-    for (int c = 1; c <= fields.size(); ++c) form->cells().setText(r, c, fields[c - 1].toStdString());
+    for (int c = 1; c <= fields.size(); ++c) session->cells().setText(r, c, fields[c - 1].toStdString());
   }
 }
 
@@ -60,7 +60,7 @@ std::string GameFixture::boardShown() const {
   const int rowCount = session->board().rowCount;
   for (int r = 1; r <= rowCount; ++r) {
     for (int c = 1; c <= rowCount; ++c) {
-      const std::string cell = form->cells().text(r, c);
+      const std::string cell = session->cells().text(r, c);
       text += cell.empty() ? "0" : cell;
       if (c < rowCount) text += ',';
     }
@@ -74,8 +74,8 @@ std::string GameFixture::givensShown() const {
   const int rowCount = session->board().rowCount;
   for (int r = 1; r <= rowCount; ++r) {
     for (int c = 1; c <= rowCount; ++c) {
-      const bool green = form->cells().background(r, c) == givenColor;
-      text += green ? form->cells().text(r, c) : "0";
+      const bool green = session->cells().mark(r, c) == Mark::Given;
+      text += green ? session->cells().text(r, c) : "0";
       if (c < rowCount) text += ',';
     }
     if (r < rowCount) text += ';';

@@ -23,8 +23,8 @@ TEST_F(StartUpTest, FreshDatabaseOpensLevelOneWithItsGivensLocked) {
   EXPECT_FALSE(designControl<QCheckBox>(*form, "Check角线")->isChecked());
   EXPECT_EQ(givensShown(), kLevel1Givens);
   EXPECT_EQ(boardShown(), kLevel1Givens);
-  EXPECT_TRUE(form->cells().locked(1, 1));
-  EXPECT_FALSE(form->cells().locked(1, 2));
+  EXPECT_TRUE(session->cells().locked(1, 1));
+  EXPECT_FALSE(session->cells().locked(1, 2));
   EXPECT_EQ(flow->state().elapsedSeconds, 0);
   EXPECT_EQ(form->twipsGeometryOf(designControl<QFrame>(*form, "Frame2")).left, 2875);
   EXPECT_FALSE(form->editorMode());

@@ -36,8 +36,8 @@ TEST_F(SubmitTest, IncompleteBoardIsRefusedWithOneNoticeAndNothingRecorded) {
     designControl<QPushButton>(*form, "Command结束")->click();
 
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{kIncomplete});
-    EXPECT_EQ(form->cells().text(c.emptyRow, c.emptyCol), "");
-    EXPECT_EQ(form->cells().text(1, 2), "4");
+    EXPECT_EQ(session->cells().text(c.emptyRow, c.emptyCol), "");
+    EXPECT_EQ(session->cells().text(1, 2), "4");
     EXPECT_FALSE(storedLevel(1).cleared);
     EXPECT_EQ(flow->state().currentLevel, 1);
     EXPECT_EQ(flow->state().elapsedSeconds, 1);  // the time runs on
@@ -48,8 +48,8 @@ TEST_F(SubmitTest, IncompleteBoardIsRefusedWithOneNoticeAndNothingRecorded) {
 TEST_F(SubmitTest, CellTextsAreNormalisedBeforeTheBoardIsJudged) {
   startFresh();
   typeBoard(kLevel1Solution);
-  form->cells().setText(1, 2, " 4");
-  form->cells().setText(2, 1, "3.");
+  session->cells().setText(1, 2, " 4");
+  session->cells().setText(2, 1, "3.");
 
   designControl<QPushButton>(*form, "Command结束")->click();
 
@@ -178,7 +178,7 @@ TEST_F(SubmitTest, EveryFifthLevelOpensTheFirstProductsSearchAfterTheJudgement) 
     markCleared({c.cleared});
     flow->startUp();
     solveOpenLevel();
-    if (!c.solve) form->cells().setText(1, 2, "");
+    if (!c.solve) session->cells().setText(1, 2, "");
     browser.opened.clear();
 
     designControl<QPushButton>(*form, "Command结束")->click();

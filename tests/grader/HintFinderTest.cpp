@@ -14,6 +14,7 @@
 #include "engine/HintFinder.h"
 #include "engine/Solver.h"
 #include "engine/TechniqueNames.h"
+#include "tests/grader/StallingBoard.h"
 
 namespace qubrix::testing {
 namespace {
@@ -133,16 +134,13 @@ TEST(HintFinder, AFullRightBoardIsSolved) {
 }
 
 TEST(HintFinder, WhereTheTechniquesStallTheNumberComesFromTheSolution) {
-  const char* line = "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
-  Grid board{};
-  for (int i = 0; i < 81; ++i) {
-    if (line[i] != '.') board[static_cast<std::size_t>(i / 9 + 1)][static_cast<std::size_t>(i % 9 + 1)] = static_cast<std::int16_t>(line[i] - '0');
-  }
-  const Grid solution = solutionOf(board, 9, false);
+  const int n = kStallingBoardSize;
+  Grid board = gridOf(kStallingBoard, n);
+  const Grid solution = solutionOf(board, n, true);
   // Filled by hints as far as the techniques go, then once more where they stall.
   for (int filled = 0;; ++filled) {
-    ASSERT_LT(filled, 81);
-    const HintFinding hint = findHint(board, solution, 9, false);
+    ASSERT_LT(filled, n * n);
+    const HintFinding hint = findHint(board, solution, n, true);
     ASSERT_EQ(hint.kind, HintKind::Placement);
     ASSERT_EQ(board[hint.row][hint.column], 0);
     ASSERT_EQ(hint.number, solution[hint.row][hint.column]);

@@ -10,6 +10,7 @@
 #include "engine/CandidateGrid.h"
 #include "engine/Grader.h"
 #include "engine/Techniques.h"
+#include "tests/grader/StallingBoard.h"
 
 namespace qubrix::testing {
 namespace {
@@ -101,11 +102,8 @@ TEST(StepRecord, TheGradeCountsTheStepsTheSolveRecords) {
 TEST(StepRecord, AStalledGridIsLeftAsItWas) {
   // A board the techniques cannot finish: once they stall, the search changes nothing.
   Grid givens{};
-  const char* line = "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
-  for (int i = 0; i < 81; ++i) {
-    if (line[i] != '.') givens[static_cast<std::size_t>(i / 9 + 1)][static_cast<std::size_t>(i % 9 + 1)] = static_cast<std::int16_t>(line[i] - '0');
-  }
-  CandidateGrid grid(grading::layoutOf(9, false), givens);
+  ASSERT_TRUE(parseBoardText(kStallingBoard, givens, kStallingBoardSize));
+  CandidateGrid grid(grading::layoutOf(kStallingBoardSize, true), givens);
   while (grading::nextStep(grid)) {
   }
   ASSERT_GT(grid.emptyCount(), 0);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,22 +91,34 @@ TEST(DeliveredLevels, EveryLevelIsAPuzzleWithOneSolution) {
   }
 }
 
+// Levels of one grade keep the order they were made in, from many givens to few.
 TEST(DeliveredLevels, GrowHarderWithinEachRun) {
   const auto levels = readLevels();
   // A run is graded as one: 5000–5035 spans two difficulty texts but one size and rule.
   for (const auto& [first, last] : testing::runsOf(inNumberOrder(levels))) {
-    std::int64_t previous = -1;
+    std::optional<levelmaker::Grade> previous;
+    int previousGivens = 0;
     for (int n = first; n <= last; ++n) {
       ASSERT_TRUE(levels.count(n));
       const FileLevel& level = levels.at(n);
-      const auto grade = levelmaker::gradeLevel(gridOf(level.givens, level.size), level.size, level.diagonal == "1");
-      EXPECT_GE(grade.score(), previous) << "level " << n;
-      previous = grade.score();
+      const Grid givens = gridOf(level.givens, level.size);
+      const auto grade = levelmaker::gradeLevel(givens, level.size, level.diagonal == "1");
+      const int givenCount = level.size * level.size - grade.emptyCells;
+      if (previous) {
+        EXPECT_FALSE(levelmaker::easierThan(grade, *previous)) << "level " << n;
+        if (!levelmaker::easierThan(*previous, grade)) {
+          EXPECT_LE(givenCount, previousGivens) << "level " << n;
+        }
+      }
+      previous = grade;
+      previousGivens = givenCount;
     }
-    // the last level of a run is harder than the first, not merely as hard
-    const auto firstGrade = levelmaker::gradeLevel(gridOf(levels.at(first).givens, levels.at(first).size),
-                                                   levels.at(first).size, levels.at(first).diagonal == "1");
-    EXPECT_GT(previous, firstGrade.score()) << first << "–" << last;
+    // the last level of a run is harder than the first, or as hard with fewer givens
+    const FileLevel& firstLevel = levels.at(first);
+    const auto firstGrade = levelmaker::gradeLevel(gridOf(firstLevel.givens, firstLevel.size), firstLevel.size,
+                                                   firstLevel.diagonal == "1");
+    EXPECT_TRUE(levelmaker::easierThan(firstGrade, *previous) || previous->emptyCells > firstGrade.emptyCells)
+        << first << "–" << last;
   }
 }
 

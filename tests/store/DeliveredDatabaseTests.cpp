@@ -74,7 +74,7 @@ TEST_F(DeliveredDatabase, HoldsTheLevelsOfTheTextInTheirBandsWithoutProgress) {
 
 TEST_F(DeliveredDatabase, StartsAtLevelOneTheExampleLevel) {
   const LevelStore store(path);
-  EXPECT_EQ(store.fillLevelList(), std::optional<LevelEntries>{{QStringLiteral("0001 关")}});
+  EXPECT_EQ(store.levelListNumbers(), std::optional<LevelNumbers>{{1}});
   const auto first = store.loadLevel(1);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->solutionText, QStringLiteral("1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3"));

@@ -35,7 +35,7 @@ void expectEveryOperationFails(const QString& path, const std::string& what, Fai
       << what;
   EXPECT_TRUE(notices.confirmations.empty()) << what;
   EXPECT_EQ(store.nextLevelNumber(0), testing::kLookupFailed) << what;
-  EXPECT_EQ(store.fillLevelList(), std::nullopt) << what;
+  EXPECT_EQ(store.levelListNumbers(), std::nullopt) << what;
   for (const WriteOutcome& outcome : {store.recordClear(1, 10, QStringLiteral("note"), kNow), store.resetProgress()}) {
     ASSERT_FALSE(outcome.stored()) << what;
     EXPECT_EQ(outcome.error->cause, cause) << what << ": " << describe(*outcome.error);
@@ -221,7 +221,7 @@ TEST(ReadOnlyChild, DISABLED_ReadsWorkAndWritesFail) {
   const LevelStore store(path);
   ASSERT_TRUE(store.loadLevel(1).has_value());
   EXPECT_EQ(store.nextLevelNumber(3), testing::follows(10));
-  EXPECT_EQ(store.fillLevelList().value_or(LevelEntries{}).size(), 3u);
+  EXPECT_EQ(store.levelListNumbers().value_or(LevelNumbers{}).size(), 3u);
 
   testing::RecordingNotices notices;
   notices.defaultAnswer = true;

@@ -15,12 +15,10 @@ namespace {
 using testing::execSql;
 using testing::makeFixtureDatabase;
 
-// The entries as plain text; a list whose query did not run fails the test.
-std::vector<std::string> entriesOf(const std::optional<LevelEntries>& list) {
+// The list's levels; a list whose query did not run fails the test.
+LevelNumbers entriesOf(const std::optional<LevelNumbers>& list) {
   EXPECT_TRUE(list.has_value()) << "the level list's query did not run";
-  std::vector<std::string> entries;
-  for (const QString& entry : list.value_or(LevelEntries{})) entries.push_back(entry.toStdString());
-  return entries;
+  return list.value_or(LevelNumbers{});
 }
 
 class QueryTest : public ::testing::Test {
@@ -91,37 +89,37 @@ TEST_F(QueryTest, ANegativeLevelNumberIsStoredAndFound) {
   EXPECT_EQ(store.loadLevel(-4)->levelNumber, -4);
 }
 
-TEST_F(QueryTest, FillLevelListStartsAfterTheHighestClearedLevel) {
-  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"0003 关", "0002 关", "0001 关"}));
+TEST_F(QueryTest, LevelListStartsAfterTheHighestClearedLevel) {
+  EXPECT_EQ(entriesOf(store.levelListNumbers()), (LevelNumbers{3, 2, 1}));
 }
 
-TEST_F(QueryTest, FillLevelListWithoutClearedLevelOffersLevelOne) {
+TEST_F(QueryTest, LevelListWithoutClearedLevelOffersLevelOne) {
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关否 = 0"));
-  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"0001 关"}));
+  EXPECT_EQ(entriesOf(store.levelListNumbers()), (LevelNumbers{1}));
 }
 
-TEST_F(QueryTest, FillLevelListEndsOnTheLastLevelWhenItIsCleared) {
+TEST_F(QueryTest, LevelListEndsOnTheLastLevelWhenItIsCleared) {
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关否 = CASE WHEN 关卡号 = 2000 THEN -1 ELSE 0 END"));
-  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"2000 关"}));
+  EXPECT_EQ(entriesOf(store.levelListNumbers()), (LevelNumbers{2000}));
 }
 
-TEST_F(QueryTest, FillLevelListCountsOnlyTrueAsCleared) {
+TEST_F(QueryTest, LevelListCountsOnlyTrueAsCleared) {
   // True is -1; a 1 written by some other program is not the stored form of a cleared level.
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关否 = CASE WHEN 关卡号 = 2 THEN 1 ELSE 0 END"));
-  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"0001 关"}));
+  EXPECT_EQ(entriesOf(store.levelListNumbers()), (LevelNumbers{1}));
 }
 
-TEST(LevelListLimit, FillLevelListTakesTheHighest500ClearedLevels) {
+TEST(LevelListLimit, LevelListTakesTheHighest500ClearedLevels) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("many.db"));
   ASSERT_TRUE(createLevelDatabase(QFile::encodeName(path)));
   execSql(path, QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 601)"
                                " INSERT INTO 关卡表 (通关否, 关卡号) SELECT CASE WHEN x <= 600 THEN -1 ELSE 0 END, x FROM n"));
-  const auto entries = entriesOf(LevelStore(path).fillLevelList());
+  const auto entries = entriesOf(LevelStore(path).levelListNumbers());
   ASSERT_EQ(entries.size(), 501u);
-  EXPECT_EQ(entries[0], "0601 关");
-  EXPECT_EQ(entries[1], "0600 关");
-  EXPECT_EQ(entries[500], "0101 关");
+  EXPECT_EQ(entries[0], 601);
+  EXPECT_EQ(entries[1], 600);
+  EXPECT_EQ(entries[500], 101);
 }
 
 // A made database answers the list's query from the cleared levels' index; a file made before
@@ -144,16 +142,16 @@ TEST(LevelListLimit, TheListsQueryReadsTheClearedLevelsIndexAndAnswersAsAScanDoe
 
   const LevelStore withIndex(indexed);
   const LevelStore withoutIndex(scanned);
-  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), entriesOf(withoutIndex.fillLevelList()));
+  EXPECT_EQ(entriesOf(withIndex.levelListNumbers()), entriesOf(withoutIndex.levelListNumbers()));
   // The index follows the writes: a clear and a reset.
   const QDateTime now(QDate(2024, 5, 6), QTime(9, 15, 0));
   for (const LevelStore* store : {&withIndex, &withoutIndex}) store->recordClear(1999, 60, QStringLiteral("note"), now);
-  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), entriesOf(withoutIndex.fillLevelList()));
-  EXPECT_EQ(entriesOf(withIndex.fillLevelList()).at(0), "2000 关");
+  EXPECT_EQ(entriesOf(withIndex.levelListNumbers()), entriesOf(withoutIndex.levelListNumbers()));
+  EXPECT_EQ(entriesOf(withIndex.levelListNumbers()).at(0), 2000);
   withIndex.resetProgress();
   withoutIndex.resetProgress();
-  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), (std::vector<std::string>{"0001 关"}));
-  EXPECT_EQ(entriesOf(withIndex.fillLevelList()), entriesOf(withoutIndex.fillLevelList()));
+  EXPECT_EQ(entriesOf(withIndex.levelListNumbers()), (LevelNumbers{1}));
+  EXPECT_EQ(entriesOf(withIndex.levelListNumbers()), entriesOf(withoutIndex.levelListNumbers()));
 }
 
 TEST_F(QueryTest, ANumberBeyond16BitsFailsTheOperationsThatReadIt) {
@@ -163,11 +161,11 @@ TEST_F(QueryTest, ANumberBeyond16BitsFailsTheOperationsThatReadIt) {
 
   // Cleared as the highest level: the list fails on its first row, after it was emptied.
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 通关否 = -1 WHERE 关卡号 = 40000"));
-  EXPECT_EQ(store.fillLevelList(), std::optional<LevelEntries>{LevelEntries{}});
+  EXPECT_EQ(store.levelListNumbers(), std::optional<LevelNumbers>{LevelNumbers{}});
 
   // As the lowest cleared level: the entries before it stay.
   execSql(path, QStringLiteral("UPDATE 关卡表 SET 关卡号 = -40000 WHERE 关卡号 = 40000"));
-  EXPECT_EQ(entriesOf(store.fillLevelList()), (std::vector<std::string>{"0003 关", "0002 关", "0001 关"}));
+  EXPECT_EQ(entriesOf(store.levelListNumbers()), (LevelNumbers{3, 2, 1}));
 }
 
 }  // namespace

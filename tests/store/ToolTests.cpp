@@ -81,9 +81,9 @@ TEST_F(ToolTest, BuildDbWritesEveryLevelWithoutProgressAndCheckPassesIt) {
   EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
   EXPECT_TRUE(check.err.empty()) << "nothing on standard error, Qt's warnings included: " << check.err;
   EXPECT_EQ(linesOf(check.out),
-            (std::vector<std::string>{"1\t4\t1 级\t0\t8\t1\t8 hidden single", "2\t4\t1 级\t0\t12\t1\t4 hidden single",
-                                      "7\t4\t2 级\t1\t12\t1\t4 hidden single", "2000\t6\t2 级\t0\t30\t1\t6 hidden single",
-                                      "warning 2: grade 4 hidden single falls below level 1's by more than a tenth in its band"}));
+            (std::vector<std::string>{"1\t4\t1 级\t0\t8\t1\t1 12000 hidden single", "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single",
+                                      "7\t4\t2 级\t1\t12\t1\t1 12000 hidden single",
+                                      "2000\t6\t2 级\t0\t30\t1\t1 12000 hidden single"}));
   EXPECT_EQ(entriesIn(dir), QStringList{QStringLiteral("built.db")}) << "no temporary file left";
 }
 
@@ -116,18 +116,18 @@ TEST_F(ToolTest, CheckNamesEveryFaultAndExitsWithOne) {
     const char* levelLine;  // what check prints for level 2, its grade last
     const char* fault;      // the start of its fault line
   } cases[] = {
-      {"正确数据", "1,1,3,4;3,4,1,2;2,1,4,3;4,3,2,1", "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: solution breaks a rule: 第 1 行的数据有误！"},
-      {"正确数据", "1,2,3,4;3,4,1,2;2,1,4,3;4,3,2,0", "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: solution incomplete: cell (4, 4)"},
-      {"数独数据", "2,1,0,4;3,0,1,2;1,2,4,0;0,3,2,1", "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: given 2 at (1, 1) disagrees"},
+      {"正确数据", "1,1,3,4;3,4,1,2;2,1,4,3;4,3,2,1", "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: solution breaks a rule: 第 1 行的数据有误！"},
+      {"正确数据", "1,2,3,4;3,4,1,2;2,1,4,3;4,3,2,0", "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: solution incomplete: cell (4, 4)"},
+      {"数独数据", "2,1,0,4;3,0,1,2;1,2,4,0;0,3,2,1", "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: given 2 at (1, 1) disagrees"},
       {"数独数据", "0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0", "2\t4\t1 级\t0\t0\t2\tcount 2", "2: the givens have more than one solution"},
       {"数独数据", "1,1,0,0;0,0,0,0;0,0,0,0;0,0,0,0", "2\t4\t1 级\t0\t2\t0\tcount 0", "2: the givens have no solution"},
       {"数独数据", "1,2", "2\t4\t1 级\t0\t-\t-\t-", "2: 数独数据 is not board text of 4 rows"},
       {"行数", nullptr, "2\t-\t1 级\t0\t-\t-\t-", "2: 行数 is Null"},
-      {"对角线", nullptr, "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: 对角线 is Null"},
-      {"对角线", "x", "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: 对角线 holds \"x\", neither true (-1) nor false (0)"},
-      {"对角线", "1", "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: 对角线 holds \"1\", neither true (-1) nor false (0)"},
-      {"游戏数据", nullptr, "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: 游戏数据 is Null"},
-      {"说明", nullptr, "2\t4\t1 级\t0\t12\t1\t4 hidden single", "2: 说明 is Null"},
+      {"对角线", nullptr, "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: 对角线 is Null"},
+      {"对角线", "x", "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: 对角线 holds \"x\", neither true (-1) nor false (0)"},
+      {"对角线", "1", "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: 对角线 holds \"1\", neither true (-1) nor false (0)"},
+      {"游戏数据", nullptr, "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: 游戏数据 is Null"},
+      {"说明", nullptr, "2\t4\t1 级\t0\t12\t1\t1 12000 hidden single", "2: 说明 is Null"},
       {"难度", " 11 级", "2\t4\t11 级\t0\t-\t-\t-", "2: 难度 \" 11 级\" is not a difficulty"},
   };
   for (const auto& c : cases) {

@@ -374,14 +374,14 @@ TEST_F(Import, ImportedLevelsPlayInTheGame) {
   EXPECT_EQ(store.nextLevelNumber(2000), std::optional<store::NextLevel>{store::NextLevel{2001}});
   const QDateTime now = QDateTime::currentDateTime();
   for (const std::int16_t level : {std::int16_t{2000}, std::int16_t{2001}}) store.recordClear(level, 90, QString(), now);
-  const auto list = store.fillLevelList();
+  const auto list = store.levelListNumbers();
   ASSERT_TRUE(list.has_value());
   ASSERT_FALSE(list->empty());
-  EXPECT_TRUE(list->front().contains(QStringLiteral("2002"))) << list->front().toStdString();
+  EXPECT_EQ(list->front(), 2002);
   EXPECT_TRUE(store.loadLevel(2001)->cleared);
 }
 
-// A budget of one guess cannot decide a board that needs a search: count and grade say
+// A budget of one guess cannot decide a board that needs a search: count, grade and solve say
 // "undecided" and exit 1, import refuses the puzzles, check names the levels as faults; a budget
 // large enough decides them again. A budget that is no whole number from 1 is refused.
 TEST_F(Import, ABoardPastTheBudgetIsLeftUndecidedByEveryCommand) {
@@ -395,6 +395,16 @@ TEST_F(Import, ABoardPastTheBudgetIsLeftUndecidedByEveryCommand) {
   const ToolRun grade = runTool({"grade", "--size", "9", "--budget", "1"}, hard + "\n");
   EXPECT_EQ(grade.exitCode, 1);
   EXPECT_EQ(grade.out, "undecided\n");
+  const ToolRun steps = runTool({"grade", "--size", "9", "--steps", "--budget", "1"}, hard + "\n");
+  EXPECT_EQ(steps.exitCode, 1);
+  EXPECT_EQ(steps.out, "undecided\n");
+  const ToolRun unsolved = runTool({"solve", "--size", "9", "--budget", "1"}, kNineRowLines[0] + "\n");
+  EXPECT_EQ(unsolved.exitCode, 1);
+  EXPECT_EQ(unsolved.out, "undecided\n");
+  const ToolRun solved = runTool({"solve", "--size", "9", "--budget", "100000"}, kNineRowLines[0] + "\n");
+  EXPECT_EQ(solved.exitCode, 0);
+  ASSERT_EQ(solved.out.size(), 82u) << solved.out;  // a puzzle line of 81 numbers answered in kind
+  EXPECT_EQ(solved.out.find('.'), std::string::npos) << solved.out;
 
   std::string lines;
   for (const auto& line : kNineRowLines) lines += line + "\n";
@@ -436,19 +446,57 @@ TEST(CheckGrades, EveryDeliveredLevelIsGradedInOrderWithinItsBand) {
   const auto grades = gradesInCheck(check.out);
   EXPECT_EQ(grades.size(), 89u) << check.out;
   EXPECT_EQ(check.out.find("warning"), std::string::npos) << check.out;
-  EXPECT_EQ(grades.at(1), "8 hidden single");
+  EXPECT_EQ(grades.at(1), "1 12000 hidden single");
 }
 
-TEST_F(Import, CheckWarnsOfALevelGradedFarBelowTheOneBeforeIt) {
-  // levels 1-3 share a band: eight empty cells at 1 and 2, then four at 3 is out of order;
-  // nine at 3 is in order again
-  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '1,2,0,4;3,0,1,2;2,1,4,0;0,3,2,1' WHERE 关卡号 = 3"));
-  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = :g WHERE 关卡号 = 2"), {{":g", QString::fromLatin1(kLevel1Givens)}});
-  EXPECT_NE(runTool({"check", db()}).out.find("warning 3: grade 4 hidden single falls below level 2's"), std::string::npos);
-  execSql(database, QStringLiteral("UPDATE 关卡表 SET 数独数据 = '0,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3' WHERE 关卡号 = 3"));
+TEST_F(Import, CheckWarnsOfALevelGradedBelowTheOneBeforeItInItsBand) {
+  // level 2000 needs hidden singles only; imported into its band, a naked-single board, then a
+  // hidden-single one, which falls below it
+  const std::string nakedSingle = "6,3,2,0,0,0;1,0,0,0,0,0;3,0,0,4,0,6;0,6,0,1,0,2;2,1,0,0,0,0;5,4,6,0,0,0";
+  const std::string hiddenSingle = "0,3,2,5,1,4;1,0,4,2,6,3;3,2,0,4,5,6;4,6,5,0,3,2;2,1,3,6,0,5;5,4,6,3,2,0";
+  const ToolRun imported =
+      runTool({"import", "--size", "6", "--difficulty", "2", file("two.txt", nakedSingle + "\n" + hiddenSingle + "\n"), db()});
+  ASSERT_EQ(imported.exitCode, 0) << imported.err;
+  const ToolRun outOfOrder = runTool({"check", db()});
+  EXPECT_EQ(gradesInCheck(outOfOrder.out).at(2001), "2 23001 naked single") << outOfOrder.out;
+  EXPECT_NE(outOfOrder.out.find("warning 2002: grade 1 12000 hidden single falls below level 2001's 2 23001 naked single"),
+            std::string::npos)
+      << outOfOrder.out;
+  EXPECT_EQ(outOfOrder.out.find("warning 2001"), std::string::npos) << outOfOrder.out;
+
+  // with 2001 in a band of its own, 2002 follows 2000 in its band, as hard
+  execSql(database, QStringLiteral("UPDATE 关卡表 SET 难度 = ' 3 级' WHERE 关卡号 = 2001"));
   const ToolRun inOrder = runTool({"check", db()});
-  EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;  // 8, 8, 9: within the margin and rising
-  EXPECT_EQ(gradesInCheck(inOrder.out).at(3), "9 hidden single") << inOrder.out;
+  EXPECT_EQ(inOrder.out.find("warning"), std::string::npos) << inOrder.out;
+}
+
+TEST(Init, AnEmptyDatabaseTakesAnImportFromLevelOneAndPassesCheck) {
+  QTemporaryDir dir;
+  const std::string db = dir.filePath(QStringLiteral("mine.db")).toStdString();
+  const std::string puzzles = dir.filePath(QStringLiteral("mine.txt")).toStdString();
+  std::ofstream(puzzles, std::ios::binary) << "1.3..2.1.3..4.23\n12.43.12214..321\n";
+  ASSERT_EQ(runTool({"init", db}).exitCode, 0);
+  const ToolRun imported = runTool({"import", "--size", "4", puzzles, db});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_EQ(imported.out, "imported 2 (levels 1-2), skipped as duplicates 0, refused 0\n");
+  const ToolRun check = runTool({"check", db});
+  EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  EXPECT_EQ(gradesInCheck(check.out).size(), 2u) << check.out;
+}
+
+TEST(Init, RefusesAFileThatIsThereAndLeavesItAsItWas) {
+  QTemporaryDir dir;
+  const std::string there = dir.filePath(QStringLiteral("there.db")).toStdString();
+  std::ofstream(there, std::ios::binary) << "a player's file";
+  const ToolRun run = runTool({"init", there});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("exists"), std::string::npos) << run.err;
+  std::ifstream in(there, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "a player's file");
+
+  const ToolRun noFolder = runTool({"init", dir.filePath(QStringLiteral("no/such/folder.db")).toStdString()});
+  EXPECT_EQ(noFolder.exitCode, 1) << noFolder.err;
+  EXPECT_EQ(runTool({"init"}).exitCode, 2);
 }
 
 }  // namespace

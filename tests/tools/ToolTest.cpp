@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/BoardText.h"
+#include "engine/Solver.h"
+#include "engine/Techniques.h"
 #include "tests/engine/EngineFixture.h"
 #include "qubrix_version.h"
 #include "tests/tools/ToolRun.h"
@@ -216,16 +219,16 @@ TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
   const std::string level = "1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3";  // eight empty cells, each a hidden single
   const std::string full = "1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3";
   const std::string repeat = "1,0,1,0;0,0,0,0;0,0,0,0;0,0,0,0";
-  const std::string hard =  // from a public set of hard 9-row boards: the techniques stall
-      "4,0,0,0,3,0,0,0,0;0,0,0,6,0,0,8,0,0;0,0,0,0,0,0,0,0,1;0,0,0,0,5,0,0,9,0;0,8,0,0,0,0,6,0,0;"
-      "0,7,0,2,0,0,0,0,0;0,0,0,1,0,2,7,0,0;5,0,3,0,0,0,0,4,0;9,0,0,0,0,0,0,0,0";
+  const std::string stalling =  // 12 rows under the diagonal rule: the techniques stall
+      "0,0,7,3,8,0,0,0,0,0,1,0;0,0,0,8,0,0,4,0,11,0,0,12;1,0,0,0,3,0,6,0,7,0,0,0;0,3,0,0,0,0,0,6,1,0,0,7;0,0,0,11,0,0,0,2,0,10,0,0;10,0,0,0,0,0,0,0,0,0,0,0;0,0,4,10,0,0,0,0,0,0,0,0;0,0,0,1,0,6,2,8,0,0,0,0;6,0,0,0,11,4,0,0,10,2,0,3;0,0,11,0,0,0,8,5,6,0,0,0;9,0,1,0,0,0,0,0,0,0,0,0;0,0,0,0,6,9,0,0,3,0,0,0";
   const std::string diagonalOnly = "0,0,0,4;0,0,0,0;0,0,2,1;0,0,0,0";
   const std::vector<std::string> four{"grade", "--size", "4"};
   const std::vector<CountCase> cases{
       {"graded, full, none, many", four, level + "\n" + full + "\n" + repeat + "\n" + emptyBoardText(4) + "\n", 0,
-       "8 hidden single\n0 none\ncount 0\ncount 2\n", 0},
-      {"the diagonal rule", {"grade", "--size", "4", "--diagonal"}, diagonalOnly + "\r\n", 0, "13 hidden single\n", 0},
-      {"unreadable lines keep their places", four, level + "\n\n1,2;3,4\n" + full, 2, "8 hidden single\n-1\n-1\n0 none\n", 2},
+       "1 12000 hidden single\n1 0 none\ncount 0\ncount 2\n", 0},
+      {"the diagonal rule", {"grade", "--size", "4", "--diagonal"}, diagonalOnly + "\r\n", 0, "1 12000 hidden single\n", 0},
+      {"unreadable lines keep their places", four, level + "\n\n1,2;3,4\n" + full, 2,
+       "1 12000 hidden single\n-1\n-1\n1 0 none\n", 2},
   };
   for (const auto& k : cases) {
     const ToolRun run = runTool(k.args, k.input);
@@ -233,10 +236,112 @@ TEST(Tool, GradePrintsEachLinesGradeInInputOrder) {
     EXPECT_EQ(run.out, k.out) << k.name;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), k.errorLines) << k.name << run.err;
   }
-  const ToolRun guessing = runTool({"grade", "--size", "9"}, hard + "\n");
+  const ToolRun guessing = runTool({"grade", "--size", "12", "--diagonal"}, stalling + "\n");
   EXPECT_EQ(guessing.exitCode, 0);
-  EXPECT_EQ(guessing.out.rfind("guessing ", 0), 0u) << guessing.out;
-  EXPECT_GT(std::stoi(guessing.out.substr(9)), 0) << guessing.out;
+  EXPECT_EQ(guessing.out.rfind("9 100", 0), 0u) << guessing.out;
+  EXPECT_EQ(guessing.out.substr(guessing.out.size() - 10), " guessing\n") << guessing.out;
+}
+
+// count, grade and solve read every format import reads, the first board line deciding, and
+// answer in input order: a board with one solution, one with many, then one that cannot be read.
+TEST(Tool, EveryBoardCommandReadsEveryFormat) {
+  const struct {
+    const char* format;
+    std::string boards;
+    std::string solution;  // as solve prints it
+  } formats[] = {
+      {"board text", "# a comment\n1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3\n" + emptyBoardText(4) + "\n1,2;3,4\n",
+       "1,4,3,2;3,2,4,1;2,3,1,4;4,1,2,3\n"},
+      {"puzzle lines", "# a comment\n1.3..2.1.3..4.23\n0000000000000000\n1.3.\n", "1432324123144123\n"},
+      {"grids", "# a comment\n1.|3.\n.2|.1\n--+--\n.3|..\n4.|23\n\n....\n....\n....\n....\n\n1.3.\n.2.\n",
+       "1432\n3241\n2314\n4123\n\n"},
+  };
+  for (const auto& f : formats) {
+    SCOPED_TRACE(f.format);
+    const ToolRun count = runTool({"count", "--size", "4"}, f.boards);
+    EXPECT_EQ(count.out, "1\n2\n-1\n");
+    EXPECT_EQ(count.exitCode, 2);
+    EXPECT_EQ(std::count(count.err.begin(), count.err.end(), '\n'), 1) << count.err;
+    EXPECT_EQ(runTool({"grade", "--size", "4"}, f.boards).out, "1 12000 hidden single\ncount 2\n-1\n");
+    const ToolRun solve = runTool({"solve", "--size", "4"}, f.boards);
+    EXPECT_EQ(solve.out, f.solution + "count 2\n-1\n");
+    EXPECT_EQ(solve.exitCode, 2);
+  }
+  // the diagonal rule decides: one solution only under it
+  EXPECT_EQ(runTool({"solve", "--size", "4", "--diagonal"}, "...4\n....\n..21\n....\n").out, "1234\n3412\n4321\n2143\n\n");
+  EXPECT_EQ(runTool({"solve", "--size", "4"}, "...4........21..\n").out, "count 2\n");
+}
+
+Grid gridFromText(const std::string& text, int size) {
+  Grid grid{};
+  EXPECT_TRUE(parseBoardText(text, grid, size)) << text;
+  return grid;
+}
+
+Grid solvedGrid(const std::string& text, int size) {
+  Grid solution{};
+  EXPECT_EQ(countSolutions(gridFromText(text, size), size, false, 2, &solution), 1) << text;
+  return solution;
+}
+
+// The steps --steps prints place every empty cell once with the solution's number and take no
+// number of the solution: read back, they solve the board.
+TEST(Tool, GradeStepsPlaceTheSolutionAndTakeNothingOfIt) {
+  const std::string board = "0,0,2,0,0,4;1,0,0,0,0,0;0,0,0,0,6,0;0,4,0,0,0,2;0,2,0,0,0,5;6,0,0,0,0,0";  // pointing
+  const Grid solution = solvedGrid(board, 6);
+  const ToolRun run = runTool({"grade", "--size", "6", "--steps"}, board + "\n" + board + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string line;
+  for (int copy = 0; copy < 2; ++copy) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "3 26001 locked candidates (pointing)");
+    Grid placed = gridFromText(board, 6);
+    int steps = 0;
+    bool pointing = false;
+    while (lines.peek() == ' ' && std::getline(lines, line)) {
+      EXPECT_EQ(line.rfind("  " + std::to_string(++steps) + " ", 0), 0u) << line;
+      pointing = pointing || line.find("locked candidates (pointing) (区块摒除（宫对行列）)") != std::string::npos;
+      std::istringstream fields(line.substr(line.find(':') + 1));
+      for (std::string field; fields >> field;) {
+        int r = 0, c = 0, v = 0;
+        char sign = 0;
+        ASSERT_EQ(std::sscanf(field.c_str(), "r%dc%d%c%d", &r, &c, &sign, &v), 4) << field;
+        if (sign == '=') {
+          EXPECT_EQ(placed[r][c], 0) << field;
+          EXPECT_EQ(v, solution[r][c]) << field;
+          placed[r][c] = static_cast<std::int16_t>(v);
+        } else {
+          EXPECT_EQ(sign, '-') << field;
+          EXPECT_NE(v, solution[r][c]) << field;
+        }
+      }
+    }
+    EXPECT_TRUE(pointing) << run.out;
+    EXPECT_EQ(placed, solution);
+  }
+}
+
+TEST(Tool, ValidateReadsABoardInEveryFormat) {
+  const struct {
+    std::string board;
+    int exitCode;
+    std::string out;
+  } cases[] = {
+      {"1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3", 0, ""},
+      {"1.3..2.1.3..4.23", 0, ""},
+      {"1.|3.\n.2|.1\n--+--\n.3|..\n4.|23", 0, ""},
+      {"1.1..2.1.3..4.23", 1, "第 1 行的数据有误！\n"},
+      {"1.3.\n.2.1\n13..\n4.23", 1, "第 1 列的数据有误！\n"},
+      {"1.3..2.1.3..4.2", 2, ""},       // a character short
+      {"1.3.\n.2.1\n.3..", 2, ""},    // a row short
+      {"1.3..2.1.3..4.2X", 2, ""},      // no cell of the size
+  };
+  for (const auto& k : cases) {
+    const ToolRun run = runTool({"validate", "--size", "4", k.board});
+    EXPECT_EQ(run.exitCode, k.exitCode) << k.board << run.err;
+    EXPECT_EQ(run.out, k.out) << k.board;
+  }
 }
 
 TEST(Tool, GradeRefusesUnusableOptions) {
@@ -249,10 +354,11 @@ TEST(Tool, GradeRefusesUnusableOptions) {
   }
 }
 
-TEST(Tool, HelpNamesEveryTechniqueWithItsWeight) {
+TEST(Tool, HelpNamesEveryTechniqueWithItsRatingAndLevel) {
   const ToolRun run = runTool({"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* line : {"   1  level 1  hidden single", "  50  level 6  X-wing", " 150  level 8  jellyfish",
+  for (const char* line : {"       1.2  level 1  hidden single\n", "       3.2  level 4  X-wing\n", "       5.2  level 8  jellyfish\n",
+                           "       7.5  level 9  forcing chain\n",
                            "grade --size N [--diagonal]", "import --size N", "export --size N"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
@@ -334,7 +440,9 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       {"validate", {"--size", "--diagonal"}},
       {"generate", {"--size", "--diagonal", "--initial", "--seed"}},
       {"count", {"--size", "--diagonal", "--budget"}},
-      {"grade", {"--size", "--diagonal", "--budget"}},
+      {"grade", {"--size", "--diagonal", "--steps", "--budget"}},
+      {"solve", {"--size", "--diagonal", "--budget"}},
+      {"init", {}},
       {"check", {"--budget"}},
       {"build-db", {}},
       {"import", {"--size", "--diagonal", "--difficulty", "--budget"}},
@@ -349,7 +457,7 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       const ToolRun run = runTool({c.command, option, "4"});
       EXPECT_EQ(run.err.find("unknown"), std::string::npos) << option << ": " << run.err;
     }
-    // build-db takes every argument as a path, so only the others can name one unknown.
+    // build-db and init take every argument as a path, so only the others can name one unknown.
     if (!c.options.empty()) {
       EXPECT_NE(runTool({c.command, "--no-such-option"}).err.find("unknown option"), std::string::npos);
     }
@@ -368,6 +476,21 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
   for (const char* option : {"--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(manual.find(std::string(option).replace(0, 2, "\\-\\-")), std::string::npos) << option;
+  }
+}
+
+// The manual page's table of techniques is the grader's table: every technique with its rating
+// and level, in the grader's order.
+TEST(Tool, TheManualPageListsEveryTechniqueWithItsRatingAndLevelInOrder) {
+  const std::string manual = readWhole(QUBRIX_LEVELS_MANUAL);
+  std::size_t from = manual.find("rating\tlevel\ttechnique\n");
+  ASSERT_NE(from, std::string::npos);
+  for (const auto& info : grading::kTechniques) {
+    const std::string row = std::to_string(info.rating / 10) + "." + std::to_string(info.rating % 10) + "\t" +
+                            std::to_string(info.difficulty) + "\t" + std::string(info.name) + "\n";
+    const std::size_t at = manual.find(row, from);
+    EXPECT_NE(at, std::string::npos) << row;
+    if (at != std::string::npos) from = at;
   }
 }
 

@@ -24,8 +24,8 @@ TEST(Colours, BgrValuesBecomeTheComponentsTheDesignNames) {
   };
   const Case cases[] = {
       {kVersionBlue, QColor(0, 0, 192)},   {kTimeGreen, QColor(0, 192, 0)},     {kHelpNavy, QColor(0, 0, 128)},
-      {kWebButtonFace, QColor(255, 224, 192)}, {kSeparatorRed, QColor(192, 64, 0)}, {plainColor, QColor(255, 255, 255)},
-      {givenColor, QColor(0, 255, 0)},     {conflictColor, QColor(0, 255, 255)}, {kTitleBlack, QColor(0, 0, 0)},
+      {kWebButtonFace, QColor(255, 224, 192)}, {kSeparatorRed, QColor(192, 64, 0)}, {kPlainWhite, QColor(255, 255, 255)},
+      {kGivenGreen, QColor(0, 255, 0)},     {kConflictCyan, QColor(0, 255, 255)}, {kTitleBlack, QColor(0, 0, 0)},
   };
   for (const Case& c : cases) EXPECT_EQ(toQColor(c.bgr), c.rgb) << std::hex << c.bgr;
 }
@@ -109,7 +109,7 @@ TEST_F(WindowTest, EveryControlIsFoundUnderItsDesignName) {
   EXPECT_EQ(form.cell(1616)->cellIndex(), 1616);
 }
 
-TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
+TEST_F(WindowTest, TextsListsAndCellsAtCreation) {
   EXPECT_EQ(form.windowTitle(),
             QString::fromUtf8(" Qubrix数独 3.00 版       总共有4-16行，难度逐步加大，开发智力、挑战自我！"));
   EXPECT_EQ(designControl<QPushButton>(form, "Command结束")->text(), QString::fromUtf8("提交本关 (&W)"));
@@ -125,10 +125,8 @@ TEST_F(WindowTest, TextsListsAndPlaceholdersAtCreation) {
   EXPECT_EQ(designControl<PickList>(form, "Combo选关")->itemText(0), QString::fromUtf8(" 001 关"));
   EXPECT_EQ(designControl<PickList>(form, "Combo选关")->itemText(19), QString::fromUtf8("5010 关"));
   for (PickList* list : {designControl<PickList>(form, "Combo行数"), designControl<PickList>(form, "Combo难度"), designControl<PickList>(form, "Combo选关")}) EXPECT_EQ(list->currentIndex(), -1);
-  // The row number in column 1, the column number elsewhere.
-  EXPECT_EQ(cell(3, 1)->text(), "3");
-  EXPECT_EQ(cell(3, 5)->text(), "5");
-  EXPECT_EQ(cell(16, 16)->text(), "16");
+  board.setText(3, 5, "5");
+  form.drawCell(3, 5);
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cell(3, 5));
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8("第 3 行第 5 列"));
@@ -308,15 +306,43 @@ TEST_F(WindowTest, OpeningAWebAddressHandsTheEncodedAddressToTheOpener) {
   EXPECT_EQ(browser.opened[0].toEncoded(), QByteArray("https://www.example.com/s?wd=%CA%FD%B6%C0"));
 }
 
-TEST_F(WindowTest, TheBoardsDiagonalRuleFollowsTheCheckBox) {
-  EXPECT_FALSE(board.diagonal);
-  designControl<QCheckBox>(form, "Check角线")->setChecked(true);
-  EXPECT_TRUE(board.diagonal);
-  designControl<QCheckBox>(form, "Check角线")->setTristate(true);
-  designControl<QCheckBox>(form, "Check角线")->setCheckState(Qt::PartiallyChecked);
-  EXPECT_TRUE(board.diagonal);
-  designControl<QCheckBox>(form, "Check角线")->setChecked(false);
-  EXPECT_FALSE(board.diagonal);
+TEST_F(WindowTest, TheCheckBoxReportsTheDiagonalRuleOnWhileNotUnchecked) {
+  QSignalSpy rule(&form.events(), &game::ViewEvents::diagonalToggled);
+  auto* box = designControl<QCheckBox>(form, "Check角线");
+  box->setChecked(true);
+  box->setTristate(true);
+  box->setCheckState(Qt::PartiallyChecked);
+  box->setChecked(false);
+  ASSERT_EQ(rule.count(), 3);
+  EXPECT_EQ(rule[0], QVariantList{true});
+  EXPECT_EQ(rule[1], QVariantList{true});
+  EXPECT_EQ(rule[2], QVariantList{false});
+}
+
+// The lists report numbers, read from their entries' own texts: a size's rows, a level's number.
+TEST_F(WindowTest, PicksReportTheNumberOfTheEntry) {
+  QSignalSpy sizes(&form.events(), &game::ViewEvents::sizePicked);
+  QSignalSpy levels(&form.events(), &game::ViewEvents::levelPicked);
+  auto* sizeList = designControl<PickList>(form, "Combo行数");
+  for (int i = 0; i < sizeList->count(); ++i) {
+    sizeList->selectEntry(i);
+    EXPECT_EQ(sizes.takeLast(), QVariantList{sizeList->itemText(i).trimmed().split(u' ').front().toInt()});
+  }
+  form.setLevelNumbers({12, 7, 2001});
+  auto* levelList = designControl<PickList>(form, "Combo选关");
+  EXPECT_EQ(levelList->itemText(0), QString::fromUtf8("0012 关"));
+  levelList->selectEntry(2);
+  EXPECT_EQ(levels.takeLast(), QVariantList{2001});
+  EXPECT_EQ(form.pickedLevelNumber(), 2001);
+  form.listLevelFirst(77, game::LevelLabel::Saved);
+  EXPECT_EQ(levelList->itemText(0), QString::fromUtf8("77关"));
+  EXPECT_EQ(levels.takeLast(), QVariantList{77});
+  form.pickLevel(7);
+  EXPECT_EQ(levels.takeLast(), QVariantList{7});
+  EXPECT_EQ(levelList->count(), 4);
+  form.pickLevel(9);  // missing: listed first as an entry
+  EXPECT_EQ(levelList->itemText(0), QString::fromUtf8("0009 关"));
+  EXPECT_EQ(levels.takeLast(), QVariantList{9});
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ TEST_P(LayoutTest, FramesLinesWindowCellsAndEntryLengthFollowTheSize) {
   // From the largest board, so that every figure has to change.
   layout(16);
   layout(n);
-  EXPECT_EQ(board.rowCount, n);
 
   // The board frame reaches 160 twips beyond the last cell each way; the panel stays where it
   // is, reaching down to the board frame's bottom but never shorter than for the small boards.

@@ -24,25 +24,27 @@ std::int16_t solvedValue(int n, int r, int c) {
 
 TEST_P(ScreenshotTest, TheBoardRendersWithGivensConflictAndLines) {
   const int n = GetParam();
-  board.rowCount = static_cast<std::int16_t>(n);
+  Board grids;
+  grids.rowCount = static_cast<std::int16_t>(n);
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) {
-      board.solutionGrid[r][c] = solvedValue(n, r, c);
-      board.puzzleGrid[r][c] = (r * 7 + c * 3) % 5 < 2 ? solvedValue(n, r, c) : 0;
+      grids.solutionGrid[r][c] = solvedValue(n, r, c);
+      grids.puzzleGrid[r][c] = (r * 7 + c * 3) % 5 < 2 ? solvedValue(n, r, c) : 0;
     }
   }
-  board.puzzleGrid[1][1] = solvedValue(n, 1, 1);
-  board.puzzleGrid[1][2] = 0;
+  grids.puzzleGrid[1][1] = solvedValue(n, 1, 1);
+  grids.puzzleGrid[1][2] = 0;
   designControl<PickList>(form, "Combo行数")->setListText(QString(" %1 行").arg(n));
-  showPuzzleLocked(board, form.cells());
+  showPuzzleLocked(grids, board);
   layout(n);
   designControl<PickList>(form, "Combo选关")->appendEntry(QStringLiteral("0001 关"));
   designControl<PickList>(form, "Combo选关")->setListText(QStringLiteral("0001 关"));
   designControl<PickList>(form, "Combo难度")->setListText(QStringLiteral(" 1 级"));
   showActive();
   // A repeat of (1, 1) in (1, 2), coloured as the game colours it when the player leaves it.
-  form.cells().setText(1, 2, std::to_string(solvedValue(n, 1, 1)));
-  form.cells().setBackground(1, 2, conflictColor);
+  board.setText(1, 2, std::to_string(solvedValue(n, 1, 1)));
+  board.setMark(1, 2, Mark::Conflict);
+  form.showCells(board);
   focus(2, 2);
 
   const QImage picture = form.grab().toImage();

@@ -102,14 +102,13 @@ class ThemedWindow {
     TwipsRect frame2 = form.twipsGeometryOf(designControl<QFrame>(form, "Frame2"));
     frame2.left = 2875;
     form.setTwipsGeometryOf(designControl<QFrame>(form, "Frame2"), frame2);
-    qubrix::testing::pickSize(form, 4);
-    for (int r = 1; r <= 4; ++r)
-      for (int c = 1; c <= 4; ++c) form.cells().setText(r, c, "");
-    form.cells().setText(1, 1, "4");
-    form.cells().setText(1, 2, "3");
-    form.cells().setBackground(1, 2, givenColor);
-    form.cells().setText(1, 3, "4");
-    form.cells().setBackground(1, 3, conflictColor);
+    form.layoutBoard(4);
+    board.setText(1, 1, "4");
+    board.setText(1, 2, "3");
+    board.setMark(1, 2, Mark::Given);
+    board.setText(1, 3, "4");
+    board.setMark(1, 3, Mark::Conflict);
+    form.showCells(board);
     designControl<PickList>(form, "Combo选关")->selectEntry(0);
   }
   QImage render() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -120,8 +119,8 @@ class ThemedWindow {
   }
 
   RecordingBrowser browser;
-  qubrix::Board board;
-  GameWindow form{board, browser};
+  MemoryCells board;
+  GameWindow form{browser};
 };
 
 TEST(ThemeTest, ADarkThemeShowsTheWindowExactlyAsTheLightDefaults) {

@@ -1,5 +1,6 @@
-// A game window on a board of its own with a recording browser, laid out as the start-up leaves
-// it (Frame2 beside the panel), with helpers to pick a size and to make the window active.
+// A game window drawing a board of cells in memory, with a recording browser, laid out as the
+// start-up leaves it (Frame2 beside the panel), with helpers to lay out a size and to make the
+// window active. No game listens: what the window reports goes nowhere unless a test spies.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <vector>
 
+#include "engine/MemoryCells.h"
 #include "ui/BrowserOpener.h"
 #include "ui/GameWindow.h"
 #include "tests/support/DesignControls.h"
@@ -30,9 +32,11 @@ class WindowTest : public ::testing::Test {
     TwipsRect boardFrame = form.twipsGeometryOf(designControl<QFrame>(form, "Frame2"));
     boardFrame.left = 2875;
     form.setTwipsGeometryOf(designControl<QFrame>(form, "Frame2"), boardFrame);
+    form.showCells(board);
   }
 
-  void layout(int rows) { qubrix::testing::pickSize(form, rows); }
+  // The layout the game asks for when a size is picked.
+  void layout(int rows) { form.layoutBoard(rows); }
 
   // Focus and shortcuts need an active window.
   void showActive() {
@@ -42,7 +46,6 @@ class WindowTest : public ::testing::Test {
   }
 
   CellBox* cell(int r, int c) const { return form.cell(r * 100 + c); }
-  std::int16_t grid(int r, int c) const { return board.boardGrid[r][c]; }
 
   // Gives the cell the focus from inside the window, as a click or an arrow does.
   void focus(int r, int c) {
@@ -51,8 +54,8 @@ class WindowTest : public ::testing::Test {
   }
 
   RecordingBrowser browser;
-  qubrix::Board board;
-  GameWindow form{board, browser};
+  MemoryCells board;  // what the window draws
+  GameWindow form{browser};
 };
 
 }  // namespace qubrix::ui::testing

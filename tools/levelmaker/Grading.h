@@ -1,7 +1,6 @@
-// How hard a level is, as the level maker grades it: the grader's score, the sum of the weights
-// of the techniques a logical solve uses; a level the techniques cannot finish ranks above every
-// level they finish. The empty cells and the exact solver's branchings are kept for the report.
-// Words: a score is the grader's rank: techniqueScore, plus kGuessingRank when the level needs guessing.
+// How hard a level is, as the level maker grades it: the grader's grade, by which a series is
+// put in order (difficulty level, then score). The empty cells and the exact solver's
+// branchings are kept for the report.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +14,18 @@ namespace qubrix::levelmaker {
 struct Grade {
   int emptyCells = 0;
   std::int64_t branchings = 0;
-  int solutions = 0;  // counting stops at 2
-  std::int64_t techniqueScore = 0;
-  bool needsGuessing = false;
-  std::string hardest;  // the hardest technique's name; empty when none was needed
-  std::int64_t score() const { return techniqueScore + (needsGuessing ? kGuessingRank : 0); }
+  GradeResult result;
+  int level() const { return difficultyOf(result); }
+  std::int64_t score() const { return result.score; }
+  std::string hardest() const {  // the hardest technique's name, "guessing" when they stall, empty when none was needed
+    if (result.needsGuessing) return "guessing";
+    return result.hardest ? std::string(grading::infoOf(*result.hardest).name) : std::string();
+  }
 };
 
 Grade gradeLevel(const Grid& givens, int rowCount, bool diagonal);
+
+// Whether a comes before b in a series.
+inline bool easierThan(const Grade& a, const Grade& b) { return qubrix::easierThan(a.result, b.result); }
 
 }  // namespace qubrix::levelmaker

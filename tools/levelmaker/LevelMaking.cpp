@@ -79,7 +79,7 @@ std::optional<std::vector<Level>> makeSeries(MakerRandom& random, const Series& 
     made.push_back(levelFrom(0, series.rowCount, series.diagonal, *solution, givens));
   }
   std::stable_sort(made.begin(), made.end(),
-                   [](const Level& a, const Level& b) { return a.grade.score() < b.grade.score(); });
+                   [](const Level& a, const Level& b) { return easierThan(a.grade, b.grade); });
   return made;
 }
 
@@ -150,7 +150,7 @@ MadeLevels makeDeliveredLevels(std::uint64_t seed) {
     if (withExample) {
       Level example;
       if (!exampleLevel(example, result.error)) return result;
-      if (!made.empty() && made.front().grade.score() < example.grade.score()) {
+      if (!made.empty() && easierThan(made.front().grade, example.grade)) {
         result.error = "a level of the first band grades easier than the example level";
         return result;
       }

@@ -23,8 +23,8 @@ bool readSeed(std::string_view text, std::uint64_t& seed) {
 void reportGrades(const std::vector<qubrix::levelmaker::Level>& levels) {
   for (const auto& level : levels) {
     std::cerr << level.number << "\tempty " << level.grade.emptyCells << "\tbranchings " << level.grade.branchings
-              << "\tscore " << level.grade.techniqueScore << (level.grade.needsGuessing ? "\tneeds guessing" : "")
-              << "\thardest " << (level.grade.hardest.empty() ? "none" : level.grade.hardest) << '\n';
+              << "\tlevel " << level.grade.level() << "\tscore " << level.grade.score() << "\thardest "
+              << (level.grade.hardest().empty() ? "none" : level.grade.hardest()) << '\n';
   }
 }
 

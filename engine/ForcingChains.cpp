@@ -1,0 +1,157 @@
+// Forcing chains: the tries of one cell or one unit's number, followed on copies of the grid.
+// Cells and units with fewer choices come first, so that the tries stay few; each try is made
+// once a step and kept for every cell and unit that needs it.
+#include "engine/ForcingChains.h"
+
+#include <bit>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/BitCount.h"
+#include "engine/Techniques.h"
+
+namespace qubrix::grading {
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+bool broken(const CandidateGrid& g) {
+  const Layout& layout = g.layout();
+  for (int cell = 0; cell < layout.cellCount; ++cell) {
+    if (g.value(cell) == 0 && g.candidates(cell) == 0) return true;
+  }
+  for (const auto& cells : layout.unitCells) {
+    Mask seen = 0;
+    for (const int cell : cells) {
+      seen = static_cast<Mask>(seen | g.candidates(cell) | (g.value(cell) != 0 ? bitOf(g.value(cell)) : 0));
+    }
+    if (seen != layout.full) return true;
+  }
+  return false;
+}
+
+constexpr Technique kFollowedAtDepth2[] = {Technique::Pointing, Technique::Claiming, Technique::NakedPair, Technique::XWing,
+                                           Technique::HiddenPair};
+
+bool forcingStep(CandidateGrid& grid, int depth, long& budget);
+
+class Tries {
+ public:
+  Tries(const CandidateGrid& grid, int depth, long& budget)
+      : grid_(grid), depth_(depth), budget_(budget), results_(at(grid.layout().cellCount * grid.layout().size)) {}
+
+  // The grid after the try, or nothing when it broke the board; nullptr when the budget is spent.
+  const std::optional<CandidateGrid>* tryNumber(int cell, int v) {
+    auto& slot = results_[at(cell * grid_.layout().size + v - 1)];
+    if (!slot) {
+      if (budget_ <= 0) return nullptr;
+      --budget_;
+      CandidateGrid copy = grid_;
+      copy.recordInto(nullptr);
+      copy.place(cell, v);
+      slot = std::make_unique<std::optional<CandidateGrid>>();
+      if (follow(copy)) slot->emplace(copy);
+    }
+    return slot.get();
+  }
+
+ private:
+  // Follows the try; false when the board broke.
+  bool follow(CandidateGrid& g) {
+    while (g.emptyCount() > 0) {
+      if (broken(g)) return false;
+      if (applyStep(Technique::HiddenSingle, g) || applyStep(Technique::NakedSingle, g)) continue;
+      bool progressed = false;
+      if (depth_ >= 2) {
+        for (const Technique t : kFollowedAtDepth2) {
+          if ((progressed = applyStep(t, g))) break;
+        }
+      }
+      if (!progressed && depth_ >= 3) progressed = forcingStep(g, 1, budget_);
+      if (!progressed) break;
+    }
+    return !broken(g);
+  }
+
+  const CandidateGrid& grid_;
+  int depth_;
+  long& budget_;
+  std::vector<std::unique_ptr<std::optional<CandidateGrid>>> results_;
+};
+
+// The choices of one cell or one unit's number, tried in turn; true when the step changed the grid.
+bool forceFrom(CandidateGrid& grid, Tries& tries, const std::vector<CellNumber>& choices, bool& spent) {
+  const Layout& layout = grid.layout();
+  std::vector<const CandidateGrid*> outcomes;
+  for (const CellNumber& choice : choices) {
+    const auto* result = tries.tryNumber(choice.cell, choice.number);
+    if (result == nullptr) {
+      spent = true;
+      return false;
+    }
+    if (!result->has_value()) return grid.eliminate(choice.cell, choice.number);
+    outcomes.push_back(&**result);
+  }
+  for (int cell = 0; cell < layout.cellCount; ++cell) {
+    if (grid.value(cell) != 0) continue;
+    const int v = outcomes.front()->value(cell);
+    bool everywhere = v != 0;
+    for (const CandidateGrid* o : outcomes) everywhere = everywhere && o->value(cell) == v;
+    if (everywhere) {
+      grid.place(cell, v);
+      return true;
+    }
+  }
+  bool changed = false;
+  for (int cell = 0; cell < layout.cellCount; ++cell) {
+    for (Mask m = grid.candidates(cell); m != 0; m = static_cast<Mask>(m & (m - 1))) {
+      const int v = std::countr_zero(static_cast<unsigned>(m)) + 1;
+      bool takenEverywhere = true;
+      for (const CandidateGrid* o : outcomes) {
+        takenEverywhere = takenEverywhere && o->value(cell) != v && (o->candidates(cell) & bitOf(v)) == 0;
+      }
+      if (takenEverywhere) changed = grid.eliminate(cell, v) || changed;
+    }
+  }
+  return changed;
+}
+
+bool forcingStep(CandidateGrid& grid, int depth, long& budget) {
+  const Layout& layout = grid.layout();
+  Tries tries(grid, depth, budget);
+  bool spent = false;
+  bool changed = false;
+  for (int choices = 2; choices <= layout.size && !changed && !spent; ++choices) {
+    for (int cell = 0; cell < layout.cellCount && !changed && !spent; ++cell) {
+      const Mask m = grid.candidates(cell);
+      if (countBits(m) != choices) continue;
+      std::vector<CellNumber> tried;
+      for (Mask left = m; left != 0; left = static_cast<Mask>(left & (left - 1))) {
+        tried.push_back({cell, std::countr_zero(static_cast<unsigned>(left)) + 1});
+      }
+      changed = forceFrom(grid, tries, tried, spent);
+    }
+    for (std::size_t u = 0; u < layout.unitCells.size() && !changed && !spent; ++u) {
+      for (int v = 1; v <= layout.size && !changed && !spent; ++v) {
+        const CellSet places = grid.positions(v) & layout.unitSets[u];
+        if (static_cast<int>(places.count()) != choices) continue;
+        std::vector<CellNumber> tried;
+        for (const int cell : layout.unitCells[u]) {
+          if (places.test(at(cell))) tried.push_back({cell, v});
+        }
+        changed = forceFrom(grid, tries, tried, spent);
+      }
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+bool forcingChainStep(CandidateGrid& grid, int depth) {
+  long budget = kForcingTryBudget;
+  return forcingStep(grid, depth, budget);
+}
+
+}  // namespace qubrix::grading

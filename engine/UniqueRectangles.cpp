@@ -1,0 +1,107 @@
+// Unique rectangles: four open cells in two rows, two columns and two blocks that could all end
+// up holding the same two numbers a and b would let those be swapped, a second solution; on a
+// board with one solution that pattern cannot come, and its corners lose what would complete it.
+// Under the diagonal rule a swap moves a number along a diagonal that holds a corner, so there a
+// rectangle counts only with no corner on a diagonal: then every unit keeps its numbers.
+// Words: the floor is the corners holding only a and b, the roof the other corners.
+#include "engine/UniqueRectangles.h"
+
+#include <array>
+#include <bit>
+
+#include "engine/BitCount.h"
+
+namespace qubrix::grading {
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+bool onDiagonal(const Layout& layout, int cell) {
+  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
+    if (layout.unitKinds[u] == UnitKind::Diagonal && layout.unitSets[u].test(at(cell))) return true;
+  }
+  return false;
+}
+
+// One pair {a, b} on one rectangle; the step, when it found one.
+bool rectangleStep(CandidateGrid& grid, const std::array<int, 4>& corners, Mask pair, UniqueRectangle type) {
+  const Layout& layout = grid.layout();
+  std::array<int, 4> floor{};
+  std::array<int, 4> roof{};
+  int floors = 0;
+  int roofs = 0;
+  for (const int cell : corners) {
+    if (grid.candidates(cell) == pair) {
+      floor[at(floors++)] = cell;
+    } else {
+      roof[at(roofs++)] = cell;
+    }
+  }
+  const int a = std::countr_zero(static_cast<unsigned>(pair)) + 1;
+  const int b = 32 - std::countl_zero(static_cast<unsigned>(pair));
+  switch (type) {
+    case UniqueRectangle::Type1: {
+      if (floors != 3) return false;
+      const bool took = grid.eliminate(roof[0], a);
+      return grid.eliminate(roof[0], b) || took;
+    }
+    case UniqueRectangle::Type2: {
+      if (floors != 2) return false;
+      const Mask extra = static_cast<Mask>(grid.candidates(roof[0]) & ~pair);
+      if (countBits(extra) != 1 || grid.candidates(roof[1]) != (pair | extra)) return false;
+      return grid.eliminateAll(layout.peers[at(roof[0])] & layout.peers[at(roof[1])], std::countr_zero(static_cast<unsigned>(extra)) + 1);
+    }
+    case UniqueRectangle::Type4: {
+      if (floors != 2 || !layout.peers[at(roof[0])].test(at(roof[1]))) return false;
+      CellSet both;
+      both.set(at(roof[0]));
+      both.set(at(roof[1]));
+      for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
+        if ((layout.unitSets[u] & both) != both) continue;
+        for (const auto [kept, lost] : {std::array<int, 2>{a, b}, std::array<int, 2>{b, a}}) {
+          if ((grid.positions(kept) & layout.unitSets[u]) != both) continue;
+          const bool took = grid.eliminate(roof[0], lost);
+          if (grid.eliminate(roof[1], lost) || took) return true;
+        }
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// Every type needs two corners holding only a and b on one row or one column: the search starts
+// from such pairs of cells and completes the rectangle on each other row or column.
+bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
+  const Layout& layout = grid.layout();
+  const int n = layout.size;
+  const auto blockOf = [&](int cell) { return layout.familyIndex[at(cell)][2]; };
+  for (int p = 0; p < layout.cellCount; ++p) {
+    const Mask pair = grid.candidates(p);
+    if (countBits(pair) != 2 || onDiagonal(layout, p)) continue;
+    const int pr = p / n;
+    const int pc = p % n;
+    for (int along = 0; along < 2; ++along) {  // the second floor on p's row, then on its column
+      for (int i = (along == 0 ? pc : pr) + 1; i < n; ++i) {
+        const int q = along == 0 ? pr * n + i : i * n + pc;
+        if (grid.candidates(q) != pair || onDiagonal(layout, q)) continue;
+        for (int j = 0; j < n; ++j) {
+          if (j == (along == 0 ? pr : pc)) continue;
+          const int p2 = along == 0 ? j * n + pc : pr * n + j;
+          const int q2 = along == 0 ? j * n + (q % n) : (q / n) * n + j;
+          if ((grid.candidates(p2) & pair) != pair || (grid.candidates(q2) & pair) != pair) continue;
+          const bool twoBlocks =
+              (blockOf(p) == blockOf(q) && blockOf(p2) == blockOf(q2) && blockOf(p) != blockOf(p2)) ||
+              (blockOf(p) == blockOf(p2) && blockOf(q) == blockOf(q2) && blockOf(p) != blockOf(q));
+          if (!twoBlocks || onDiagonal(layout, p2) || onDiagonal(layout, q2)) continue;
+          if (rectangleStep(grid, {p, q, p2, q2}, pair, type)) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace qubrix::grading
