@@ -11,6 +11,8 @@
 #include <bit>
 #include <vector>
 
+#include "engine/BitCount.h"
+
 namespace qubrix::grading {
 namespace {
 
@@ -175,7 +177,7 @@ class Graph {
     const Layout& layout = grid_.layout();
     for (int cell = 0; cell < layout.cellCount; ++cell) {
       const Mask m = grid_.candidates(cell);
-      if (std::popcount(static_cast<unsigned>(m)) != 2) continue;
+      if (countBits(m) != 2) continue;
       const int d1 = std::countr_zero(static_cast<unsigned>(m)) + 1;
       const int d2 = 32 - std::countl_zero(static_cast<unsigned>(m));
       linkNodes(nodeOfCell(d1, cell), nodeOfCell(d2, cell), -1);
@@ -453,7 +455,7 @@ bool wWingStep(CandidateGrid& grid) {
   const Layout& layout = grid.layout();
   for (int p = 0; p < layout.cellCount; ++p) {
     const Mask m = grid.candidates(p);
-    if (std::popcount(static_cast<unsigned>(m)) != 2) continue;
+    if (countBits(m) != 2) continue;
     for (int q = p + 1; q < layout.cellCount; ++q) {
       if (grid.candidates(q) != m || layout.peers[at(p)].test(at(q))) continue;
       for (int side = 0; side < 2; ++side) {

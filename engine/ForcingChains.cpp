@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/BitCount.h"
 #include "engine/Techniques.h"
 
 namespace qubrix::grading {
@@ -124,7 +125,7 @@ bool forcingStep(CandidateGrid& grid, int depth, long& budget) {
   for (int choices = 2; choices <= layout.size && !changed && !spent; ++choices) {
     for (int cell = 0; cell < layout.cellCount && !changed && !spent; ++cell) {
       const Mask m = grid.candidates(cell);
-      if (std::popcount(static_cast<unsigned>(m)) != choices) continue;
+      if (countBits(m) != choices) continue;
       std::vector<CellNumber> tried;
       for (Mask left = m; left != 0; left = static_cast<Mask>(left & (left - 1))) {
         tried.push_back({cell, std::countr_zero(static_cast<unsigned>(left)) + 1});

@@ -93,6 +93,71 @@ std::int16_t Generator::drawCandidate() {
   return v;
 }
 
+int Generator::blockOf(int r, int c) const {
+  return (r - 1) / blockHeight_ * blockHeight_ + (c - 1) / blockWidth_;
+}
+
+void Generator::maskNumber(UnitMasks& masks, int r, int c, int v) const {
+  if (v < 1 || v > kMaxSize) return;
+  const std::uint32_t bit = std::uint32_t{1} << v;
+  masks.rows[static_cast<std::size_t>(r)] |= bit;
+  masks.columns[static_cast<std::size_t>(c)] |= bit;
+  masks.blocks[static_cast<std::size_t>(blockOf(r, c))] |= bit;
+  if (!rules_.diagonalRuleOn()) return;
+  const int n = boundedSize(board_.rowCount);
+  if (r == c) masks.diagonals[0] |= bit;
+  if (r + c == n + 1) masks.diagonals[1] |= bit;
+}
+
+void Generator::buildCommittedMasks() {
+  const auto shape = blockShapeOf(board_.rowCount);
+  unitMasks_ = unitMasksWanted_ && shape.has_value();
+  if (!unitMasks_) return;
+  blockHeight_ = shape->height;
+  blockWidth_ = shape->width;
+  committed_ = UnitMasks{};
+  const int n = boundedSize(board_.rowCount);
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) maskNumber(committed_, r, c, board_.puzzleGrid[r][c]);
+  }
+}
+
+std::uint32_t Generator::usedAround(const UnitMasks& masks, int r, int c) const {
+  const int n = boundedSize(board_.rowCount);
+  std::uint32_t used = masks.rows[static_cast<std::size_t>(r)] | masks.columns[static_cast<std::size_t>(c)] |
+                       masks.blocks[static_cast<std::size_t>(blockOf(r, c))];
+  if (rules_.diagonalRuleOn() && r == c) used |= masks.diagonals[0];
+  if (rules_.diagonalRuleOn() && r + c == n + 1) used |= masks.diagonals[1];
+  return used;
+}
+
+std::int16_t Generator::collectFromMasks(int r, int c) {
+  const int n = boundedSize(board_.rowCount);
+  const std::uint32_t used = usedAround(attempt_, r, c);
+  int count = 0;
+  for (int v = 1; v <= n; ++v) {
+    // Written always, kept only when v is free, as collectCandidates does.
+    pool_[static_cast<std::size_t>(count + 1)] = static_cast<std::int16_t>(v);
+    count += static_cast<int>(((used >> v) & 1u) ^ 1u);
+  }
+  poolCount_ = static_cast<std::int16_t>(count);
+  return poolCount_;
+}
+
+bool Generator::lineCanBeCompletedFromMasks(const LineCells& line) const {
+  const int n = boundedSize(board_.rowCount);
+  const CandidateSet numbers = ((CandidateSet{1} << (n + 1)) - 1) & ~CandidateSet{1};  // 1..n
+  std::array<CandidateSet, kMaxSize> sets{};
+  std::size_t count = 0;
+  for (int i = 1; i <= line.length; ++i) {
+    const std::int16_t r = line.rows[static_cast<std::size_t>(i)];
+    const std::int16_t c = line.cols[static_cast<std::size_t>(i)];
+    if (board_.puzzleGrid[r][c] != 0) continue;
+    sets[count++] = numbers & ~usedAround(committed_, r, c);
+  }
+  return hasDistinctNumbers(std::span<const CandidateSet>(sets.data(), count));
+}
+
 Faults Generator::generateSolution() {
   attempts_ = 0;
   endedEarly_ = false;
@@ -102,6 +167,7 @@ Faults Generator::generateSolution() {
     return {std::move(*fault),
             {std::string{messages::kInitialDataFault}, std::string{messages::kInitialDataFaultTitle}}};
   }
+  buildCommittedMasks();
 
   const int n = boundedSize(board_.rowCount);
   LineCells line;
@@ -126,8 +192,9 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
   const std::int32_t limit = attemptLimitFor(board_.rowCount);
   // A line no attempt can complete is tried once, not limit times: its notice is the same, and
   // boardGrid keeps the numbers of a failed attempt as after the last of them.
-  endedEarly_ = lineCheck_ && !lineCanBeCompleted(board_.puzzleGrid, board_.rowCount, rules_.diagonalRuleOn(),
-                                                  line.rows, line.cols, line.length);
+  endedEarly_ = lineCheck_ && !(unitMasks_ ? lineCanBeCompletedFromMasks(line)
+                                           : lineCanBeCompleted(board_.puzzleGrid, board_.rowCount, rules_.diagonalRuleOn(),
+                                                                line.rows, line.cols, line.length));
   const std::int32_t tries = endedEarly_ ? 1 : limit;
   for (std::int32_t attempt = 1; attempt <= tries; ++attempt) {
     ++attempts_;
@@ -136,6 +203,7 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
     } else {
       restartFromPuzzle();
     }
+    attempt_ = committed_;
     if (attemptLine(line)) {
       commitLine(line);
       return std::nullopt;
@@ -159,8 +227,15 @@ bool Generator::attemptLine(const LineCells& line) {
     const std::int16_t r = line.rows[i];
     const std::int16_t c = line.cols[i];
     if (board_.boardGrid[r][c] != 0) continue;
-    if (collectCandidates(r, c) <= 0) return false;
-    board_.boardGrid[r][c] = drawCandidate();
+    if (!unitMasks_) {
+      if (collectCandidates(r, c) <= 0) return false;
+      board_.boardGrid[r][c] = drawCandidate();
+      continue;
+    }
+    if (collectFromMasks(r, c) <= 0) return false;
+    const std::int16_t v = drawCandidate();
+    board_.boardGrid[r][c] = v;
+    maskNumber(attempt_, r, c, v);
   }
   return true;
 }
@@ -173,6 +248,7 @@ void Generator::commitLine(const LineCells& line) {
     cells_.setText(r, c, v < 1 ? std::string{} : std::to_string(v));
     board_.puzzleGrid[r][c] = v;
   }
+  committed_ = attempt_;
 }
 
 }  // namespace qubrix

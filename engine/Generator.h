@@ -1,7 +1,9 @@
 // The solution generator: candidate pools with random draws, and the randomised completion of
 // a board from the author's initial numbers, line by line without backtracking.
 // Words: an attempt draws every empty cell of one line; a failed attempt is thrown away.
-// A line is a list of cells in fill order: a diagonal or a column.
+// A line is a list of cells in fill order: a diagonal or a column. The unit masks hold, for each
+// row, column, block and diagonal, the numbers it already has: those committed, and those of
+// the attempt under way.
 #pragma once
 
 #include <array>
@@ -42,6 +44,9 @@ class Generator {
   bool endedEarly() const { return endedEarly_; }
   // On by default; off, every line takes all its attempts (for comparisons with that loop).
   void setLineCheck(bool on) { lineCheck_ = on; }
+  // On by default; off, each draw gathers its pool from the cell's peers with
+  // collectCandidates (for comparisons with that loop). Either way the pools are the same.
+  void setUnitMasks(bool on) { unitMasksWanted_ = on; }
 
  private:
   struct LineCells {
@@ -57,6 +62,23 @@ class Generator {
   bool attemptLine(const LineCells& line);
   void commitLine(const LineCells& line);
 
+  // Numbers as bits: bit v for the number v.
+  struct UnitMasks {
+    std::array<std::uint32_t, kGridSide> rows{};
+    std::array<std::uint32_t, kGridSide> columns{};
+    std::array<std::uint32_t, kGridSide> blocks{};
+    std::array<std::uint32_t, 2> diagonals{};
+  };
+  int blockOf(int r, int c) const;
+  void maskNumber(UnitMasks& masks, int r, int c, int v) const;
+  void buildCommittedMasks();
+  // collectCandidates from the masks of the attempt: the same pool, in the same order.
+  std::int16_t collectFromMasks(int r, int c);
+  // lineCanBeCompleted on the committed board, its candidate sets from the masks.
+  bool lineCanBeCompletedFromMasks(const LineCells& line) const;
+  // The numbers of the masks in the units through (r, c).
+  std::uint32_t usedAround(const UnitMasks& masks, int r, int c) const;
+
   Rules& rules_;
   Board& board_;
   Cells& cells_;
@@ -66,6 +88,12 @@ class Generator {
   std::int64_t attempts_ = 0;
   bool lineCheck_ = true;
   bool endedEarly_ = false;
+  bool unitMasksWanted_ = true;
+  bool unitMasks_ = false;  // in use for this run: wanted, and the size has blocks
+  int blockHeight_ = 0;
+  int blockWidth_ = 0;
+  UnitMasks committed_;
+  UnitMasks attempt_;
 };
 
 }  // namespace qubrix

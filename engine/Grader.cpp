@@ -9,12 +9,13 @@
 
 namespace qubrix {
 
-GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, bool keepSteps) {
+GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, GradeOptions options) {
   GradeResult result;
-  SolverEffort effort;
-  result.solutions = countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
-  result.guesses = effort.guesses;
-  if (result.solutions != 1) return result;
+  const CountOutcome count = countWithin(givens, rowCount, diagonal, {.limit = 2, .budget = options.budget});
+  result.solutions = count.solutions;
+  result.decided = count.decided;
+  result.guesses = count.effort.guesses;
+  if (!result.decided || result.solutions != 1) return result;
 
   grading::CandidateGrid grid(grading::layoutOf(rowCount, diagonal), givens);
   while (grid.emptyCount() > 0) {
@@ -23,7 +24,7 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, bool kee
     ++result.uses[static_cast<std::size_t>(step->technique)];
     if (step->technique != grading::Technique::HiddenSingle) ++result.hardSteps;
     if (!result.hardest || *result.hardest < step->technique) result.hardest = step->technique;
-    if (keepSteps) result.steps.push_back(*step);
+    if (options.keepSteps) result.steps.push_back(*step);
   }
   result.needsGuessing = grid.emptyCount() > 0;
   result.score = scoreOf(result.hardest, result.needsGuessing, result.hardSteps);
@@ -37,7 +38,7 @@ std::int64_t scoreOf(std::optional<grading::Technique> hardest, bool needsGuessi
 }
 
 int difficultyOf(const GradeResult& grade) {
-  if (grade.solutions != 1) return 0;
+  if (!grade.decided || grade.solutions != 1) return 0;
   if (grade.needsGuessing) return 9;
   return grade.hardest ? grading::infoOf(*grade.hardest).difficulty : 1;
 }

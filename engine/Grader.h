@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/Solver.h"
 #include "engine/Techniques.h"
 
 namespace qubrix {
 
 struct GradeResult {
   int solutions = 0;               // the exact solver's count, stopped at 2; only 1 is graded
+  bool decided = true;             // false: the exact solver's budget ran out before it knew
   bool needsGuessing = false;      // the techniques stalled
   std::int64_t guesses = 0;        // the exact solver's guesses while counting
   std::optional<grading::Technique> hardest;  // nothing for a board with no empty cell
@@ -28,7 +30,13 @@ struct GradeResult {
   std::vector<grading::Step> steps;  // every step in order, when asked for
 };
 
-GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, bool keepSteps = false);
+// How a grade runs: the exact solver may make budget guesses (see countWithin) before the board
+// is left undecided; keepSteps keeps every step in order.
+struct GradeOptions {
+  std::int64_t budget = kNoBudget;
+  bool keepSteps = false;
+};
+GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, GradeOptions options = {});
 
 // The score: kStepsPerRating × the hardest rating (kGuessingRating when the techniques stall, 0
 // with no empty cell) plus the hard steps, counted up to kStepsPerRating - 1. Boards compare by
@@ -38,7 +46,8 @@ inline constexpr std::int64_t kStepsPerRating = 1000;
 std::int64_t scoreOf(std::optional<grading::Technique> hardest, bool needsGuessing, int hardSteps);
 
 // The grade on the game's nine difficulty levels: the hardest technique's level, 9 when the
-// techniques stall, 1 for a board with no empty cell; 0 for a board without one solution.
+// techniques stall, 1 for a board with no empty cell; 0 for a board without one solution or
+// left undecided.
 int difficultyOf(const GradeResult& grade);
 
 // Whether a comes before b in the order of difficulty: by difficulty, then by score.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/BitCount.h"
 #include "engine/CandidateGrid.h"
 
 namespace qubrix {
@@ -46,7 +47,7 @@ int fewestCandidates(const grading::CandidateGrid& grid) {
   int bestCount = 0;
   for (int cell = 0; cell < grid.layout().cellCount; ++cell) {
     if (grid.value(cell) != 0) continue;
-    const int count = std::popcount(static_cast<unsigned>(grid.candidates(cell)));
+    const int count = countBits(grid.candidates(cell));
     if (best < 0 || count < bestCount) {
       best = cell;
       bestCount = count;

@@ -8,6 +8,7 @@
 #include <bit>
 #include <vector>
 
+#include "engine/BitCount.h"
 #include "engine/Chains.h"
 #include "engine/ForcingChains.h"
 #include "engine/UniqueRectangles.h"
@@ -15,7 +16,7 @@
 namespace qubrix::grading {
 namespace {
 
-int popcount(Mask m) { return std::popcount(static_cast<unsigned>(m)); }
+int popcount(Mask m) { return countBits(m); }
 int lowestNumber(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1; }
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -77,7 +78,7 @@ bool lockedCandidates(CandidateGrid& g, bool pointing) {
 template <typename Found>
 bool chooseSubsets(const std::vector<std::uint32_t>& items, int k, std::size_t from, int chosen, std::uint32_t chosenItems,
                    std::uint32_t unionBits, const Found& found) {
-  if (std::popcount(unionBits) > k) return false;
+  if (countBits(unionBits) > k) return false;
   if (chosen == k) return found(chosenItems, unionBits);
   for (std::size_t i = from; i < items.size(); ++i) {
     if (chooseSubsets(items, k, i + 1, chosen + 1, chosenItems | (1u << i), unionBits | items[i], found)) return true;
@@ -131,7 +132,7 @@ bool hiddenSubset(CandidateGrid& g, int k) {
         if ((g.candidates(cells[i]) & bitOf(v)) != 0) where |= 1u << i;
       }
       if (where != 0) ++open;
-      if (where != 0 && std::popcount(where) <= k) {
+      if (where != 0 && countBits(where) <= k) {
         places.push_back(where);
         numbers.push_back(v);
       }
@@ -181,7 +182,7 @@ bool fish(CandidateGrid& g, int k) {
         std::vector<int> bases;
         for (int i = 0; i < n; ++i) {
           const std::uint32_t t = touched[at(baseFamily)][at(coverFamily)][at(i)];
-          if (t != 0 && std::popcount(t) <= k) {
+          if (t != 0 && countBits(t) <= k) {
             covers.push_back(t);
             bases.push_back(layout.familyUnit(baseFamily, i));
           }

@@ -9,6 +9,8 @@
 #include <array>
 #include <bit>
 
+#include "engine/BitCount.h"
+
 namespace qubrix::grading {
 namespace {
 
@@ -46,7 +48,7 @@ bool rectangleStep(CandidateGrid& grid, const std::array<int, 4>& corners, Mask 
     case UniqueRectangle::Type2: {
       if (floors != 2) return false;
       const Mask extra = static_cast<Mask>(grid.candidates(roof[0]) & ~pair);
-      if (std::popcount(static_cast<unsigned>(extra)) != 1 || grid.candidates(roof[1]) != (pair | extra)) return false;
+      if (countBits(extra) != 1 || grid.candidates(roof[1]) != (pair | extra)) return false;
       return grid.eliminateAll(layout.peers[at(roof[0])] & layout.peers[at(roof[1])], std::countr_zero(static_cast<unsigned>(extra)) + 1);
     }
     case UniqueRectangle::Type4: {
@@ -78,7 +80,7 @@ bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
   const auto blockOf = [&](int cell) { return layout.familyIndex[at(cell)][2]; };
   for (int p = 0; p < layout.cellCount; ++p) {
     const Mask pair = grid.candidates(p);
-    if (std::popcount(static_cast<unsigned>(pair)) != 2 || onDiagonal(layout, p)) continue;
+    if (countBits(pair) != 2 || onDiagonal(layout, p)) continue;
     const int pr = p / n;
     const int pc = p % n;
     for (int along = 0; along < 2; ++along) {  // the second floor on p's row, then on its column

@@ -85,7 +85,11 @@ std::vector<std::string> storedFormFaults(const QSqlRecord& row) {
   return faults;
 }
 
-std::string solutionCountFault(int solutions) {
+std::string solutionCountFault(const CountOutcome& count) {
+  if (!count.decided) {
+    return "the exact solver gave up after " + std::to_string(count.effort.guesses) + " guesses: the solutions are undecided";
+  }
+  const int solutions = count.solutions;
   if (solutions == 0) return "the givens have no solution";
   if (solutions > 1) return "the givens have more than one solution";
   return {};
@@ -123,7 +127,7 @@ std::string engineFault(const std::string& what, const QSqlError& error) {
   }
 }
 
-void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
+void checkRow(const QSqlRecord& row, std::int64_t budget, LevelCheckReport& report) {
   const std::string number = rawText(row.value(static_cast<int>(Column::levelNumber)));
   const auto reading = readLevelRow(row);
   if (!reading.record) {
@@ -136,21 +140,21 @@ void checkRow(const QSqlRecord& row, LevelCheckReport& report) {
     return;
   }
   const LevelRecord& level = *reading.record;
-  const int solutions = countSolutions(level.puzzle, level.rowCount, level.diagonal, 2);
+  const CountOutcome count = countWithin(level.puzzle, level.rowCount, level.diagonal, {.limit = 2, .budget = budget});
   report.levels.push_back({joinFields({number, std::to_string(level.rowCount), level.difficulty.trimmed().toStdString(),
                                        level.diagonal ? "1" : "0", std::to_string(countGivens(level)),
-                                       std::to_string(solutions)}),
+                                       count.decided ? std::to_string(count.solutions) : "undecided"}),
                            level});
   std::vector<std::string> faults = storedFormFaults(row);
   for (auto& fault : solutionFaults(level)) faults.push_back(std::move(fault));
   for (auto& fault : givensFaults(level)) faults.push_back(std::move(fault));
-  if (auto fault = solutionCountFault(solutions); !fault.empty()) faults.push_back(std::move(fault));
+  if (auto fault = solutionCountFault(count); !fault.empty()) faults.push_back(std::move(fault));
   for (const auto& fault : faults) report.faultLines.push_back(number + ": " + fault);
 }
 
 }  // namespace
 
-LevelCheckReport checkLevelDatabase(const QByteArray& path) {
+LevelCheckReport checkLevelDatabase(const QByteArray& path, std::int64_t budget) {
   LevelCheckReport report;
   const std::string named = path.toStdString();
   switch (fileKind(path)) {
@@ -183,7 +187,7 @@ LevelCheckReport checkLevelDatabase(const QByteArray& path) {
     while (query.next()) {
       const QSqlRecord row = query.record();
       levelOne.see(row, report);
-      checkRow(row, report);
+      checkRow(row, budget, report);
     }
     if (query.lastError().type() != QSqlError::NoError) {
       report.error = engineFault("the level table cannot be read", query.lastError());

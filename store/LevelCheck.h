@@ -3,10 +3,12 @@
 // and having exactly one solution, and level 1 present, where the game starts. The check only
 // reads: its connection refuses every writing statement.
 // Words: a level line is "number, size, difficulty (trimmed), diagonal 0/1, givens, solutions"
-// separated by tabs; a fault line is "N: what is wrong".
+// separated by tabs, the solutions "undecided" when the exact solver gave up within its budget
+// (guesses, as countWithin takes them); a fault line is "N: what is wrong".
 #pragma once
 
 #include <QByteArray>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,6 @@ struct LevelCheckReport {
   bool allSound() const { return readable && faultLines.empty(); }
 };
 
-LevelCheckReport checkLevelDatabase(const QByteArray& path);
+LevelCheckReport checkLevelDatabase(const QByteArray& path, std::int64_t budget);
 
 }  // namespace qubrix::store

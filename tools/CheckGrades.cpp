@@ -13,7 +13,7 @@ bool sameBand(const store::LevelRecord& a, const store::LevelRecord& b) {
 
 }  // namespace
 
-GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels) {
+GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels, std::int64_t budget) {
   GradedLevels graded;
   // The last uniquely solvable level and its grade; an unread or unsound level ends the band.
   const store::LevelRecord* previous = nullptr;
@@ -25,14 +25,15 @@ GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels) 
       continue;
     }
     const store::LevelRecord& record = *level.record;
-    const GradeResult grade = gradeBoard(record.puzzle, record.rowCount, record.diagonal);
+    const GradeResult grade = gradeBoard(record.puzzle, record.rowCount, record.diagonal, {.budget = budget});
     graded.levelLines.push_back(level.line + "\t" + gradeText(grade));
-    if (grade.solutions == 1 && previous != nullptr && sameBand(*previous, record) && easierThan(grade, previousGrade)) {
+    const bool unique = grade.decided && grade.solutions == 1;
+    if (unique && previous != nullptr && sameBand(*previous, record) && easierThan(grade, previousGrade)) {
       graded.warningLines.push_back("warning " + std::to_string(record.levelNumber) + ": grade " + gradeText(grade) +
                                     " falls below level " + std::to_string(previous->levelNumber) + "'s " +
                                     gradeText(previousGrade) + " in its band");
     }
-    previous = grade.solutions == 1 ? &record : nullptr;
+    previous = unique ? &record : nullptr;
     previousGrade = grade;
   }
   return graded;

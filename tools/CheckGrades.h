@@ -5,6 +5,7 @@
 // order in which the level maker numbers its levels.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,6 @@ struct GradedLevels {
 
 // Grades each checked level by its givens, with the rule it is played with; warnings do not
 // change check's exit code.
-GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels);
+GradedLevels gradeCheckedLevels(const std::vector<store::CheckedLevel>& levels, std::int64_t budget);
 
 }  // namespace qubrix::tools

@@ -6,6 +6,7 @@
 namespace qubrix::tools {
 
 std::string gradeText(const GradeResult& grade) {
+  if (!grade.decided) return "undecided";
   if (grade.solutions != 1) return "count " + std::to_string(grade.solutions);
   const std::string technique = grade.needsGuessing ? "guessing"
                                 : grade.hardest     ? std::string(grading::infoOf(*grade.hardest).name)

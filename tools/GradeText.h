@@ -8,7 +8,7 @@
 namespace qubrix::tools {
 
 // "LEVEL SCORE TECHNIQUE" (TECHNIQUE "guessing" when the techniques stall, "none" for a full
-// board) or "count C", as grade prints it.
+// board), "count C" or "undecided", as grade prints it.
 std::string gradeText(const GradeResult& grade);
 
 // The steps of a grade kept with its steps, one line each after two blanks: its number from 1,

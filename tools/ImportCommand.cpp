@@ -1,10 +1,11 @@
-// qubrix-levels import --size N [--diagonal] [--difficulty D] FILE DB: the puzzles of a file as
+// qubrix-levels import --size N [--diagonal] [--difficulty D] [--budget G] FILE DB: the puzzles of a file as
 // new levels after the highest stored one. Every puzzle must have exactly one solution, which
 // the exact solver supplies; its difficulty is D, its mark or its grade on the nine levels.
 // The file streams in first and a line that is no puzzle of the file's format stops everything
 // (exit 2, the database untouched); only the puzzles are kept, each as its cells. Then, before
 // anything is solved, the database must have a level number for every new puzzle. A puzzle
-// without one solution is refused and the others imported (exit 1); a level already stored is
+// without one solution, or one the exact solver gave up on within its budget, is refused and the
+// others imported (exit 1); a level already stored is
 // skipped. The levels go in as one transaction, so a database that cannot take them all keeps
 // none (exit 1).
 // Words: a repeat is a puzzle that an earlier line of the same file already holds.
@@ -71,6 +72,9 @@ struct Candidate {
   std::optional<long long> level;  // stored or imported as this level
   bool imported = false;
   int solutions = 1;  // 0 or 2 when refused
+  bool decided = true;         // false: refused, the exact solver's budget ran out
+  std::int64_t guesses = 0;    // the exact solver's, when undecided
+  bool unique() const { return decided && solutions == 1; }
 };
 
 struct Repeat {
@@ -124,14 +128,19 @@ Grid gridOf(const std::string& cells, int rowCount) {
 }
 
 // Solves and grades each new candidate; the levels to store, in file order.
-std::vector<store::ImportLevel> solveNew(std::vector<Candidate>& candidates, int rowCount) {
+std::vector<store::ImportLevel> solveNew(std::vector<Candidate>& candidates, int rowCount, std::int64_t budget) {
   std::vector<store::ImportLevel> levels;
   for (Candidate& candidate : candidates) {
     if (candidate.level) continue;  // stored already
     const Grid givens = gridOf(candidate.cells, rowCount);
     Grid solution{};
-    candidate.solutions = countSolutions(givens, rowCount, candidate.diagonal, 2, &solution);
-    if (candidate.solutions != 1) continue;
+    const CountOutcome count =
+        countWithin(givens, rowCount, candidate.diagonal, {.limit = 2, .firstSolution = &solution, .budget = budget});
+    candidate.solutions = count.solutions;
+    candidate.decided = count.decided;
+    candidate.guesses = count.effort.guesses;
+    if (!candidate.unique()) continue;
+    // the count above decided, and the grade's count is the same search
     const int difficulty =
         candidate.difficulty != 0 ? candidate.difficulty : difficultyOf(gradeBoard(givens, rowCount, candidate.diagonal));
     levels.push_back({candidate.lineNumber, static_cast<std::int16_t>(rowCount), candidate.diagonal, difficulty,
@@ -147,7 +156,11 @@ struct Report {
 };
 
 void reportCandidate(const Candidate& candidate, Report& report) {
-  if (candidate.solutions != 1) {
+  if (!candidate.decided) {
+    report.lines.emplace_back(candidate.lineNumber, "refused, undecided: the exact solver gave up after " +
+                                                        std::to_string(candidate.guesses) + " guesses");
+    ++report.refusals;
+  } else if (candidate.solutions != 1) {
     report.lines.emplace_back(candidate.lineNumber, candidate.solutions == 0 ? "refused, no solution"
                                                                              : "refused, more than one solution");
     ++report.refusals;
@@ -158,7 +171,8 @@ void reportCandidate(const Candidate& candidate, Report& report) {
 
 int runImport(const Args& args) {
   ToolOptions options;
-  if (const auto error = parseToolOptions(args, {kDifficultyOption}, options)) return refuse(*error);
+  if (const auto error = parseToolOptions(args, {kDifficultyOption, kBudgetOption}, options)) return refuse(*error);
+  if (const auto error = readBudget(options)) return refuse(*error);
   if (options.positionals.size() != 2) return refuse("import takes a puzzle FILE and a level database DB");
   int fixedDifficulty = 0;
   if (const auto given = options.values.find(kDifficultyOption); given != options.values.end()) {
@@ -200,7 +214,7 @@ int runImport(const Args& args) {
                 " level numbers are left above " + std::to_string(stored->highest));
   }
 
-  const std::vector<store::ImportLevel> levels = solveNew(puzzles.candidates, options.size);
+  const std::vector<store::ImportLevel> levels = solveNew(puzzles.candidates, options.size, options.budget);
   const store::ImportOutcome outcome = store::importLevels(database, levels);
   if (outcome.error) return fail(*outcome.error);
 
@@ -216,14 +230,14 @@ int runImport(const Args& args) {
   Report report;
   for (const Candidate& candidate : puzzles.candidates) {
     reportCandidate(candidate, report);
-    if (candidate.solutions == 1 && candidate.level && !candidate.imported) {
+    if (candidate.unique() && candidate.level && !candidate.imported) {
       report.lines.emplace_back(candidate.lineNumber, "skipped, the same as level " + std::to_string(*candidate.level));
       ++report.duplicates;
     }
   }
   for (const Repeat& repeat : puzzles.repeats) {
     const Candidate& first = puzzles.candidates[repeat.first];
-    if (first.solutions != 1) {
+    if (!first.unique()) {
       report.lines.emplace_back(repeat.lineNumber, "refused, the same as line " + std::to_string(first.lineNumber));
       ++report.refusals;
     } else {

@@ -55,6 +55,7 @@ std::string_view firstBoardLine(std::string_view input) {
 struct Answers {
   std::string text;
   bool anyUnreadable = false;
+  bool anyUndecided = false;
 
   void unreadable(int lineNumber, const std::string& why) {
     anyUnreadable = true;
@@ -94,7 +95,7 @@ int answerBoardLines(int rowCount, const BoardAnswer& answer) {
         answers.unreadable(gridLine, *gridError);
         continue;
       }
-      answer(grid, format, answers.text);
+      answers.anyUndecided |= !answer(grid, format, answers.text);
       answers.text += '\n';
       continue;
     }
@@ -112,7 +113,7 @@ int answerBoardLines(int rowCount, const BoardAnswer& answer) {
       answers.unreadable(lineNumber, *error);
       continue;
     }
-    answer(givens, format, answers.text);
+    answers.anyUndecided |= !answer(givens, format, answers.text);
     answers.text += '\n';
   }
   if (gridRows != 0) {
@@ -121,19 +122,20 @@ int answerBoardLines(int rowCount, const BoardAnswer& answer) {
   }
   std::fwrite(answers.text.data(), 1, answers.text.size(), stdout);
   std::fflush(stdout);
-  return answers.anyUnreadable ? kExitUnusable : 0;
+  return answers.anyUnreadable ? kExitUnusable : answers.anyUndecided ? 1 : 0;
 }
 
 int runBoardLineCommand(const Args& args, std::string_view command, const OptionsBoardAnswer& answer,
                         std::initializer_list<std::string_view> flagOptions) {
   ToolOptions options;
-  if (const auto error = parseToolOptions(args, {}, flagOptions, options)) return refuse(*error);
+  if (const auto error = parseToolOptions(args, {kBudgetOption}, flagOptions, options)) return refuse(*error);
+  if (const auto error = readBudget(options)) return refuse(*error);
   if (!options.positionals.empty()) {
     return refuse(std::string(command) + " reads board texts from standard input and takes no argument \"" +
                   options.positionals.front() + "\"");
   }
   return answerBoardLines(options.size, [&](const Grid& givens, PuzzleFormat format, std::string& answers) {
-    answer(options, givens, format, answers);
+    return answer(options, givens, format, answers);
   });
 }
 

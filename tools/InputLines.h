@@ -23,20 +23,21 @@ std::string readAllInput(std::FILE* in);
 // The next line of the text from start, without its "\n" or a trailing "\r"; start moves past it.
 std::string_view nextLine(std::string_view text, std::size_t& start);
 
-using BoardAnswer = std::function<void(const Grid& givens, PuzzleFormat format, std::string& answers)>;
+using BoardAnswer = std::function<bool(const Grid& givens, PuzzleFormat format, std::string& answers)>;
 using OptionsBoardAnswer =
-    std::function<void(const ToolOptions& options, const Grid& givens, PuzzleFormat format, std::string& answers)>;
+    std::function<bool(const ToolOptions& options, const Grid& givens, PuzzleFormat format, std::string& answers)>;
 
 // Reads the boards of the size from standard input in any format import reads, the format
 // taken from the first line that may hold a board: board texts and puzzle lines one a line,
 // grids of N rows ("|" and band rules left out, blank lines between them skipped); "#" lines
 // are skipped in every format. Writes one answer a board, in input order, all at once: answer's
 // for a readable board, "-1" and a refusal naming the line for an empty or unreadable line or
-// grid. Returns 0, or 2 when any was unreadable.
+// grid. An answer returns false when the exact solver left the board undecided. Returns 0; 1
+// when a board was left undecided; 2 when any was unreadable.
 int answerBoardLines(int rowCount, const BoardAnswer& answer);
 
-// The whole of a board-line command: its options read, any other argument refused (exit 2),
-// then answerBoardLines with the board size. Returns the exit code.
+// The whole of a board-line command: its options (--budget among them) read, any other
+// argument refused (exit 2), then answerBoardLines with the board size. Returns the exit code.
 int runBoardLineCommand(const Args& args, std::string_view command, const OptionsBoardAnswer& answer,
                         std::initializer_list<std::string_view> flagOptions = {});
 

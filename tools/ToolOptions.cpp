@@ -1,32 +1,28 @@
-// Option reading and output helpers of qubrix-levels.
-// Words: an argument travels through Qt as Latin-1, one character per byte, so that a value or a
-// positional comes back byte for byte whatever encoding it was written in.
+// Option reading and output helpers of qubrix-levels, in standard C++ only, so that the
+// commands that need no database start without loading Qt.
+// Words: an option is written with one dash or two ("-seed" is "--seed"); a value option takes
+// the argument after it or the text after "="; "--" ends the options; an argument is taken as
+// its bytes, whatever encoding it was written in.
 #include "tools/ToolOptions.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <iostream>
-#include <cctype>
 
 #include "engine/Board.h"
+#include "engine/Solver.h"
 
 namespace qubrix::tools {
 namespace {
 
 constexpr std::string_view kSizeOption = "--size";
+constexpr std::string_view kDiagonalOption = "--diagonal";
 constexpr std::string_view kSizeList = "4, 6, 8, 9, 12, 15, 16";
 
-QString fromBytes(std::string_view bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string toBytes(const QString& text) { return text.toLatin1().toStdString(); }
-
-// "--seed" as the parser names it: "seed".
-QString optionName(std::string_view option) {
+// "--seed" and "-seed" as one name: "seed".
+std::string_view optionName(std::string_view option) {
   while (option.starts_with('-')) option.remove_prefix(1);
-  return fromBytes(option);
+  return option;
 }
 
 // A board size written as plain decimal digits, or nothing.
@@ -37,62 +33,91 @@ std::optional<int> boardSize(std::string_view text) {
   return isBoardSize(size) ? std::optional<int>{size} : std::nullopt;
 }
 
-// The parser's complaint in the tool's words: the first unknown option is named as written
-// ("-x" or "--x": the parser keeps only the name), without a value given after "=".
-std::string parseError(const QCommandLineParser& parser, const Args& args) {
-  const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty()) {
-    const std::string name = toBytes(unknown.front());
-    for (const auto& arg : args) {
-      if (arg == "--") break;
-      const std::string written = arg.substr(0, arg.find('='));
-      if (written.starts_with('-') && toBytes(optionName(written)) == name) return "unknown option \"" + written + "\"";
-    }
-    return "unknown option \"--" + name + "\"";
-  }
-  std::string text = toBytes(parser.errorText());
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 }  // namespace
 
-std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
-                                            ToolOptions& out) {
-  return parseToolOptions(args, valueOptions, {}, out);
+std::optional<std::string> readArguments(const Args& args, std::span<const std::string_view> flags,
+                                         std::span<const std::string_view> valueOptions, ReadArguments& out) {
+  auto named = [](std::span<const std::string_view> options, std::string_view name) {
+    return std::any_of(options.begin(), options.end(), [&](std::string_view option) { return optionName(option) == name; });
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      out.positionals.insert(out.positionals.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
+    if (arg.size() < 2 || arg[0] != '-') {
+      out.positionals.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string written = arg.substr(0, equals);
+    const std::string name{optionName(written)};
+    if (named(flags, name)) {
+      if (equals != std::string::npos) return "unexpected value after \"" + written + "\"";
+      out.flags.insert("--" + name);
+    } else if (named(valueOptions, name)) {
+      if (equals != std::string::npos) {
+        out.values["--" + name] = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        out.values["--" + name] = args[++i];
+      } else {
+        return "missing value after \"" + written + "\"";
+      }
+    } else {
+      return "unknown option \"" + written + "\"";
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
-                                            std::initializer_list<std::string_view> flagOptions, ToolOptions& out) {
-  QCommandLineParser parser;
-  // "-x" is one unknown option, not the letter options x bundled.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption size(optionName(kSizeOption), {}, QStringLiteral("N"));
-  const QCommandLineOption diagonal(QStringLiteral("diagonal"));
-  parser.addOption(size);
-  parser.addOption(diagonal);
-  for (const auto option : valueOptions) parser.addOption(QCommandLineOption(optionName(option), {}, QStringLiteral("VALUE")));
-  for (const auto option : flagOptions) parser.addOption(QCommandLineOption(optionName(option)));
+                                            ToolOptions& out, SizeOption sizeOption) {
+  return parseToolOptions(args, valueOptions, {}, out, sizeOption);
+}
 
-  QStringList arguments{QStringLiteral("qubrix-levels")};
-  for (const auto& arg : args) arguments.push_back(fromBytes(arg));
-  if (!parser.parse(arguments)) return parseError(parser, args);
-
-  out.diagonal = parser.isSet(diagonal);
+std::optional<std::string> parseToolOptions(const Args& args, std::initializer_list<std::string_view> valueOptions,
+                                            std::initializer_list<std::string_view> flagOptions, ToolOptions& out,
+                                            SizeOption sizeOption) {
+  std::vector<std::string_view> values{valueOptions};
+  std::vector<std::string_view> flags{flagOptions};
+  if (sizeOption == SizeOption::required) {
+    values.push_back(kSizeOption);
+    flags.push_back(kDiagonalOption);
+  }
+  ReadArguments read;
+  if (auto error = readArguments(args, flags, values, read)) return error;
+  out.diagonal = read.flags.contains(std::string{kDiagonalOption});
   for (const auto option : valueOptions) {
-    const QString name = optionName(option);
-    if (parser.isSet(name)) out.values[std::string{option}] = toBytes(parser.value(name));
+    if (const auto given = read.values.find(std::string{"--"}.append(optionName(option))); given != read.values.end()) {
+      out.values[std::string{option}] = given->second;
+    }
   }
   for (const auto option : flagOptions) {
-    if (parser.isSet(optionName(option))) out.flags.emplace(option);
+    if (read.flags.contains(std::string{"--"}.append(optionName(option)))) out.flags.emplace(option);
   }
-  for (const auto& positional : parser.positionalArguments()) out.positionals.push_back(toBytes(positional));
+  out.positionals = std::move(read.positionals);
+  if (sizeOption == SizeOption::none) return std::nullopt;
 
-  if (!parser.isSet(size)) return "--size N is required (N one of " + std::string{kSizeList} + ")";
-  const std::string sizeText = toBytes(parser.value(size));
-  const auto boardRows = boardSize(sizeText);
-  if (!boardRows) return "--size must be one of " + std::string{kSizeList} + ", not \"" + sizeText + "\"";
+  const auto size = read.values.find(std::string{kSizeOption});
+  if (size == read.values.end()) return "--size N is required (N one of " + std::string{kSizeList} + ")";
+  const auto boardRows = boardSize(size->second);
+  if (!boardRows) return "--size must be one of " + std::string{kSizeList} + ", not \"" + size->second + "\"";
   out.size = *boardRows;
+  return std::nullopt;
+}
+
+std::optional<std::string> readBudget(ToolOptions& out) {
+  out.budget = kToolBudget;
+  const auto given = out.values.find(kBudgetOption);
+  if (given == out.values.end()) return std::nullopt;
+  const std::string& text = given->second;
+  std::int64_t budget = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), budget);
+  if (text.empty() || text[0] == '+' || error != std::errc{} || end != text.data() + text.size() || budget < 1) {
+    return "--budget must be a whole number of guesses from 1, not \"" + text + "\"";
+  }
+  out.budget = budget;
   return std::nullopt;
 }
 

@@ -4,7 +4,9 @@
 // the counters give the per-puzzle median, mean and maximum of the iteration with the
 // lowest median, in microseconds. On the 9-row sets QQWing (Debian's libqqwing) counts the
 // same puzzles in the same iterations, each puzzle right after ours, as a yardstick only:
-// its figures carry the prefix qqwing_, and qqwing_ratio is its mean over ours.
+// its figures carry the prefix qqwing_, and qqwing_ratio is its mean over ours. guesses is our
+// mean of guesses a puzzle. The same sets again in each build of the search the processor runs
+// (baseline, v2, v3), without QQWing, show what each processor level gains.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,17 +64,28 @@ void timeOne(Times& times, std::size_t i, Count count) {
   times.micros[i] = std::chrono::duration<double, std::micro>(stop - start).count();
 }
 
-void solveSet(benchmark::State& state, const BoardSet& set, bool withQQWing) {
+void solveSet(benchmark::State& state, const BoardSet& set, bool withQQWing,
+              qubrix::SolverBuild build = qubrix::chosenBuild()) {
+  if (!qubrix::processorRuns(build)) {
+    state.SkipWithError("this processor does not run the build");
+    return;
+  }
   if (set.boards.empty()) {
     state.SkipWithError("no puzzles read");
     return;
   }
   Times ours{std::vector<double>(set.boards.size())};
   Times qqwing{std::vector<double>(set.boards.size())};
+  std::int64_t guesses = 0;
   for (auto _ : state) {
+    guesses = 0;
     for (std::size_t i = 0; i < set.boards.size(); ++i) {
       const Grid& puzzle = set.boards[i];
-      timeOne(ours, i, [&] { return qubrix::countSolutions(puzzle, set.size, set.diagonal, 2); });
+      timeOne(ours, i, [&] {
+        const auto outcome = qubrix::countWithBuild(build, puzzle, set.size, set.diagonal, {.limit = 2});
+        guesses += outcome.effort.guesses;
+        return outcome.solutions;
+      });
       if (withQQWing) timeOne(qqwing, i, [&] { return qqwingCount(puzzle); });
     }
     ours.keepIfBest();
@@ -84,6 +97,7 @@ void solveSet(benchmark::State& state, const BoardSet& set, bool withQQWing) {
   state.counters["mean_us"] = ours.bestMean;
   state.counters["max_us"] = ours.bestMax;
   state.counters["not_unique"] = static_cast<double>(ours.unexpected);
+  state.counters["guesses"] = static_cast<double>(guesses) / static_cast<double>(set.boards.size());
   if (!withQQWing) return;
   state.counters["qqwing_median_us"] = qqwing.bestMedian;
   state.counters["qqwing_mean_us"] = qqwing.bestMean;
@@ -91,19 +105,38 @@ void solveSet(benchmark::State& state, const BoardSet& set, bool withQQWing) {
   state.counters["qqwing_ratio"] = qqwing.bestMean / ours.bestMean;
 }
 
-void top1465(benchmark::State& state) {
+const BoardSet& top1465Set() {
   static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/top1465.txt");
-  solveSet(state, set, true);
+  return set;
 }
 
-void forumHardest(benchmark::State& state) {
+const BoardSet& hardestSet() {
   static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/forum_hardest_1106.txt");
-  solveSet(state, set, true);
+  return set;
 }
 
-void seventeenClue(benchmark::State& state) {
+const BoardSet& seventeenClueSet() {
   static const BoardSet set = qubrix::bench::readPuzzleLines(QUBRIX_BENCH_DATA "/17_clue_first5000.txt");
-  solveSet(state, set, true);
+  return set;
+}
+
+void top1465(benchmark::State& state) { solveSet(state, top1465Set(), true); }
+
+void forumHardest(benchmark::State& state) { solveSet(state, hardestSet(), true); }
+
+void seventeenClue(benchmark::State& state) { solveSet(state, seventeenClueSet(), true); }
+
+// The sets in one build: the argument is the SolverBuild.
+void top1465InBuild(benchmark::State& state) {
+  solveSet(state, top1465Set(), false, static_cast<qubrix::SolverBuild>(state.range(0)));
+}
+
+void forumHardestInBuild(benchmark::State& state) {
+  solveSet(state, hardestSet(), false, static_cast<qubrix::SolverBuild>(state.range(0)));
+}
+
+void seventeenClueInBuild(benchmark::State& state) {
+  solveSet(state, seventeenClueSet(), false, static_cast<qubrix::SolverBuild>(state.range(0)));
 }
 
 void sixteenRowLevels(benchmark::State& state) {
@@ -117,5 +150,8 @@ BENCHMARK(top1465)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(forumHardest)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(seventeenClue)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(sixteenRowLevels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(top1465InBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(forumHardestInBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(seventeenClueInBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Solver.h"
 #include "store/LevelCheck.h"
 #include "store/LevelStore.h"
 #include "bench/support/LevelDatabases.h"
@@ -73,7 +74,7 @@ void BM_resetProgress(benchmark::State& state) {
 
 void BM_checkLevelDatabase(benchmark::State& state) {
   for (auto _ : state) {
-    const auto report = qubrix::store::checkLevelDatabase(QFile::encodeName(gFresh));
+    const auto report = qubrix::store::checkLevelDatabase(QFile::encodeName(gFresh), qubrix::kToolBudget);
     if (!report.allSound()) state.SkipWithError("the delivered database does not pass the check");
     benchmark::DoNotOptimize(report);
   }

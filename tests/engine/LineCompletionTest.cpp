@@ -1,5 +1,6 @@
 // The completion test of a line, and the generator's early end on a line it finds dead: the
-// same answers, notices, grids and cell writes as when every line takes all its attempts.
+// same answers, notices, grids and cell writes as when every line takes all its attempts; and
+// its pools from unit masks, the same draws as pools gathered from each cell's peers.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -137,7 +138,7 @@ struct BoardCase {
 };
 
 template <class Source>
-Outcome generate(const BoardCase& board_case, Source& random, bool lineCheck) {
+Outcome generate(const BoardCase& board_case, Source& random, bool lineCheck, bool unitMasks = true) {
   Board board;
   board.rowCount = static_cast<std::int16_t>(board_case.size);
   board.diagonal = board_case.diagonal;
@@ -147,6 +148,7 @@ Outcome generate(const BoardCase& board_case, Source& random, bool lineCheck) {
   Generator generator{rules, cells, random};
   if constexpr (!std::is_same_v<Source, SeededRandom>) random.generator = &generator;
   generator.setLineCheck(lineCheck);
+  generator.setUnitMasks(unitMasks);
   Outcome out;
   out.notices = generator.generateSolution();
   out.complete = out.notices.empty();
@@ -217,6 +219,42 @@ TEST(LineCompletionTest, EarlyEndLeavesEveryAnswerNoticeGridAndWriteOfThePlainLo
   }
   EXPECT_GT(early, 0);
   EXPECT_GT(complete, 0);
+}
+
+// The pools drawn from unit masks against pools gathered from the peers, run for run: every
+// size and rule, with givens, with a hopeless column and with numbers in every unit, early ends
+// on and off. The same draws give the same boards, notices, writes and attempts.
+TEST(LineCompletionTest, UnitMasksDrawWhatThePeersGive) {
+  const std::vector<BoardCase> cases{
+      {4, false, {}, 40},  {4, true, {}, 40},   {6, false, {}, 30},  {6, true, {}, 30},
+      {8, false, {}, 20},  {8, true, {}, 20},   {9, false, {}, 20},  {9, true, {}, 20},
+      {12, false, {}, 8},  {12, true, {}, 8},   {15, false, {}, 8},  {15, true, {}, 8},
+      {16, false, {}, 8},  {16, true, {}, 8},
+      {9, true, {{1, 1, 5}, {9, 9, 4}, {1, 9, 3}, {5, 5, 7}, {2, 7, 1}, {8, 3, 2}}, 10},
+      {16, false, hopelessSixteenColumn(), 2},
+  };
+  int complete = 0;
+  int failed = 0;
+  for (const auto& board_case : cases) {
+    for (int seed = 1; seed <= board_case.seeds; ++seed) {
+      for (bool lineCheck : {true, false}) {
+        if (!lineCheck && board_case.size >= 12 && seed > 2) continue;  // the plain loop is slow there
+        const std::string label = "size " + std::to_string(board_case.size) + (board_case.diagonal ? " diagonal" : "") +
+                                  " givens " + std::to_string(board_case.givens.size()) + " seed " +
+                                  std::to_string(seed) + (lineCheck ? "" : " plain");
+        SeededRandom peerDraws(static_cast<std::uint64_t>(seed));
+        const Outcome peers = generate(board_case, peerDraws, lineCheck, false);
+        SeededRandom maskDraws(static_cast<std::uint64_t>(seed));
+        const Outcome masks = generate(board_case, maskDraws, lineCheck, true);
+        expectSameEnd(peers, masks, label);
+        EXPECT_EQ(masks.attempts, peers.attempts) << label;
+        EXPECT_EQ(masks.endedEarly, peers.endedEarly) << label;
+        (masks.complete ? complete : failed) += 1;
+      }
+    }
+  }
+  EXPECT_GT(complete, 0);
+  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ grep -q "^用法：qubrix-sudoku" <<<"$help" && grep -q -- "--player-data" <<<"$
 version=$("${no_display[@]}" "$game" --version) || fail "--version exits $?"
 [ "$version" = "qubrix-sudoku 3.0.0" ] || fail "--version printed: $version"
 "${no_display[@]}" "$prefix/$bindir/qubrix-levels" --help >/dev/null || fail "qubrix-levels --help exits $?"
+# the database commands run from the installed store module
+"${no_display[@]}" "$prefix/$bindir/qubrix-levels" check "$delivered" >"$work/out" 2>&1 ||
+  fail "qubrix-levels check of the delivered database exits $?: $(tail -n 3 "$work/out")"
 "${no_display[@]}" "$game" --no-such-option >"$work/out" 2>"$work/err"
 status=$?
 [ $status = 2 ] || fail "an unknown option exits $status, not 2: $(cat "$work/err")"

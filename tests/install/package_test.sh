@@ -39,6 +39,7 @@ for file in ./usr/games/qubrix-sudoku ./usr/games/qubrix-levels ./usr/share/qubr
   ./usr/share/doc/qubrix-sudoku/changelog.Debian.gz; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
+grep -q '/qubrix-sudoku/tool/qubrix-levels-store\.so$' "$work/files" || fail "the package lacks the store module of qubrix-levels"
 dpkg-deb -c "$deb" | grep -F ./usr/share/qubrix-sudoku/Tamrix82.db | grep -q '^-r--r--r--' ||
   fail "the delivered database is not read-only in the package"
 ! grep -q '^\./usr/bin/' "$work/files" || fail "programs in /usr/bin: $(grep '^\./usr/bin/' "$work/files")"

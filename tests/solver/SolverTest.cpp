@@ -194,5 +194,102 @@ TEST(Solver, AgreesWithBacktrackingOnSmallBoards) {
   }
 }
 
+// Three hard 9-row boards of a public collection, each with one solution that takes guessing.
+const char* const kHardLines[] = {
+    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........",
+    "7.8...3.....2.1...5.........4.....263...8.......1...9..9.6....4....7.5...........",
+    "8.5.....2...4.1...3.........6.7..4..2...5...........6....38.....1....9...9.....7.",
+};
+
+Grid gridOfLine(const char* line) {
+  Grid grid{};
+  for (int i = 0; i < 81; ++i) {
+    if (line[i] != '.') grid[static_cast<std::size_t>(i / 9 + 1)][static_cast<std::size_t>(i % 9 + 1)] = static_cast<std::int16_t>(line[i] - '0');
+  }
+  return grid;
+}
+
+// Every order finds the same count, and on a board with one solution the same solution: the
+// fixed order, the quickest, and the quickest restarted after a first run of one guess (so that
+// runs end early, start again shuffled and meet solutions found before). Boards of every size
+// and rule, blanked from full to sparse so that 0, 1 and 2 all occur.
+TEST(Solver, EveryOrderFindsTheSameCountAndSolution) {
+  std::mt19937 random(20261218);
+  std::int64_t restarts = 0;
+  int seen[3] = {0, 0, 0};
+  for (const auto& row : kBlockShapes) {
+    for (bool diagonal : {false, true}) {
+      const int n = row.size;
+      SCOPED_TRACE(std::to_string(n) + (diagonal ? " diagonal" : ""));
+      for (int round = 0; round < 24; ++round) {
+        Grid board{};
+        ASSERT_EQ(countSolutions(Grid{}, n, diagonal, 1, &board), 1);
+        testing::scrambleSolution(board, n, n * n * round / 24, n * n * (round + 1) / 24, round % 4 == 0, random);
+        Grid fixedFirst{};
+        Grid quickFirst{};
+        Grid restartedFirst{};
+        const CountOutcome fixed =
+            countWithin(board, n, diagonal, {.limit = 2, .firstSolution = &fixedFirst, .order = SearchOrder::fixed});
+        const CountOutcome quick = countWithin(board, n, diagonal, {.limit = 2, .firstSolution = &quickFirst});
+        const CountOutcome restarted =
+            countWithin(board, n, diagonal, {.limit = 2, .firstSolution = &restartedFirst, .firstRunGuesses = 1});
+        ASSERT_TRUE(fixed.decided && quick.decided && restarted.decided);
+        EXPECT_EQ(quick.solutions, fixed.solutions) << writeBoardText(board, n);
+        EXPECT_EQ(restarted.solutions, fixed.solutions) << writeBoardText(board, n);
+        if (fixed.solutions == 1) {
+          EXPECT_EQ(quickFirst, fixedFirst);
+          EXPECT_EQ(restartedFirst, fixedFirst);
+        }
+        for (const Grid* first : {&quickFirst, &restartedFirst}) {
+          EXPECT_TRUE(fixed.solutions == 0 || (isCompleteSolution(*first, n, diagonal) && givensAgree(board, *first, n)));
+        }
+        restarts += restarted.effort.restarts;
+        ++seen[fixed.solutions];
+      }
+    }
+  }
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
+  EXPECT_GT(seen[2], 0);
+  // a restart finds the one solution again, which counts once
+  for (const char* line : kHardLines) {
+    Grid fixedFirst{};
+    Grid restartedFirst{};
+    const CountOutcome fixed =
+        countWithin(gridOfLine(line), 9, false, {.limit = 2, .firstSolution = &fixedFirst, .order = SearchOrder::fixed});
+    const CountOutcome restarted =
+        countWithin(gridOfLine(line), 9, false, {.limit = 2, .firstSolution = &restartedFirst, .firstRunGuesses = 1});
+    EXPECT_EQ(fixed.solutions, 1) << line;
+    EXPECT_EQ(restarted.solutions, 1) << line;
+    EXPECT_EQ(restartedFirst, fixedFirst) << line;
+    EXPECT_GT(restarted.effort.restarts, 2) << line;
+  }
+  EXPECT_GT(restarts, 0);
+}
+
+// A count stops undecided once it has made the guesses of its budget, in either order, and
+// decides with exactly the guesses it needs.
+TEST(Solver, ABudgetSpentLeavesTheCountUndecided) {
+  const Grid hard = gridOfLine(kHardLines[0]);
+  for (SearchOrder order : {SearchOrder::quickest, SearchOrder::fixed}) {
+    const CountOutcome whole = countWithin(hard, 9, false, {.limit = 2, .order = order});
+    ASSERT_TRUE(whole.decided);
+    ASSERT_EQ(whole.solutions, 1);
+    ASSERT_GT(whole.effort.guesses, 2);
+    for (std::int64_t budget : {std::int64_t{1}, whole.effort.guesses - 1}) {
+      const CountOutcome cut = countWithin(hard, 9, false, {.limit = 2, .budget = budget, .order = order});
+      EXPECT_FALSE(cut.decided) << budget;
+      EXPECT_LE(cut.effort.guesses, budget);
+    }
+    const CountOutcome exact = countWithin(hard, 9, false, {.limit = 2, .budget = whole.effort.guesses, .order = order});
+    EXPECT_TRUE(exact.decided);
+    EXPECT_EQ(exact.solutions, 1);
+  }
+  // a board decided without a guess needs no budget at all
+  const CountOutcome singles = countWithin(gridOf("1,0,3,0;0,2,0,1;0,3,0,0;4,0,2,3", 4), 4, false, {.budget = 1});
+  EXPECT_TRUE(singles.decided);
+  EXPECT_EQ(singles.effort.guesses, 0);
+}
+
 }  // namespace
 }  // namespace qubrix

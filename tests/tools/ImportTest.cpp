@@ -381,6 +381,62 @@ TEST_F(Import, ImportedLevelsPlayInTheGame) {
   EXPECT_TRUE(store.loadLevel(2001)->cleared);
 }
 
+// A budget of one guess cannot decide a board that needs a search: count, grade and solve say
+// "undecided" and exit 1, import refuses the puzzles, check names the levels as faults; a budget
+// large enough decides them again. A budget that is no whole number from 1 is refused.
+TEST_F(Import, ABoardPastTheBudgetIsLeftUndecidedByEveryCommand) {
+  const std::string hard = boardTextOfLine(kNineRowLines[0], 9);
+  const ToolRun count = runTool({"count", "--size", "9", "--budget", "1"}, hard + "\n" + hard + "\n");
+  EXPECT_EQ(count.exitCode, 1);
+  EXPECT_EQ(count.out, "undecided\nundecided\n");
+  const ToolRun enough = runTool({"count", "--size", "9", "--budget=100000"}, hard + "\n");
+  EXPECT_EQ(enough.exitCode, 0);
+  EXPECT_EQ(enough.out, "1\n");
+  const ToolRun grade = runTool({"grade", "--size", "9", "--budget", "1"}, hard + "\n");
+  EXPECT_EQ(grade.exitCode, 1);
+  EXPECT_EQ(grade.out, "undecided\n");
+  const ToolRun steps = runTool({"grade", "--size", "9", "--steps", "--budget", "1"}, hard + "\n");
+  EXPECT_EQ(steps.exitCode, 1);
+  EXPECT_EQ(steps.out, "undecided\n");
+  const ToolRun unsolved = runTool({"solve", "--size", "9", "--budget", "1"}, kNineRowLines[0] + "\n");
+  EXPECT_EQ(unsolved.exitCode, 1);
+  EXPECT_EQ(unsolved.out, "undecided\n");
+  const ToolRun solved = runTool({"solve", "--size", "9", "--budget", "100000"}, kNineRowLines[0] + "\n");
+  EXPECT_EQ(solved.exitCode, 0);
+  ASSERT_EQ(solved.out.size(), 82u) << solved.out;  // a puzzle line of 81 numbers answered in kind
+  EXPECT_EQ(solved.out.find('.'), std::string::npos) << solved.out;
+
+  std::string lines;
+  for (const auto& line : kNineRowLines) lines += line + "\n";
+  const std::string path = file("hard.txt", lines);
+  const ToolRun refused = runTool({"import", "--size", "9", "--budget", "1", path, db()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "imported 0, skipped as duplicates 0, refused 3\n");
+  EXPECT_NE(refused.err.find("hard.txt:1: refused, undecided: the exact solver gave up after 1 guesses"), std::string::npos)
+      << refused.err;
+  EXPECT_TRUE(exported(9).empty());
+
+  ASSERT_EQ(runTool({"import", "--size", "9", path, db()}).exitCode, 0);
+  const ToolRun decided = runTool({"check", db()});  // the fixture's own faults aside
+  EXPECT_EQ(decided.out.find("undecided"), std::string::npos) << decided.out;
+  EXPECT_NE(decided.out.find("\t1\t"), std::string::npos) << decided.out;
+  const ToolRun check = runTool({"check", "--budget", "1", db()});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_NE(check.out.find("2001: the exact solver gave up after 1 guesses: the solutions are undecided"), std::string::npos)
+      << check.out;
+  EXPECT_NE(check.out.find("\t" + std::to_string(std::count_if(hard.begin(), hard.end(), [](char ch) { return ch >= '1' && ch <= '9'; })) +
+                               "\tundecided\tundecided\n"),
+            std::string::npos)
+      << check.out;
+
+  for (const char* budget : {"0", "-3", "+5", "x", "", "99999999999999999999"}) {
+    const ToolRun unusable = runTool({"count", "--size", "9", "--budget", budget}, hard + "\n");
+    EXPECT_EQ(unusable.exitCode, 2) << budget;
+    EXPECT_EQ(unusable.out, "") << budget;
+    EXPECT_NE(unusable.err.find("--budget must be"), std::string::npos) << budget << unusable.err;
+  }
+}
+
 TEST(CheckGrades, EveryDeliveredLevelIsGradedInOrderWithinItsBand) {
   QTemporaryDir dir;
   const std::string delivered = dir.filePath(QStringLiteral("delivered.db")).toStdString();

@@ -199,7 +199,8 @@ TEST(Tool, CountPrintsEachLinesSolutionsInInputOrder) {
 
 TEST(Tool, CountRefusesUnusableOptionsBeforeReadingAnyLine) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"count"}, {"count", "--size", "5"}, {"count", "--size", "4", "extra"}, {"count", "--size", "4", "--fast"}}) {
+           {"count"}, {"count", "--size", "5"}, {"count", "--size", "4", "extra"}, {"count", "--size", "4", "--fast"},
+           {"count", "--size"}, {"count", "--size", "4", "--diagonal=1"}, {"count", "--size", "4", "--", "--diagonal"}}) {
     const ToolRun run = runTool(args, emptyBoardText(4) + "\n");
     EXPECT_EQ(run.exitCode, 2) << args.back();
     EXPECT_EQ(run.out, "") << args.back();
@@ -438,13 +439,13 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
   } commands[] = {
       {"validate", {"--size", "--diagonal"}},
       {"generate", {"--size", "--diagonal", "--initial", "--seed"}},
-      {"count", {"--size", "--diagonal"}},
-      {"grade", {"--size", "--diagonal", "--steps"}},
-      {"solve", {"--size", "--diagonal"}},
+      {"count", {"--size", "--diagonal", "--budget"}},
+      {"grade", {"--size", "--diagonal", "--steps", "--budget"}},
+      {"solve", {"--size", "--diagonal", "--budget"}},
       {"init", {}},
-      {"check", {}},
+      {"check", {"--budget"}},
       {"build-db", {}},
-      {"import", {"--size", "--diagonal", "--difficulty"}},
+      {"import", {"--size", "--diagonal", "--difficulty", "--budget"}},
       {"export", {"--size", "--format"}},
       {"stats", {}},
   };
@@ -457,7 +458,7 @@ TEST(Tool, UsageAndManualPageDescribeEveryCommandWithItsOptionsAndExitCodes) {
       const ToolRun run = runTool({c.command, option, "4"});
       EXPECT_EQ(run.err.find("unknown"), std::string::npos) << option << ": " << run.err;
     }
-    // check, build-db and init take every argument as a path, so only the others can name one unknown.
+    // build-db and init take every argument as a path, so only the others can name one unknown.
     if (!c.options.empty()) {
       EXPECT_NE(runTool({c.command, "--no-such-option"}).err.find("unknown option"), std::string::npos);
     }

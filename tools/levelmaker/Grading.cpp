@@ -12,9 +12,7 @@ Grade gradeLevel(const Grid& givens, int rowCount, bool diagonal) {
       if (givens[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 0) ++grade.emptyCells;
     }
   }
-  SolverEffort effort;
-  countSolutionsMeasured(givens, rowCount, diagonal, 2, nullptr, effort);
-  grade.branchings = effort.branchings;
+  grade.branchings = countWithin(givens, rowCount, diagonal, {.limit = 2}).effort.branchings;
   grade.result = gradeBoard(givens, rowCount, diagonal);
   return grade;
 }

@@ -26,6 +26,10 @@ std::int16_t& at(Grid& grid, Cell cell) {
   return grid[static_cast<std::size_t>(cell.r)][static_cast<std::size_t>(cell.c)];
 }
 
+// A solution is the first the solver finds of a partly filled board: in the fixed order, so that
+// a seed makes the same levels whatever order the quickest search takes.
+constexpr CountRequest kFixedOrder{.limit = 1, .order = SearchOrder::fixed};
+
 int givenCount(const Grid& givens, int rowCount) {
   int count = 0;
   for (int r = 1; r <= rowCount; ++r) {
@@ -94,12 +98,14 @@ std::optional<Grid> makeSolution(MakerRandom& random, int rowCount, bool diagona
       random.shuffle(numbers);
       for (int v : numbers) {
         at(board, cells[static_cast<std::size_t>(k)]) = static_cast<std::int16_t>(v);
-        if (countSolutions(board, rowCount, diagonal, 1) == 1) break;
+        if (countWithin(board, rowCount, diagonal, kFixedOrder).solutions == 1) break;
         at(board, cells[static_cast<std::size_t>(k)]) = 0;
       }
     }
     Grid solution{};
-    if (countSolutions(board, rowCount, diagonal, 1, &solution) == 1) return solution;
+    CountRequest request = kFixedOrder;
+    request.firstSolution = &solution;
+    if (countWithin(board, rowCount, diagonal, request).solutions == 1) return solution;
   }
   return std::nullopt;
 }

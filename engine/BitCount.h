@@ -1,0 +1,30 @@
+// Counting the set bits of a word with the processor's POPCNT instruction where it has one,
+// chosen at run time, so that one binary built for any x86-64 still uses it; elsewhere, and
+// before the processor has been asked, the library's count.
+// Words: the processor is asked once, during the program's start-up.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace qubrix {
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__POPCNT__)
+inline const bool kProcessorHasPopcnt = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("popcnt") != 0;
+}();
+
+inline int countBits(std::uint32_t word) {
+  if (kProcessorHasPopcnt) {
+    std::uint32_t count;
+    __asm__("popcntl %1, %0" : "=r"(count) : "rm"(word) : "cc");
+    return static_cast<int>(count);
+  }
+  return std::popcount(word);
+}
+#else
+inline int countBits(std::uint32_t word) { return std::popcount(word); }
+#endif
+
+}  // namespace qubrix
