@@ -150,7 +150,7 @@ void Generator::gatherOpenCells(const LineCells& line) {
     const std::int16_t r = line.rows[static_cast<std::size_t>(i)];
     const std::int16_t c = line.cols[static_cast<std::size_t>(i)];
     if (board_.puzzleGrid[r][c] != 0) continue;
-    open_[static_cast<std::size_t>(openCount_++)] = {r, c, usedAround(committed_, r, c)};
+    open_[static_cast<std::size_t>(openCount_++)] = {r, c, unitMasks_ ? usedAround(committed_, r, c) : 0};
   }
 }
 
@@ -201,7 +201,7 @@ Faults Generator::generateSolution() {
 
 std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view phaseText) {
   const std::int32_t limit = attemptLimitFor(board_.rowCount);
-  if (unitMasks_) gatherOpenCells(line);
+  gatherOpenCells(line);
   // A line no attempt can complete is tried once, not limit times: its notice is the same, and
   // boardGrid keeps the numbers of a failed attempt as after the last of them.
   endedEarly_ = lineCheck_ && !(unitMasks_ ? openCellsCanBeCompleted()
@@ -210,7 +210,7 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
   const std::int32_t tries = endedEarly_ ? 1 : limit;
   for (std::int32_t attempt = 1; attempt <= tries; ++attempt) {
     ++attempts_;
-    restartFromPuzzle(line);
+    restartFromPuzzle();
     if (unitMasks_ ? attemptOpenCells() : attemptLine(line)) {
       commitLine(line);
       return std::nullopt;
@@ -222,13 +222,12 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
 // Every attempt starts again from the committed state. The board is shown once, after the read;
 // from then on a commit writes its line to puzzleGrid, boardGrid and the cells alike, so the
 // cells show puzzleGrid throughout and a re-show would write only texts they already hold.
-// boardGrid differs from puzzleGrid only in the line's empty cells, which an attempt draws:
+// boardGrid differs from puzzleGrid only in the line's open cells, which an attempt draws:
 // emptying them is the copy.
-void Generator::restartFromPuzzle(const LineCells& line) {
-  for (int i = 1; i <= line.length; ++i) {
-    const std::int16_t r = line.rows[static_cast<std::size_t>(i)];
-    const std::int16_t c = line.cols[static_cast<std::size_t>(i)];
-    if (board_.puzzleGrid[r][c] == 0) board_.boardGrid[r][c] = 0;
+void Generator::restartFromPuzzle() {
+  for (int i = 0; i < openCount_; ++i) {
+    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
+    board_.boardGrid[cell.r][cell.c] = 0;
   }
 }
 

@@ -58,7 +58,7 @@ class Generator {
   // Attempts the line up to the size's limit; commits it, or returns the failure with the
   // line's phase text.
   std::optional<Fault> fillLine(const LineCells& line, std::string_view phaseText);
-  void restartFromPuzzle(const LineCells& line);
+  void restartFromPuzzle();
   bool attemptLine(const LineCells& line);
   bool attemptOpenCells();
   void commitLine(const LineCells& line);
@@ -84,7 +84,7 @@ class Generator {
   struct OpenCell {
     std::int16_t r = 0;
     std::int16_t c = 0;
-    std::uint32_t committedAround = 0;  // usedAround the committed masks
+    std::uint32_t committedAround = 0;  // usedAround the committed masks, when they are in use
   };
 
   Rules& rules_;
