@@ -371,14 +371,47 @@ bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope) {
   return false;
 }
 
+std::optional<LongChain> chainKindOf(Technique technique) {
+  switch (technique) {
+    case Technique::XChain: return LongChain::XChain;
+    case Technique::XYChain: return LongChain::XYChain;
+    case Technique::AlternatingChain: return LongChain::Alternating;
+    default: return std::nullopt;
+  }
+}
+
+// A chain without groups is made of conjugate pairs (not in an XY-chain) and bivalue cells (not in
+// an X-chain), joined by weak links that hold by where the cells lie alone. While neither kind of
+// strong link is new, every chain on the grid was a chain when the search last found nothing, and
+// what it rules out it ruled out then; a search that ran out of its budget proves nothing.
+bool tryChain(Technique technique, LongChain kind, CandidateGrid& grid, CandidateChanges& changes) {
+  if (changes.knowsNothingFound(technique) &&
+      (kind == LongChain::XYChain || !changes.gainedConjugatePair(technique, grid)) &&
+      (kind == LongChain::XChain || !changes.gainedBivalueCell(technique, grid))) {
+    return false;
+  }
+  bool outOfBudget = false;
+  if (longChainStep(grid, kind, outOfBudget)) {
+    changes.forget(technique);
+    return true;
+  }
+  if (outOfBudget) {
+    changes.forget(technique);
+  } else {
+    changes.foundNothing(technique, grid);
+  }
+  return false;
+}
+
 // One technique's try within the solve: with the changes known, a search that found nothing
 // before looks only at what changed since, and nowhere when nothing did.
 bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* changes) {
+  if (changes != nullptr && chainKindOf(technique)) return tryChain(technique, *chainKindOf(technique), grid, *changes);
   if (changes == nullptr || !searchesWithin(technique)) return applyWithin(technique, grid, Scope{});
   const Scope scope = changes->scopeOf(technique, grid);
   if (scope.numbers == 0) return false;
   if (applyWithin(technique, grid, scope)) {
-    changes->foundStep(technique);
+    changes->forget(technique);
     return true;
   }
   changes->foundNothing(technique, grid);
