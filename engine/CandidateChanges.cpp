@@ -26,7 +26,8 @@ bool CandidateChanges::gainedConjugatePair(Technique technique, const CandidateG
     const CellSet& now = grid.positions(v);
     if (then == now) continue;
     for (const CellSet& unit : layout.unitSets) {
-      if ((now & unit).count() == 2 && (then & unit).count() > 2) return true;
+      const CellSet placesNow = now & unit;
+      if (placesNow != (then & unit) && placesNow.count() == 2) return true;
     }
   }
   return false;
