@@ -23,6 +23,7 @@ struct Node {
   int cell;  // -1 for a group
   CellSet cells;
   CellSet seen;  // the cells that see every cell of the node
+  CellSet open;  // the cells among those still holding the number
 };
 
 struct Link {
@@ -118,7 +119,7 @@ class Graph {
   }
 
   int addNode(int digit, int cell, const CellSet& cells, const CellSet& seen) {
-    nodes.push_back({digit, cell, cells, seen});
+    nodes.push_back({digit, cell, cells, seen, seen & grid_.positions(digit)});
     linksOf_.push_back(-1);
     return static_cast<int>(nodes.size()) - 1;
   }
@@ -273,23 +274,19 @@ struct Conclusion {
 Conclusion concludeFrom(const CandidateGrid& grid, const Node& s, const Node& y, bool same) {
   Conclusion out;
   const Layout& layout = grid.layout();
-  const auto takeAll = [&](const CellSet& cells, int d) {
-    const CellSet hit = cells & grid.positions(d);
-    if (hit.none()) return;
-    for (int c = 0; c < layout.cellCount; ++c) {
-      if (hit.test(at(c))) out.eliminations.push_back({c, d});
-    }
+  const auto takeAll = [&](const CellSet& hit, int d) {
+    forEachCell(hit, [&](int c) { out.eliminations.push_back({c, d}); });
   };
   if (same) {  // the start off leads to itself on: it is on
     if (s.cell >= 0) {
       out.placement = {s.cell, s.digit};
     } else {
-      takeAll(s.seen, s.digit);
+      takeAll(s.open, s.digit);
     }
     return out;
   }
   if (s.digit == y.digit) {
-    takeAll(s.seen & y.seen & ~s.cells & ~y.cells, s.digit);
+    takeAll(s.open & y.open, s.digit);  // neither node's cells see all of that node
     return out;
   }
   if (s.cell >= 0 && s.cell == y.cell) {
