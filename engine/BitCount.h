@@ -1,6 +1,6 @@
-// Counting the set bits of a word with the processor's POPCNT instruction where it has one,
-// chosen at run time, so that one binary built for any x86-64 still uses it; elsewhere, and
-// before the processor has been asked, the library's count.
+// Counting the set bits of a word (32 bits, or 64 with countBits64) with the processor's POPCNT
+// instruction where it has one, chosen at run time, so that one binary built for any x86-64
+// still uses it; elsewhere, and before the processor has been asked, the library's count.
 // Words: the processor is asked once, during the program's start-up.
 #pragma once
 
@@ -23,8 +23,18 @@ inline int countBits(std::uint32_t word) {
   }
   return std::popcount(word);
 }
+
+inline int countBits64(std::uint64_t word) {
+  if (kProcessorHasPopcnt) {
+    std::uint64_t count;
+    __asm__("popcntq %1, %0" : "=r"(count) : "rm"(word) : "cc");
+    return static_cast<int>(count);
+  }
+  return std::popcount(word);
+}
 #else
 inline int countBits(std::uint32_t word) { return std::popcount(word); }
+inline int countBits64(std::uint64_t word) { return std::popcount(word); }
 #endif
 
 }  // namespace qubrix

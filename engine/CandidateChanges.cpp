@@ -27,7 +27,7 @@ bool CandidateChanges::gainedConjugatePair(Technique technique, const CandidateG
     if (then == now) continue;
     for (const CellSet& unit : layout.unitSets) {
       const CellSet placesNow = now & unit;
-      if (placesNow != (then & unit) && placesNow.count() == 2) return true;
+      if (placesNow != (then & unit) && countCells(placesNow) == 2) return true;
     }
   }
   return false;

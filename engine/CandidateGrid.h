@@ -10,8 +10,11 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
+#include "engine/BitCount.h"
 #include "engine/Board.h"
 
 namespace qubrix::grading {
@@ -20,6 +23,19 @@ using Mask = std::uint16_t;
 using CellSet = std::bitset<kMaxSize * kMaxSize>;
 
 inline constexpr int kMaxCells = kMaxSize * kMaxSize;
+
+// The cells of a set, counted word by word through the processor's instruction: a cell set's
+// own count() calls the library's routine in a build for baseline x86-64. The set is its words
+// and nothing else, every bit of them a cell.
+inline int countCells(const CellSet& cells) {
+  using Word = std::uint64_t;
+  static_assert(std::is_trivially_copyable_v<CellSet> && sizeof(CellSet) * 8 == kMaxCells);
+  std::array<Word, sizeof(CellSet) / sizeof(Word)> words;
+  std::memcpy(words.data(), &cells, sizeof cells);
+  int count = 0;
+  for (const Word word : words) count += countBits64(word);
+  return count;
+}
 inline constexpr int kFamilyCount = 3;  // rows, columns, blocks
 
 enum class UnitKind : std::uint8_t { Row, Column, Block, Diagonal };

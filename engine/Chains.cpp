@@ -106,7 +106,7 @@ class Graph {
 
   int nodeOf(int digit, const CellSet& cells) {
     const Layout& layout = grid_.layout();
-    if (cells.count() == 1) return nodeOfCell(digit, static_cast<int>(cells._Find_first()));
+    if (countCells(cells) == 1) return nodeOfCell(digit, static_cast<int>(cells._Find_first()));
     for (const int id : groupsOf_[at(digit)]) {
       if (nodes[at(id)].cells == cells) return id;
     }
@@ -180,7 +180,7 @@ class Graph {
       parts[partCount++] = part;
     }
     const CellSet rest = places & ~covered;
-    if (partCount + rest.count() != 2) return;
+    if (partCount + static_cast<std::size_t>(countCells(rest)) != 2) return;
     forEachCell(rest, [&](int c) {
       CellSet one;
       one.set(at(c));
@@ -198,7 +198,7 @@ class Graph {
       const CellSet part = places & layout.intersections[at(m)].cells;
       const CellSet rest = places & ~part;
       if (part.none() || rest.none()) continue;
-      bool restIsNode = rest.count() == 1;
+      bool restIsNode = countCells(rest) == 1;
       for (const int other : meets) {
         restIsNode = restIsNode || (other != m && (rest & ~layout.intersections[at(other)].cells).none());
       }
@@ -456,9 +456,9 @@ bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
       for (const int m : meets) {
         const CellSet part = places & layout.intersections[at(m)].cells;
         const CellSet rest = places & ~part;
-        if (part.count() < 2 && rest.count() < 2) continue;  // no group: a plain chain
+        if (countCells(part) < 2 && countCells(rest) < 2) continue;  // no group: a plain chain
         if (part.none() || rest.none()) continue;
-        bool restIsNode = rest.count() == 1;
+        bool restIsNode = countCells(rest) == 1;
         for (const int other : meets) {
           restIsNode = restIsNode || (other != m && (rest & ~layout.intersections[at(other)].cells).none());
         }
@@ -504,7 +504,7 @@ bool wWingStep(CandidateGrid& grid) {
         if (targets.none()) continue;
         for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
           const CellSet places = grid.positions(x) & layout.unitSets[u];
-          if (places.count() != 2 || places.test(at(p)) || places.test(at(q))) continue;
+          if (countCells(places) != 2 || places.test(at(p)) || places.test(at(q))) continue;
           int ends[2] = {-1, -1};
           for (const int cell : layout.unitCells[u]) {
             if (places.test(at(cell))) ends[ends[0] < 0 ? 0 : 1] = cell;

@@ -138,7 +138,7 @@ bool forcingStep(CandidateGrid& grid, int depth, long& budget) {
     for (std::size_t u = 0; u < layout.unitCells.size() && !changed && !spent; ++u) {
       for (int v = 1; v <= layout.size && !changed && !spent; ++v) {
         const CellSet places = grid.positions(v) & layout.unitSets[u];
-        if (static_cast<int>(places.count()) != choices) continue;
+        if (countCells(places) != choices) continue;
         std::vector<CellNumber> tried;
         for (const int cell : layout.unitCells[u]) {
           if (places.test(at(cell))) tried.push_back({cell, v});

@@ -287,7 +287,7 @@ bool simpleColouring(CandidateGrid& g, const Scope& scope) {
     std::array<std::array<int, kMaxUnitsOfCell>, kMaxCells> links;
     std::array<std::uint8_t, kMaxCells> linkCount{};
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-      if ((places & layout.unitSets[u]).count() != 2) continue;
+      if (countCells(places & layout.unitSets[u]) != 2) continue;
       int ends[2] = {-1, -1};
       for (const int cell : layout.unitCells[u]) {
         if (places.test(at(cell))) ends[ends[0] < 0 ? 0 : 1] = cell;
