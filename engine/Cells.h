@@ -24,8 +24,8 @@ struct CellState {
 class Cells {
  public:
   virtual ~Cells() = default;
-  // Texts are UTF-8. Writing the text a cell already holds must be cheap: the generator
-  // re-shows the whole board at every attempt.
+  // Texts are UTF-8. Writing the text a cell already holds must be cheap: showing a board
+  // writes every cell, most of them with the text they hold.
   virtual std::string text(int r, int c) const = 0;
   virtual void setText(int r, int c, const std::string& text) = 0;
   virtual Mark mark(int r, int c) const = 0;

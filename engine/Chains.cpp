@@ -368,9 +368,10 @@ bool shortChainIs(ShortChain kind, const Layout& layout, const Conjugate& first,
 }
 
 // Two conjugate pairs a=b and c=e with b seeing c: a or e holds the number.
-bool conjugatePairChain(CandidateGrid& grid, ShortChain kind) {
+bool conjugatePairChain(CandidateGrid& grid, ShortChain kind, Mask numbers) {
   const Layout& layout = grid.layout();
   for (int d = 1; d <= layout.size; ++d) {
+    if ((numbers & bitOf(d)) == 0) continue;
     const std::vector<Conjugate> pairs = conjugatesOf(grid, d);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       for (std::size_t j = 0; j < pairs.size(); ++j) {
@@ -406,9 +407,10 @@ CellSet seenByAll(const Layout& layout, const CellSet& cells, int unit) {
 // A block whose places for the number lie on one row and one column of it: if not on the one
 // line's part, then on the other's. With a conjugate pair y=x whose x sees the whole first part,
 // y or the second part holds the number.
-bool emptyRectangle(CandidateGrid& grid) {
+bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
   const Layout& layout = grid.layout();
   for (int d = 1; d <= layout.size; ++d) {
+    if ((numbers & bitOf(d)) == 0) continue;
     std::vector<Conjugate> pairs;
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       if (layout.unitKinds[u] != UnitKind::Block) continue;
@@ -447,8 +449,8 @@ bool emptyRectangle(CandidateGrid& grid) {
 
 }  // namespace
 
-bool shortChainStep(CandidateGrid& grid, ShortChain kind) {
-  return kind == ShortChain::EmptyRectangle ? emptyRectangle(grid) : conjugatePairChain(grid, kind);
+bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
+  return kind == ShortChain::EmptyRectangle ? emptyRectangle(grid, numbers) : conjugatePairChain(grid, kind, numbers);
 }
 
 bool wWingStep(CandidateGrid& grid) {

@@ -18,7 +18,8 @@ namespace qubrix::grading {
 // block (two-string kite); any other (turbot fish); a strong link in a block between groups
 // (empty rectangle).
 enum class ShortChain { Skyscraper, TwoStringKite, TurbotFish, EmptyRectangle };
-bool shortChainStep(CandidateGrid& grid, ShortChain kind);
+// Only the numbers of the mask (bit v-1 for v) are searched.
+bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers = static_cast<Mask>(~0u));
 
 // Two cells of the same two numbers x and y that do not see each other, joined by a strong link
 // on x whose ends see one cell each: a cell seeing both loses y.

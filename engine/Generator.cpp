@@ -5,9 +5,10 @@
 #include "engine/Generator.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <string>
 
+#include "engine/BitCount.h"
 #include "engine/Geometry.h"
 #include "engine/LineCompletion.h"
 #include "engine/Messages.h"
@@ -33,6 +34,19 @@ using Flags = std::array<std::uint8_t, kGridSide + 1>;
 
 inline void flagValue(Flags& flags, int v) {
   flags[std::min(static_cast<unsigned>(v), static_cast<unsigned>(kGridSide))] = 1;
+}
+
+// The numbers 1..n as bits.
+std::uint32_t numbersUpTo(int n) { return ((std::uint32_t{1} << (n + 1)) - 1) & ~std::uint32_t{1}; }
+
+// The pool position of the draw x among count numbers: floor(x * count) + 1, kept in 1..count.
+// x is below 1, but x * count may round up to count; the last position takes that case. From 1
+// up the truncation is the floor, and a product below 1 (or not a number) takes position 1.
+int poolPosition(double x, int count) {
+  const double scaled = x * count;
+  if (!(scaled >= 1.0)) return 1;
+  if (scaled >= count) return count;
+  return static_cast<int>(scaled) + 1;
 }
 
 std::string attemptsFault(std::int32_t limit, std::string_view phaseText) {
@@ -84,9 +98,7 @@ std::int16_t Generator::collectCandidates(std::int16_t r, std::int16_t c) {
 std::int16_t Generator::drawCandidate() {
   const int count = std::min<int>(poolCount_, kMaxSize);
   if (count < 1) return 0;
-  const double x = random_.next();
-  // x is below 1, but x * count may round up to count; the last position takes that case.
-  const int k = std::clamp(static_cast<int>(std::floor(x * count)) + 1, 1, count);
+  const int k = poolPosition(random_.next(), count);
   const std::int16_t v = pool_[static_cast<std::size_t>(k)];
   pool_[static_cast<std::size_t>(k)] = pool_[static_cast<std::size_t>(count)];
   poolCount_ = static_cast<std::int16_t>(count - 1);
@@ -117,6 +129,7 @@ void Generator::buildCommittedMasks() {
   blockWidth_ = shape->width;
   committed_ = UnitMasks{};
   const int n = boundedSize(board_.rowCount);
+  numbers_ = numbersUpTo(n);
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) maskNumber(committed_, r, c, board_.puzzleGrid[r][c]);
   }
@@ -131,31 +144,29 @@ std::uint32_t Generator::usedAround(const UnitMasks& masks, int r, int c) const 
   return used;
 }
 
-std::int16_t Generator::collectFromMasks(int r, int c) {
-  const int n = boundedSize(board_.rowCount);
-  const std::uint32_t used = usedAround(attempt_, r, c);
-  int count = 0;
-  for (int v = 1; v <= n; ++v) {
-    // Written always, kept only when v is free, as collectCandidates does.
-    pool_[static_cast<std::size_t>(count + 1)] = static_cast<std::int16_t>(v);
-    count += static_cast<int>(((used >> v) & 1u) ^ 1u);
-  }
-  poolCount_ = static_cast<std::int16_t>(count);
-  return poolCount_;
-}
-
-bool Generator::lineCanBeCompletedFromMasks(const LineCells& line) const {
-  const int n = boundedSize(board_.rowCount);
-  const CandidateSet numbers = ((CandidateSet{1} << (n + 1)) - 1) & ~CandidateSet{1};  // 1..n
-  std::array<CandidateSet, kMaxSize> sets{};
-  std::size_t count = 0;
+void Generator::gatherOpenCells(const LineCells& line) {
+  openCount_ = 0;
   for (int i = 1; i <= line.length; ++i) {
     const std::int16_t r = line.rows[static_cast<std::size_t>(i)];
     const std::int16_t c = line.cols[static_cast<std::size_t>(i)];
     if (board_.puzzleGrid[r][c] != 0) continue;
-    sets[count++] = numbers & ~usedAround(committed_, r, c);
+    open_[static_cast<std::size_t>(openCount_++)] = {r, c, unitMasks_ ? usedAround(committed_, r, c) : 0};
   }
-  return hasDistinctNumbers(std::span<const CandidateSet>(sets.data(), count));
+}
+
+bool Generator::openCellsCanBeCompleted() const {
+  std::array<CandidateSet, kMaxSize> sets{};
+  for (int i = 0; i < openCount_; ++i) {
+    sets[static_cast<std::size_t>(i)] = numbers_ & ~open_[static_cast<std::size_t>(i)].committedAround;
+  }
+  return hasDistinctNumbers(std::span<const CandidateSet>(sets.data(), static_cast<std::size_t>(openCount_)));
+}
+
+std::int16_t Generator::drawFrom(std::uint32_t free) {
+  const int k = poolPosition(random_.next(), countBits(free));
+  // The pool lists the free numbers in ascending order: position k is the k-th lowest bit.
+  for (int i = 1; i < k; ++i) free &= free - 1;
+  return static_cast<std::int16_t>(std::countr_zero(free));
 }
 
 Faults Generator::generateSolution() {
@@ -190,21 +201,17 @@ Faults Generator::generateSolution() {
 
 std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view phaseText) {
   const std::int32_t limit = attemptLimitFor(board_.rowCount);
+  gatherOpenCells(line);
   // A line no attempt can complete is tried once, not limit times: its notice is the same, and
   // boardGrid keeps the numbers of a failed attempt as after the last of them.
-  endedEarly_ = lineCheck_ && !(unitMasks_ ? lineCanBeCompletedFromMasks(line)
+  endedEarly_ = lineCheck_ && !(unitMasks_ ? openCellsCanBeCompleted()
                                            : lineCanBeCompleted(board_.puzzleGrid, board_.rowCount, rules_.diagonalRuleOn(),
                                                                 line.rows, line.cols, line.length));
   const std::int32_t tries = endedEarly_ ? 1 : limit;
   for (std::int32_t attempt = 1; attempt <= tries; ++attempt) {
     ++attempts_;
-    if (attempt == 1) {
-      showPuzzle(board_, cells_);
-    } else {
-      restartFromPuzzle();
-    }
-    attempt_ = committed_;
-    if (attemptLine(line)) {
+    restartFromPuzzle();
+    if (unitMasks_ ? attemptOpenCells() : attemptLine(line)) {
       commitLine(line);
       return std::nullopt;
     }
@@ -212,13 +219,15 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
   return Fault{attemptsFault(limit, phaseText), {}};
 }
 
-// Every attempt starts again from the committed state. The first attempt of a line shows
-// puzzleGrid in the cells; until the line is committed neither puzzleGrid nor the cells change,
-// so a later re-show would write every cell's own text again and only boardGrid needs copying.
+// Every attempt starts again from the committed state. The board is shown once, after the read;
+// from then on a commit writes its line to puzzleGrid, boardGrid and the cells alike, so the
+// cells show puzzleGrid throughout and a re-show would write only texts they already hold.
+// boardGrid differs from puzzleGrid only in the line's open cells, which an attempt draws:
+// emptying them is the copy.
 void Generator::restartFromPuzzle() {
-  const int n = boundedSize(board_.rowCount);
-  for (int r = 1; r <= n; ++r) {
-    std::copy(board_.puzzleGrid[r].begin() + 1, board_.puzzleGrid[r].begin() + n + 1, board_.boardGrid[r].begin() + 1);
+  for (int i = 0; i < openCount_; ++i) {
+    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
+    board_.boardGrid[cell.r][cell.c] = 0;
   }
 }
 
@@ -227,15 +236,24 @@ bool Generator::attemptLine(const LineCells& line) {
     const std::int16_t r = line.rows[i];
     const std::int16_t c = line.cols[i];
     if (board_.boardGrid[r][c] != 0) continue;
-    if (!unitMasks_) {
-      if (collectCandidates(r, c) <= 0) return false;
-      board_.boardGrid[r][c] = drawCandidate();
-      continue;
-    }
-    if (collectFromMasks(r, c) <= 0) return false;
-    const std::int16_t v = drawCandidate();
-    board_.boardGrid[r][c] = v;
-    maskNumber(attempt_, r, c, v);
+    if (collectCandidates(r, c) <= 0) return false;
+    board_.boardGrid[r][c] = drawCandidate();
+  }
+  return true;
+}
+
+// The pools of the peers, from the masks: the numbers the open cell's units held when the line
+// started, and those this attempt drew before it. Those all stand in the line's own unit (a
+// column or a diagonal), which every open cell shares, so no other unit adds to them.
+bool Generator::attemptOpenCells() {
+  std::uint32_t drawn = 0;
+  for (int i = 0; i < openCount_; ++i) {
+    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
+    const std::uint32_t free = numbers_ & ~(cell.committedAround | drawn);
+    if (free == 0) return false;
+    const std::int16_t v = drawFrom(free);
+    board_.boardGrid[cell.r][cell.c] = v;
+    drawn |= std::uint32_t{1} << v;
   }
   return true;
 }
@@ -245,10 +263,14 @@ void Generator::commitLine(const LineCells& line) {
     const std::int16_t r = line.rows[i];
     const std::int16_t c = line.cols[i];
     const std::int16_t v = board_.boardGrid[r][c];
-    cells_.setText(r, c, v < 1 ? std::string{} : std::to_string(v));
+    cells_.setText(r, c, cellText(v, board_.rowCount));
     board_.puzzleGrid[r][c] = v;
   }
-  committed_ = attempt_;
+  if (!unitMasks_) return;
+  for (int i = 0; i < openCount_; ++i) {
+    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
+    maskNumber(committed_, cell.r, cell.c, board_.boardGrid[cell.r][cell.c]);
+  }
 }
 
 }  // namespace qubrix

@@ -2,8 +2,8 @@
 // a board from the author's initial numbers, line by line without backtracking.
 // Words: an attempt draws every empty cell of one line; a failed attempt is thrown away.
 // A line is a list of cells in fill order: a diagonal or a column. The unit masks hold, for each
-// row, column, block and diagonal, the numbers it already has: those committed, and those of
-// the attempt under way.
+// row, column, block and diagonal, the numbers committed to it. The open cells are the line's
+// empty cells, each with the numbers its units hold when the line starts.
 #pragma once
 
 #include <array>
@@ -60,6 +60,7 @@ class Generator {
   std::optional<Fault> fillLine(const LineCells& line, std::string_view phaseText);
   void restartFromPuzzle();
   bool attemptLine(const LineCells& line);
+  bool attemptOpenCells();
   void commitLine(const LineCells& line);
 
   // Numbers as bits: bit v for the number v.
@@ -72,12 +73,19 @@ class Generator {
   int blockOf(int r, int c) const;
   void maskNumber(UnitMasks& masks, int r, int c, int v) const;
   void buildCommittedMasks();
-  // collectCandidates from the masks of the attempt: the same pool, in the same order.
-  std::int16_t collectFromMasks(int r, int c);
+  void gatherOpenCells(const LineCells& line);
   // lineCanBeCompleted on the committed board, its candidate sets from the masks.
-  bool lineCanBeCompletedFromMasks(const LineCells& line) const;
+  bool openCellsCanBeCompleted() const;
   // The numbers of the masks in the units through (r, c).
   std::uint32_t usedAround(const UnitMasks& masks, int r, int c) const;
+  // drawCandidate from the pool of the numbers in free: the same draw, without the pool.
+  std::int16_t drawFrom(std::uint32_t free);
+
+  struct OpenCell {
+    std::int16_t r = 0;
+    std::int16_t c = 0;
+    std::uint32_t committedAround = 0;  // usedAround the committed masks, when they are in use
+  };
 
   Rules& rules_;
   Board& board_;
@@ -92,8 +100,10 @@ class Generator {
   bool unitMasks_ = false;  // in use for this run: wanted, and the size has blocks
   int blockHeight_ = 0;
   int blockWidth_ = 0;
+  std::uint32_t numbers_ = 0;  // 1..n as bits
   UnitMasks committed_;
-  UnitMasks attempt_;
+  std::array<OpenCell, kMaxSize> open_{};
+  int openCount_ = 0;
 };
 
 }  // namespace qubrix

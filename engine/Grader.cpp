@@ -1,9 +1,11 @@
 // The grading solve: the exact solver first says whether the board has one solution, then
-// the techniques run, easiest first, starting over after every step.
+// the techniques run, easiest first, starting over after every step (each skipping what has not
+// changed since it last found nothing).
 #include "engine/Grader.h"
 
 #include <algorithm>
 
+#include "engine/CandidateChanges.h"
 #include "engine/CandidateGrid.h"
 #include "engine/Solver.h"
 
@@ -18,8 +20,9 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, GradeOpt
   if (!result.decided || result.solutions != 1) return result;
 
   grading::CandidateGrid grid(grading::layoutOf(rowCount, diagonal), givens);
+  grading::CandidateChanges changes;
   while (grid.emptyCount() > 0) {
-    const auto step = grading::nextStep(grid);
+    const auto step = grading::nextStep(grid, changes);
     if (!step) break;
     ++result.uses[static_cast<std::size_t>(step->technique)];
     if (step->technique != grading::Technique::HiddenSingle) ++result.hardSteps;

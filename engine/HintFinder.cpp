@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "engine/BitCount.h"
+#include "engine/CandidateChanges.h"
 #include "engine/CandidateGrid.h"
 
 namespace qubrix {
@@ -73,7 +74,8 @@ HintFinding findHint(const Grid& board, const Grid& solution, int rowCount, bool
   HintFinding hint;
   hint.kind = HintKind::Placement;
   std::vector<grading::Technique> used;
-  while (auto step = grading::nextStep(grid)) {
+  grading::CandidateChanges changes;
+  while (auto step = grading::nextStep(grid, changes)) {
     addTechnique(used, step->technique);
     if (step->placements.empty()) continue;
     const grading::CellNumber placed = step->placements.front();

@@ -43,10 +43,18 @@ class Matching {
 
 bool hasDistinctNumbers(std::span<const CandidateSet> sets) {
   CandidateSet all = 0;
+  // Each set in turn takes its lowest number not yet taken. When none runs dry the sets have
+  // their numbers, as most lines do, without a search; when one does, the matching decides.
+  CandidateSet taken = 0;
+  bool greedyHolds = true;
   for (const CandidateSet set : sets) {
     if (set == 0) return false;
     all |= set;
+    const CandidateSet open = set & ~taken;
+    greedyHolds = greedyHolds && open != 0;
+    taken |= open & (~open + 1);
   }
+  if (greedyHolds) return true;
   // Fewer numbers than cells in all the sets together: no matching, without searching.
   if (std::popcount(all) < static_cast<int>(sets.size())) return false;
   Matching matching(sets);

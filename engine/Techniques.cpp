@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/BitCount.h"
+#include "engine/CandidateChanges.h"
 #include "engine/Chains.h"
 #include "engine/ForcingChains.h"
 #include "engine/UniqueRectangles.h"
@@ -59,12 +60,13 @@ bool nakedSingle(CandidateGrid& g) {
 
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
-bool lockedCandidates(CandidateGrid& g, bool pointing) {
+bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope) {
   const Layout& layout = g.layout();
   for (const auto& meet : layout.intersections) {
     const CellSet& from = layout.unitSets[at(pointing ? meet.block : meet.line)];
     const CellSet& to = layout.unitSets[at(pointing ? meet.line : meet.block)];
     for (int v = 1; v <= layout.size; ++v) {
+      if (!scope.hasNumber(v)) continue;
       const CellSet places = g.positions(v) & from;
       if (places.none() || (places & ~meet.cells).any()) continue;
       if (g.eliminateAll(to & ~meet.cells, v)) return true;
@@ -87,9 +89,11 @@ bool chooseSubsets(const std::vector<std::uint32_t>& items, int k, std::size_t f
 }
 
 // k cells of a unit holding only k numbers between them: the unit's other cells lose those numbers.
-bool nakedSubset(CandidateGrid& g, int k) {
+bool nakedSubset(CandidateGrid& g, int k, const Scope& scope) {
   const Layout& layout = g.layout();
-  for (const auto& cells : layout.unitCells) {
+  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
+    if (!scope.touches(layout.unitSets[unit])) continue;
+    const auto& cells = layout.unitCells[unit];
     std::vector<std::uint32_t> masks;
     std::vector<int> members;
     int open = 0;
@@ -120,9 +124,11 @@ bool nakedSubset(CandidateGrid& g, int k) {
 }
 
 // k numbers whose places in a unit are only k cells: those cells lose every other number.
-bool hiddenSubset(CandidateGrid& g, int k) {
+bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
   const Layout& layout = g.layout();
-  for (const auto& cells : layout.unitCells) {
+  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
+    if (!scope.touches(layout.unitSets[unit])) continue;
+    const auto& cells = layout.unitCells[unit];
     std::vector<std::uint32_t> places;  // per chosen number: its places, bit i for the unit's cell i
     std::vector<int> numbers;
     int open = 0;
@@ -159,10 +165,11 @@ bool hiddenSubset(CandidateGrid& g, int k) {
 
 // X-wing (k = 2), swordfish (3), jellyfish (4): k base units whose places for v lie in k cover
 // units; v must then take one place in each cover unit within the base, and leaves the rest.
-bool fish(CandidateGrid& g, int k) {
+bool fish(CandidateGrid& g, int k, const Scope& scope) {
   const Layout& layout = g.layout();
   const int n = layout.size;
   for (int v = 1; v <= n; ++v) {
+    if (!scope.hasNumber(v)) continue;
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
     std::array<std::array<std::array<std::uint32_t, kMaxSize>, kFamilyCount>, kFamilyCount> touched{};
     const Mask bit = bitOf(v);
@@ -250,9 +257,10 @@ bool xyzWing(CandidateGrid& g) {
 // The conjugate pairs of v joined into chains, each chain's cells in two alternating colours,
 // one of which holds v. A colour with two cells in one unit is false (its cells lose v); a cell
 // outside the chain seeing both colours loses v.
-bool simpleColouring(CandidateGrid& g) {
+bool simpleColouring(CandidateGrid& g, const Scope& scope) {
   const Layout& layout = g.layout();
   for (int v = 1; v <= layout.size; ++v) {
+    if (!scope.hasNumber(v)) continue;
     const CellSet& places = g.positions(v);
     std::vector<std::vector<int>> links(at(layout.cellCount));
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
@@ -301,30 +309,53 @@ bool simpleColouring(CandidateGrid& g) {
   return false;
 }
 
-}  // namespace
+// The techniques whose search keeps to a scope: each looks at one number or one unit at a time,
+// and what it finds there depends on that number's places or that unit's cells alone.
+bool searchesWithin(Technique technique) {
+  switch (technique) {
+    case Technique::Pointing:
+    case Technique::Claiming:
+    case Technique::NakedPair:
+    case Technique::XWing:
+    case Technique::HiddenPair:
+    case Technique::NakedTriple:
+    case Technique::Swordfish:
+    case Technique::HiddenTriple:
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::TurbotFish:
+    case Technique::EmptyRectangle:
+    case Technique::SimpleColouring:
+    case Technique::NakedQuad:
+    case Technique::Jellyfish:
+    case Technique::HiddenQuad: return true;
+    default: return false;
+  }
+}
 
-bool applyStep(Technique technique, CandidateGrid& grid) {
+// One step of the technique, looking only within the scope.
+bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope) {
   switch (technique) {
     case Technique::HiddenSingle: return hiddenSingle(grid);
     case Technique::NakedSingle: return nakedSingle(grid);
-    case Technique::Pointing: return lockedCandidates(grid, true);
-    case Technique::Claiming: return lockedCandidates(grid, false);
-    case Technique::NakedPair: return nakedSubset(grid, 2);
-    case Technique::HiddenPair: return hiddenSubset(grid, 2);
-    case Technique::NakedTriple: return nakedSubset(grid, 3);
-    case Technique::HiddenTriple: return hiddenSubset(grid, 3);
-    case Technique::XWing: return fish(grid, 2);
-    case Technique::NakedQuad: return nakedSubset(grid, 4);
-    case Technique::HiddenQuad: return hiddenSubset(grid, 4);
-    case Technique::Swordfish: return fish(grid, 3);
+    case Technique::Pointing: return lockedCandidates(grid, true, scope);
+    case Technique::Claiming: return lockedCandidates(grid, false, scope);
+    case Technique::NakedPair: return nakedSubset(grid, 2, scope);
+    case Technique::HiddenPair: return hiddenSubset(grid, 2, scope);
+    case Technique::NakedTriple: return nakedSubset(grid, 3, scope);
+    case Technique::HiddenTriple: return hiddenSubset(grid, 3, scope);
+    case Technique::XWing: return fish(grid, 2, scope);
+    case Technique::NakedQuad: return nakedSubset(grid, 4, scope);
+    case Technique::HiddenQuad: return hiddenSubset(grid, 4, scope);
+    case Technique::Swordfish: return fish(grid, 3, scope);
     case Technique::XYWing: return xyWing(grid);
     case Technique::XYZWing: return xyzWing(grid);
-    case Technique::SimpleColouring: return simpleColouring(grid);
-    case Technique::Jellyfish: return fish(grid, 4);
-    case Technique::Skyscraper: return shortChainStep(grid, ShortChain::Skyscraper);
-    case Technique::TwoStringKite: return shortChainStep(grid, ShortChain::TwoStringKite);
-    case Technique::TurbotFish: return shortChainStep(grid, ShortChain::TurbotFish);
-    case Technique::EmptyRectangle: return shortChainStep(grid, ShortChain::EmptyRectangle);
+    case Technique::SimpleColouring: return simpleColouring(grid, scope);
+    case Technique::Jellyfish: return fish(grid, 4, scope);
+    case Technique::Skyscraper: return shortChainStep(grid, ShortChain::Skyscraper, scope.numbers);
+    case Technique::TwoStringKite: return shortChainStep(grid, ShortChain::TwoStringKite, scope.numbers);
+    case Technique::TurbotFish: return shortChainStep(grid, ShortChain::TurbotFish, scope.numbers);
+    case Technique::EmptyRectangle: return shortChainStep(grid, ShortChain::EmptyRectangle, scope.numbers);
     case Technique::WWing: return wWingStep(grid);
     case Technique::UniqueRectangle1: return uniqueRectangleStep(grid, UniqueRectangle::Type1);
     case Technique::UniqueRectangle2: return uniqueRectangleStep(grid, UniqueRectangle::Type2);
@@ -340,11 +371,25 @@ bool applyStep(Technique technique, CandidateGrid& grid) {
   return false;
 }
 
-std::optional<Step> nextStep(CandidateGrid& grid) {
+// One technique's try within the solve: with the changes known, a search that found nothing
+// before looks only at what changed since, and nowhere when nothing did.
+bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* changes) {
+  if (changes == nullptr || !searchesWithin(technique)) return applyWithin(technique, grid, Scope{});
+  const Scope scope = changes->scopeOf(technique, grid);
+  if (scope.numbers == 0) return false;
+  if (applyWithin(technique, grid, scope)) {
+    changes->foundStep(technique);
+    return true;
+  }
+  changes->foundNothing(technique, grid);
+  return false;
+}
+
+std::optional<Step> takeStep(CandidateGrid& grid, CandidateChanges* changes) {
   Step step;
   grid.recordInto(&step);
   for (const auto& info : kTechniques) {
-    if (applyStep(info.technique, grid)) {
+    if (tryTechnique(info.technique, grid, changes)) {
       grid.recordInto(nullptr);
       step.technique = info.technique;
       return step;
@@ -353,5 +398,13 @@ std::optional<Step> nextStep(CandidateGrid& grid) {
   grid.recordInto(nullptr);
   return std::nullopt;
 }
+
+}  // namespace
+
+bool applyStep(Technique technique, CandidateGrid& grid) { return applyWithin(technique, grid, Scope{}); }
+
+std::optional<Step> nextStep(CandidateGrid& grid) { return takeStep(grid, nullptr); }
+
+std::optional<Step> nextStep(CandidateGrid& grid, CandidateChanges& changes) { return takeStep(grid, &changes); }
 
 }  // namespace qubrix::grading

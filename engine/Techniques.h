@@ -119,7 +119,13 @@ struct Step : Changes {
 };
 
 // The step of the easiest technique that makes progress, taken on the grid; nothing when every
-// technique stalls (the grid is then unchanged).
+// technique stalls (the grid is then unchanged). Every technique searches the whole grid.
 std::optional<Step> nextStep(CandidateGrid& grid);
+
+// The same step, found sooner over a whole solve: changes remembers, from one call to the next on
+// the same grid, where each technique last found nothing, and its searches skip what has not
+// changed since. The steps of a solve are exactly those of the call above.
+class CandidateChanges;
+std::optional<Step> nextStep(CandidateGrid& grid, CandidateChanges& changes);
 
 }  // namespace qubrix::grading

@@ -10,18 +10,6 @@
 namespace qubrix {
 namespace {
 
-// "" for no number, then the digits of 1..16.
-const std::array<std::string, kGridSide>& cellTexts() {
-  static const std::array<std::string, kGridSide> texts = [] {
-    std::array<std::string, kGridSide> t{};
-    for (int v = 1; v < kGridSide; ++v) t[static_cast<std::size_t>(v)] = std::to_string(v);
-    return t;
-  }();
-  return texts;
-}
-
-bool holdsNumber(int v, int rowCount) { return v >= 1 && v <= boundedSize(rowCount); }
-
 // Shows a grid in the board cells; a value that is no number of the board is emptied in the
 // grid it came from. The caller decides marks and locks through onCell(r, c, given).
 template <typename OnCell>
@@ -56,10 +44,6 @@ void readCells(const Board& board, Grid& target, Cells& cells) {
 int cellNumber(const std::string& text, int rowCount) {
   const std::int64_t v = leadingNumber(text);
   return v >= 1 && v <= boundedSize(rowCount) ? static_cast<int>(v) : 0;
-}
-
-const std::string& cellText(int n, int rowCount) {
-  return cellTexts()[holdsNumber(n, rowCount) ? static_cast<std::size_t>(n) : 0];
 }
 
 void clearBoardCells(Board& board, Cells& cells) {

@@ -127,8 +127,8 @@ void BM_Draw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(random.next());
 }
 
-// The two halves of one attempt on a 16 board: re-showing all 256 cells that already hold
-// their texts, and the candidates of one cell.
+// Showing a 16 board whose 256 cells already hold their texts, as the generator does after
+// reading them; and the candidates of one cell gathered from its peers.
 void BM_ShowPuzzleUnchanged(benchmark::State& state) {
   Board board;
   board.rowCount = 16;

@@ -50,8 +50,9 @@ void gradeSet(benchmark::State& state, const BoardSet& set, bool withQQWing) {
   for (auto _ : state) {
     guessing = 0;
     for (std::size_t i = 0; i < set.boards.size(); ++i) {
+      const bool diagonal = set.diagonal[i];
       const auto start = std::chrono::steady_clock::now();
-      const qubrix::GradeResult grade = qubrix::gradeBoard(set.boards[i], set.size, set.diagonal);
+      const qubrix::GradeResult grade = qubrix::gradeBoard(set.boards[i], set.size, diagonal);
       const auto stop = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(grade.score);
       guessing += grade.needsGuessing ? 1 : 0;

@@ -81,8 +81,9 @@ void solveSet(benchmark::State& state, const BoardSet& set, bool withQQWing,
     guesses = 0;
     for (std::size_t i = 0; i < set.boards.size(); ++i) {
       const Grid& puzzle = set.boards[i];
+      const bool diagonal = set.diagonal[i];
       timeOne(ours, i, [&] {
-        const auto outcome = qubrix::countWithBuild(build, puzzle, set.size, set.diagonal, {.limit = 2});
+        const auto outcome = qubrix::countWithBuild(build, puzzle, set.size, diagonal, {.limit = 2});
         guesses += outcome.effort.guesses;
         return outcome.solutions;
       });

@@ -3,7 +3,6 @@
 // never rule out the solution; boards that need guessing or have no single solution.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/Solver.h"
 #include "engine/Techniques.h"
 #include "tests/grader/GradingChecks.h"
+#include "tests/support/LevelLines.h"
 
 namespace qubrix::testing {
 namespace {
@@ -155,41 +155,27 @@ TEST(Grader, TheScoreRanksTheHardestTechniqueFirstThenTheHardSteps) {
   for (const auto& g : grades) EXPECT_TRUE(easierThan(g, forced)) << infoOf(*g.hardest).name;
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-    fields.push_back(line.substr(start, tab - start));
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
-
 TEST(Grader, TheDeliveredLevelsAreSolvedWithoutLosingTheSolution) {
-  std::ifstream in(QUBRIX_LEVELS_FILE);
-  ASSERT_TRUE(in.good()) << QUBRIX_LEVELS_FILE;
-  int graded = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const auto fields = splitTabs(line);
-    ASSERT_EQ(fields.size(), 6u) << line;
-    const int size = std::stoi(fields[1]);
-    const bool diagonal = fields[3] == "1";
-    const Grid givens = gridOf(fields[5], size);
-    const Grid solution = gridOf(fields[4], size);
-    EXPECT_GE(solveWithTechniquesUpTo(givens, size, diagonal, Technique::NestedForcingChain, solution), 0) << fields[0];
+  const auto levels = readLevelLines(QUBRIX_LEVELS_FILE);
+  ASSERT_FALSE(levels.empty()) << QUBRIX_LEVELS_FILE;
+  for (const LevelLine& level : levels) {
+    ASSERT_TRUE(level.wellFormed()) << level.text;
+    const int size = level.rows();
+    const bool diagonal = level.diagonal();
+    const Grid givens = gridOf(level.givens(), size);
+    const Grid solution = gridOf(level.solution(), size);
+    EXPECT_GE(solveWithTechniquesUpTo(givens, size, diagonal, Technique::NestedForcingChain, solution), 0)
+        << level.number();
     const GradeResult grade = gradeBoard(givens, size, diagonal);
-    EXPECT_EQ(grade.solutions, 1) << fields[0];
+    EXPECT_EQ(grade.solutions, 1) << level.number();
     for (int r = 1; r <= size; ++r) {
       for (int c = 1; c <= size; ++c) {
         if (grade.solved[r][c] != 0) {
-          EXPECT_EQ(grade.solved[r][c], solution[r][c]) << fields[0];
+          EXPECT_EQ(grade.solved[r][c], solution[r][c]) << level.number();
         }
       }
     }
-    ++graded;
   }
-  EXPECT_GT(graded, 0);
 }
 
 TEST(Grader, ABoardWithoutOneSolutionGetsItsCountAndNoGrade) {

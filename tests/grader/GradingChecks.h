@@ -1,5 +1,6 @@
-// What the grader's tests check of a board: its solution survives every step, and the techniques
-// up to the one it needs finish it while the easier ones alone do not.
+// What the grader's tests check of a board: its solution survives every step, the techniques up
+// to the one it needs finish it while the easier ones alone do not, and the grade takes the plain
+// solve's steps.
 // Words: a technique case is a board and the hardest technique its grade must name.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "engine/Grader.h"
 #include "engine/Solver.h"
 #include "engine/Techniques.h"
+#include "tests/grader/PlainSolve.h"
 #include "tests/grader/StallingBoard.h"
 
 namespace qubrix::testing {
@@ -82,6 +84,7 @@ inline void expectNeedsExactly(const TechniqueCase& k) {
   EXPECT_EQ(grading::infoOf(*grade.hardest).name, grading::infoOf(k.hardest).name) << name;
   EXPECT_GE(grade.uses[static_cast<std::size_t>(k.hardest)], 1) << name;
   EXPECT_EQ(writeBoardText(grade.solved, k.size), writeBoardText(solution, k.size)) << name;
+  expectPlainSolveSteps(givens, k.size, k.diagonal, name);
 
   EXPECT_EQ(solveWithTechniquesUpTo(givens, k.size, k.diagonal, k.hardest, solution), 0) << name;
   if (k.hardest != Technique::HiddenSingle) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/Solver.h"
 #include "engine/TechniqueNames.h"
 #include "tests/grader/StallingBoard.h"
+#include "tests/support/LevelLines.h"
 
 namespace qubrix::testing {
 namespace {
@@ -152,38 +152,25 @@ TEST(HintFinder, WhereTheTechniquesStallTheNumberComesFromTheSolution) {
   }
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) fields.push_back(line.substr(start, tab - start));
-  fields.push_back(line.substr(start));
-  return fields;
-}
-
 TEST(HintFinder, EveryDeliveredLevelIsFinishedByHintsAlone) {
-  std::ifstream in(QUBRIX_LEVELS_FILE);
-  ASSERT_TRUE(in.good()) << QUBRIX_LEVELS_FILE;
-  int levels = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const auto fields = splitTabs(line);
-    ASSERT_EQ(fields.size(), 6u) << line;
-    const int size = std::stoi(fields[1]);
-    const bool diagonal = fields[3] == "1";
-    const Grid solution = gridOf(fields[4], size);
-    Grid board = gridOf(fields[5], size);
-    ASSERT_TRUE(solutionFits(solution, board, size, diagonal)) << fields[0];
+  const auto levels = readLevelLines(QUBRIX_LEVELS_FILE);
+  ASSERT_FALSE(levels.empty()) << QUBRIX_LEVELS_FILE;
+  for (const LevelLine& level : levels) {
+    ASSERT_TRUE(level.wellFormed()) << level.text;
+    const int size = level.rows();
+    const bool diagonal = level.diagonal();
+    const Grid solution = gridOf(level.solution(), size);
+    Grid board = gridOf(level.givens(), size);
+    ASSERT_TRUE(solutionFits(solution, board, size, diagonal)) << level.number();
     for (int hints = 0; hints <= size * size; ++hints) {
       const HintFinding hint = findHint(board, solution, size, diagonal);
       if (hint.kind == HintKind::Solved) break;
-      ASSERT_EQ(hint.kind, HintKind::Placement) << fields[0];
-      ASSERT_EQ(board[hint.row][hint.column], 0) << fields[0];
+      ASSERT_EQ(hint.kind, HintKind::Placement) << level.number();
+      ASSERT_EQ(board[hint.row][hint.column], 0) << level.number();
       board[hint.row][hint.column] = static_cast<std::int16_t>(hint.number);
     }
-    EXPECT_EQ(writeBoardText(board, size), writeBoardText(solution, size)) << fields[0];
-    ++levels;
+    EXPECT_EQ(writeBoardText(board, size), writeBoardText(solution, size)) << level.number();
   }
-  EXPECT_GT(levels, 0);
 }
 
 TEST(HintFinder, ASolutionFitsWhenFullOfTheSizesNumbersWithoutRepeatsAndKeepingTheGivens) {

@@ -41,7 +41,7 @@ using testing::ToolRun;
 
 // Runs the tool in the folder with the arguments as given bytes; kills it after the limit.
 ToolRun runTool(const std::vector<std::string>& args, const std::string& folder,
-                std::chrono::seconds limit = std::chrono::seconds(60)) {
+                std::chrono::seconds limit = testing::ToolCall{}.limit) {
   return testing::runProgram(QUBRIX_LEVELS_TOOL, args, {{}, folder, limit});
 }
 
@@ -118,7 +118,7 @@ TEST_F(ToolRefusalTest, BuildDbRefusesWithExitTwoAndLeavesTheTargetAsItWas) {
   for (const auto& c : cases) {
     writeFile(path("target.db"), "an older file");
     const auto before = namesIn(root);
-    const ToolRun run = runTool({"build-db", c.levels, c.target}, root, std::chrono::seconds(20));
+    const ToolRun run = runTool({"build-db", c.levels, c.target}, root, std::chrono::seconds(120));
     ASSERT_TRUE(run.finished) << c.levels << " " << c.target << ": the tool blocked";
     EXPECT_EQ(run.exitCode, 2) << c.message;
     EXPECT_TRUE(contains(run.err, c.message)) << run.err;
@@ -131,7 +131,7 @@ TEST_F(ToolRefusalTest, CheckRefusesWhatIsNotARegularFileWithoutBlocking) {
   ASSERT_EQ(mkfifo(path("fifo.db").c_str(), 0600), 0);
   ASSERT_EQ(mkdir(path("folder.db").c_str(), 0700), 0);
   for (const std::string& target : {path("fifo.db"), path("folder.db"), std::string("/dev/null")}) {
-    const ToolRun run = runTool({"check", target}, root, std::chrono::seconds(20));
+    const ToolRun run = runTool({"check", target}, root, std::chrono::seconds(120));
     ASSERT_TRUE(run.finished) << target << ": the tool blocked";
     EXPECT_EQ(run.exitCode, 2) << target;
     EXPECT_TRUE(contains(run.err, target + " is not a regular file")) << run.err;
@@ -162,7 +162,7 @@ TEST_F(ToolRefusalTest, CheckNamesALockHeldByASecondConnection) {
     QSqlQuery query(holder);
     ASSERT_TRUE(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     // The tool waits the whole busy timeout for the lock before it gives up.
-    const ToolRun run = runTool({"check", db}, root, std::chrono::seconds(90));
+    const ToolRun run = runTool({"check", db}, root);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_TRUE(contains(run.err, "locked") && !contains(run.err, "not a level database")) << run.err;

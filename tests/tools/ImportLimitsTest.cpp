@@ -114,8 +114,7 @@ TEST_F(ImportLimits, ALargeFileIsReadInBoundedMemory) {
     for (std::size_t i = 0; i < (1u << 20) / line.size(); ++i) block += line;
     for (std::size_t written = 0; written < kBytes; written += block.size()) out << block;
   }
-  const ToolRun run = runProgram(QUBRIX_LEVELS_PATH, {"import", "--size", "4", large, database.toStdString()},
-                                 {{}, {}, std::chrono::seconds(240)});
+  const ToolRun run = runProgram(QUBRIX_LEVELS_PATH, {"import", "--size", "4", large, database.toStdString()});
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 500);
   EXPECT_NE(run.out.find("imported 0, skipped as duplicates "), std::string::npos) << run.out;

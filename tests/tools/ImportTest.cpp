@@ -305,8 +305,7 @@ TEST_F(Import, ADatabaseThatRefusesTheWriteIsNamedByItsCauseAndKeepsNothing) {
       ASSERT_TRUE(QSqlQuery(*holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
     }
     // A lock is waited for 20 s before the tool gives up.
-    const ToolRun run = runProgram(QUBRIX_LEVELS_PATH, {"import", "--size", "9", puzzles, target.toStdString()},
-                                   {{}, {}, std::chrono::seconds(90)});
+    const ToolRun run = runProgram(QUBRIX_LEVELS_PATH, {"import", "--size", "9", puzzles, target.toStdString()});
     if (holder) {
       QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
       holder->close();

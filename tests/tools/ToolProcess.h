@@ -30,7 +30,9 @@ struct ToolRun {
 struct ToolCall {
   std::string input;   // standard input
   std::string folder;  // the working folder; empty: the test's own
-  std::chrono::seconds limit{60};
+  // Far above any run's time; a sanitizer build on a machine whose cores are all busy takes
+  // minutes over an import of a few thousand puzzles. A hung tool still fails the test.
+  std::chrono::seconds limit{600};
 };
 
 inline std::string readWhole(const std::string& path) {

@@ -11,7 +11,7 @@ namespace qubrix::testing {
 
 // Runs the tool with these arguments and this standard input, in the test's own folder.
 inline ToolRun runTool(const std::vector<std::string>& args, const std::string& input = {}) {
-  return runProgram(QUBRIX_LEVELS_PATH, args, {input, {}, std::chrono::seconds(60)});
+  return runProgram(QUBRIX_LEVELS_PATH, args, {input, {}, ToolCall{}.limit});
 }
 
 }  // namespace qubrix::testing

@@ -1,0 +1,54 @@
+// The grade's solve, whose techniques skip what has not changed since they last found nothing,
+// against the plain solve that searches everything after every step: the same steps on the
+// delivered levels of every size and rule and on the public set top1465 (every board in a release
+// build, every eighth where assertions are on, as in the sanitizer build). The technique tables
+// make the same check through expectNeedsExactly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/BoardSets.h"
+#include "tests/grader/GradingChecks.h"
+
+namespace qubrix::testing {
+namespace {
+
+#ifdef NDEBUG
+constexpr std::size_t kPublicSetStride = 1;
+#else
+constexpr std::size_t kPublicSetStride = 8;
+#endif
+
+TEST(IncrementalSolve, TheDeliveredLevelsTakeThePlainSolvesSteps) {
+  std::ifstream in(QUBRIX_LEVELS_FILE);
+  ASSERT_TRUE(in.good()) << QUBRIX_LEVELS_FILE;
+  int compared = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 6u) << line;
+    const int size = std::stoi(fields[1]);
+    expectPlainSolveSteps(gridOf(fields[5], size), size, fields[3] == "1", "level " + fields[0]);
+    ++compared;
+  }
+  EXPECT_GT(compared, 50);
+}
+
+TEST(IncrementalSolve, ThePublicBoardsTakeThePlainSolvesSteps) {
+  const std::string path = std::string(QUBRIX_PUBLIC_SETS) + "/top1465.txt";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no public set at " << path;
+  const bench::BoardSet set = bench::readPuzzleLines(path);
+  ASSERT_GT(set.boards.size(), 1000u);
+  for (std::size_t i = 0; i < set.boards.size(); i += kPublicSetStride) {
+    expectPlainSolveSteps(set.boards[i], 9, false, "top1465 board " + std::to_string(i + 1));
+  }
+}
+
+}  // namespace
+}  // namespace qubrix::testing
