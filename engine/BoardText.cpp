@@ -15,6 +15,21 @@ void appendBoardField(std::string& out, int v, int rowCount) {
   }
 }
 
+// Reads a row of one-digit fields that ends where its last field ends: at a ';', or in the last
+// row at the text's end or at a ',' before fields beyond the size. False when the text does not
+// start with one; the fields before the first that is not a digit and a comma are written.
+bool readDigitRow(std::string_view rest, int rowCount, bool lastRow, Line& row) {
+  const std::size_t width = static_cast<std::size_t>(2 * rowCount - 1);
+  if (rest.size() < width || (rest.size() == width && !lastRow)) return false;
+  if (rest.size() > width && rest[width] != ';' && !(lastRow && rest[width] == ',')) return false;
+  for (std::size_t i = 0; i < width; i += 2) {
+    const int v = rest[i] - '0';
+    if (v < 0 || v > 9 || (i + 1 < width && rest[i + 1] != ',')) return false;
+    row[i / 2 + 1] = static_cast<std::int16_t>(v >= 1 && v <= rowCount ? v : 0);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool parseBoardText(std::string_view text, Grid& target, int rowCount) {
@@ -26,6 +41,11 @@ bool parseBoardText(std::string_view text, Grid& target, int rowCount) {
   // not read.
   std::string_view rest = text;
   for (int r = 1; r <= rowCount; ++r) {
+    // Nearly every row is one digit a field: read in place, without a search for its end.
+    if (readDigitRow(rest, rowCount, r == rowCount, target[r])) {
+      if (r < rowCount) rest = rest.substr(static_cast<std::size_t>(2 * rowCount));
+      continue;
+    }
     const std::size_t rowEnd = rest.find(';');
     const std::string_view row = rest.substr(0, rowEnd);
     std::size_t start = 0;
