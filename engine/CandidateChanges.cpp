@@ -1,6 +1,8 @@
 // The places every number had when a technique last found nothing, compared with the grid's.
 #include "engine/CandidateChanges.h"
 
+#include "engine/BitCount.h"
+
 namespace qubrix::grading {
 
 Scope CandidateChanges::scopeOf(Technique technique, const CandidateGrid& grid) const {
@@ -14,6 +16,35 @@ Scope CandidateChanges::scopeOf(Technique technique, const CandidateGrid& grid) 
     scope.cells |= changed;
   }
   return scope;
+}
+
+bool CandidateChanges::gainedConjugatePair(Technique technique, const CandidateGrid& grid) const {
+  const Places& last = last_[static_cast<std::size_t>(technique)];
+  const Layout& layout = grid.layout();
+  for (int v = 1; v <= layout.size; ++v) {
+    const CellSet& then = last.positions[static_cast<std::size_t>(v)];
+    const CellSet& now = grid.positions(v);
+    if (then == now) continue;
+    for (const CellSet& unit : layout.unitSets) {
+      const CellSet placesNow = now & unit;
+      if (placesNow != (then & unit) && placesNow.count() == 2) return true;
+    }
+  }
+  return false;
+}
+
+bool CandidateChanges::gainedBivalueCell(Technique technique, const CandidateGrid& grid) const {
+  const Places& last = last_[static_cast<std::size_t>(technique)];
+  const Layout& layout = grid.layout();
+  CellSet changed;
+  for (int v = 1; v <= layout.size; ++v) changed |= last.positions[static_cast<std::size_t>(v)] ^ grid.positions(v);
+  for (int cell = 0; cell < layout.cellCount; ++cell) {
+    if (!changed.test(static_cast<std::size_t>(cell)) || countBits(grid.candidates(cell)) != 2) continue;
+    int then = 0;
+    for (int v = 1; v <= layout.size; ++v) then += last.positions[static_cast<std::size_t>(v)].test(static_cast<std::size_t>(cell)) ? 1 : 0;
+    if (then > 2) return true;
+  }
+  return false;
 }
 
 void CandidateChanges::foundNothing(Technique technique, const CandidateGrid& grid) {

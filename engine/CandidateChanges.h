@@ -1,7 +1,8 @@
 // What changed on a candidate grid since each technique last found nothing on it, so that its next
 // search looks only where a step could have appeared since. Candidates only ever disappear: a
 // pattern of one number can only newly hold where that number's places changed, a subset only in
-// a unit whose cells changed; everywhere else the search would find nothing again.
+// a unit whose cells changed, a chain only through a new strong link; everywhere else the search
+// would find nothing again.
 // Words: a scope is the numbers whose places changed and the cells whose candidates changed, or
 // everything; a fruitless search is one that found nothing to do.
 #pragma once
@@ -25,10 +26,17 @@ class CandidateChanges {
  public:
   // Where the technique's next search must look: everything, unless it last found nothing.
   Scope scopeOf(Technique technique, const CandidateGrid& grid) const;
+  // Whether, since the technique last found nothing, a unit came down to exactly two places for
+  // a number (a new conjugate pair), or a cell to exactly two numbers (a new bivalue cell): the
+  // only ways a chain can newly form, as links between candidates only ever go with them.
+  bool gainedConjugatePair(Technique technique, const CandidateGrid& grid) const;
+  bool gainedBivalueCell(Technique technique, const CandidateGrid& grid) const;
+  // Whether the technique last found nothing, and where.
+  bool knowsNothingFound(Technique technique) const { return last_[static_cast<std::size_t>(technique)].known; }
   // The technique's search just found nothing on the grid as it stands.
   void foundNothing(Technique technique, const CandidateGrid& grid);
-  // The technique just took a step: its next search looks everywhere.
-  void foundStep(Technique technique) { last_[static_cast<std::size_t>(technique)].known = false; }
+  // The technique's next search looks everywhere (it took a step, or its search was cut short).
+  void forget(Technique technique) { last_[static_cast<std::size_t>(technique)].known = false; }
 
  private:
   struct Places {

@@ -134,11 +134,9 @@ bool CandidateGrid::eliminate(int cell, int v) {
 bool CandidateGrid::eliminateAll(const CellSet& cells, int v) {
   const CellSet hit = cells & positions_[static_cast<std::size_t>(v)];
   if (hit.none()) return false;
-  for (int cell = 0; cell < layout_.cellCount; ++cell) {
-    if (hit.test(static_cast<std::size_t>(cell))) {
-      candidates_[static_cast<std::size_t>(cell)] = static_cast<Mask>(candidates_[static_cast<std::size_t>(cell)] & ~bitOf(v));
-      if (changes_ != nullptr) changes_->eliminations.push_back({cell, v});
-    }
+  for (std::size_t cell = hit._Find_first(); cell < hit.size(); cell = hit._Find_next(cell)) {
+    candidates_[cell] = static_cast<Mask>(candidates_[cell] & ~bitOf(v));
+    if (changes_ != nullptr) changes_->eliminations.push_back({static_cast<int>(cell), v});
   }
   positions_[static_cast<std::size_t>(v)] &= ~hit;
   return true;

@@ -23,6 +23,7 @@ struct Node {
   int cell;  // -1 for a group
   CellSet cells;
   CellSet seen;  // the cells that see every cell of the node
+  CellSet open;  // the cells among those still holding the number
 };
 
 struct Link {
@@ -39,21 +40,58 @@ struct GraphOptions {
   bool sameCellWeak = true;
 };
 
+// The lists of one relation, per node, in one array: node i's entries are [begin(i), end(i)).
+struct Adjacency {
+  std::vector<int> first;  // per node and one past the last: where its entries start
+  std::vector<int> entries;
+
+  const int* begin(int node) const { return entries.data() + first[at(node)]; }
+  const int* end(int node) const { return entries.data() + first[at(node) + 1]; }
+  bool empty(int node) const { return first[at(node)] == first[at(node) + 1]; }
+
+  // From (node, entry) pairs in the order they were made, each node's entries kept in that order.
+  void fill(int nodeCount, const std::vector<std::array<int, 2>>& pairs) {
+    first.assign(at(nodeCount + 1), 0);
+    for (const auto& [node, entry] : pairs) ++first[at(node) + 1];
+    for (int i = 0; i < nodeCount; ++i) first[at(i) + 1] += first[at(i)];
+    entries.resize(pairs.size());
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (const auto& [node, entry] : pairs) entries[at(next[at(node)]++)] = entry;
+  }
+};
+
+// The cells of a set in order, without looking at the others.
+template <typename Visit>
+void forEachCell(const CellSet& cells, const Visit& visit) {
+  for (std::size_t c = cells._Find_first(); c < cells.size(); c = cells._Find_next(c)) visit(static_cast<int>(c));
+}
+
 class Graph {
  public:
   Graph(const CandidateGrid& grid, const GraphOptions& options) : grid_(grid), options_(options) {
     const Layout& layout = grid.layout();
     cellNode_.assign(at((layout.size + 1) * layout.cellCount), -1);
     groupsOf_.resize(at(layout.size + 1));
+    nodes.reserve(at(2 * layout.cellCount));
+    links.reserve(at(2 * layout.cellCount));
     if (options.unitLinks) addUnitLinks();
     if (options.cellLinks && options.onlyDigit == 0) addCellLinks();
-    addWeakLinks();
+    std::vector<std::array<int, 2>> pairs;
+    pairs.reserve(2 * links.size());
+    for (std::size_t l = 0; l < links.size(); ++l) {
+      pairs.push_back({links[l].a, static_cast<int>(l)});
+      pairs.push_back({links[l].b, static_cast<int>(l)});
+    }
+    strong.fill(static_cast<int>(nodes.size()), pairs);
+    pairs.clear();
+    addWeakLinks(pairs);
+    weak.fill(static_cast<int>(nodes.size()), pairs);
   }
 
   std::vector<Node> nodes;
   std::vector<Link> links;
-  std::vector<std::vector<int>> strong;  // per node: the links it takes part in
-  std::vector<std::vector<int>> weak;    // per node: the nodes weakly linked to it
+  Adjacency strong;  // per node: the links it takes part in
+  Adjacency weak;    // per node: the nodes weakly linked to it
 
  private:
   int nodeOfCell(int digit, int cell) {
@@ -68,38 +106,33 @@ class Graph {
 
   int nodeOf(int digit, const CellSet& cells) {
     const Layout& layout = grid_.layout();
-    int first = -1;
-    int count = 0;
-    CellSet seen;
-    seen.set();
-    for (int c = 0; c < layout.cellCount; ++c) {
-      if (!cells.test(at(c))) continue;
-      if (count++ == 0) first = c;
-      seen &= layout.peers[at(c)];
-    }
-    if (count == 1) return nodeOfCell(digit, first);
+    if (cells.count() == 1) return nodeOfCell(digit, static_cast<int>(cells._Find_first()));
     for (const int id : groupsOf_[at(digit)]) {
       if (nodes[at(id)].cells == cells) return id;
     }
+    CellSet seen;
+    seen.set();
+    forEachCell(cells, [&](int c) { seen &= layout.peers[at(c)]; });
     const int id = addNode(digit, -1, cells, seen);
     groupsOf_[at(digit)].push_back(id);
     return id;
   }
 
   int addNode(int digit, int cell, const CellSet& cells, const CellSet& seen) {
-    nodes.push_back({digit, cell, cells, seen});
-    strong.emplace_back();
-    weak.emplace_back();
+    nodes.push_back({digit, cell, cells, seen, seen & grid_.positions(digit)});
+    linksOf_.push_back(-1);
     return static_cast<int>(nodes.size()) - 1;
   }
 
   void linkNodes(int na, int nb, int unit) {
-    for (const int l : strong[at(na)]) {
+    for (int l = linksOf_[at(na)]; l >= 0; l = nextLink_[at(l)][links[at(l)].a == na ? 0 : 1]) {
       if (links[at(l)].a == nb || links[at(l)].b == nb) return;
     }
+    const int l = static_cast<int>(links.size());
     links.push_back({na, nb, unit});
-    strong[at(na)].push_back(static_cast<int>(links.size()) - 1);
-    strong[at(nb)].push_back(static_cast<int>(links.size()) - 1);
+    nextLink_.push_back({linksOf_[at(na)], linksOf_[at(nb)]});
+    linksOf_[at(na)] = l;
+    linksOf_[at(nb)] = l;
   }
 
   void addLink(int digit, const CellSet& a, const CellSet& b, int unit) { linkNodes(nodeOf(digit, a), nodeOf(digit, b), unit); }
@@ -136,23 +169,23 @@ class Graph {
   // A line's places in exactly two blocks (a cell alone where a block meets the line in one cell).
   void addLineGroupLinks(int d, const CellSet& places, int unit) {
     const Layout& layout = grid_.layout();
-    std::vector<CellSet> parts;
+    std::array<CellSet, 2> parts;
+    std::size_t partCount = 0;
     CellSet covered;
     for (const int m : layout.unitMeets[at(unit)]) {
       const CellSet part = places & layout.intersections[at(m)].cells;
       covered |= part;
-      if (part.any()) parts.push_back(part);
-      if (parts.size() > 2) return;
+      if (part.none()) continue;
+      if (partCount == 2) return;
+      parts[partCount++] = part;
     }
     const CellSet rest = places & ~covered;
-    if (parts.size() + rest.count() != 2) return;
-    for (int c = 0; c < layout.cellCount && parts.size() < 2; ++c) {
-      if (rest.test(at(c))) {
-        CellSet one;
-        one.set(at(c));
-        parts.push_back(one);
-      }
-    }
+    if (partCount + rest.count() != 2) return;
+    forEachCell(rest, [&](int c) {
+      CellSet one;
+      one.set(at(c));
+      parts[partCount++] = one;
+    });
     addLink(d, parts[0], parts[1], unit);
   }
 
@@ -185,20 +218,26 @@ class Graph {
   }
 
   // Weak links by number, then within cells: each node is compared only with nodes it could see.
-  void addWeakLinks() {
+  void addWeakLinks(std::vector<std::array<int, 2>>& pairs) {
     const Layout& layout = grid_.layout();
-    std::vector<std::vector<int>> byNumber(at(layout.size + 1));
-    for (std::size_t i = 0; i < nodes.size(); ++i) byNumber[at(nodes[i].digit)].push_back(static_cast<int>(i));
-    for (const auto& same : byNumber) {
-      for (std::size_t i = 0; i < same.size(); ++i) {
-        const Node& a = nodes[at(same[i])];
-        for (std::size_t j = i + 1; j < same.size(); ++j) {
-          const Node& b = nodes[at(same[j])];
+    std::vector<int> byNumber(nodes.size());
+    std::vector<int> numberStart(at(layout.size + 2), 0);
+    for (const Node& node : nodes) ++numberStart[at(node.digit) + 1];
+    for (int d = 0; d <= layout.size; ++d) numberStart[at(d) + 1] += numberStart[at(d)];
+    std::vector<int> next(numberStart.begin(), numberStart.end() - 1);
+    for (std::size_t i = 0; i < nodes.size(); ++i) byNumber[at(next[at(nodes[i].digit)]++)] = static_cast<int>(i);
+    for (int d = 1; d <= layout.size; ++d) {
+      const int from = numberStart[at(d)];
+      const int to = numberStart[at(d) + 1];
+      for (int i = from; i < to; ++i) {
+        const Node& a = nodes[at(byNumber[at(i)])];
+        for (int j = i + 1; j < to; ++j) {
+          const Node& b = nodes[at(byNumber[at(j)])];
           const bool seen = a.cell >= 0 && b.cell >= 0 ? a.seen.test(at(b.cell))
                                                        : (a.cells & b.cells).none() && (b.cells & ~a.seen).none();
           if (!seen) continue;
-          weak[at(same[i])].push_back(same[j]);
-          weak[at(same[j])].push_back(same[i]);
+          pairs.push_back({byNumber[at(i)], byNumber[at(j)]});
+          pairs.push_back({byNumber[at(j)], byNumber[at(i)]});
         }
       }
     }
@@ -210,8 +249,8 @@ class Graph {
         for (int d2 = d1 + 1; d2 <= layout.size; ++d2) {
           const int b = cellNode_[at(d2 * layout.cellCount + cell)];
           if (b < 0) continue;
-          weak[at(a)].push_back(b);
-          weak[at(b)].push_back(a);
+          pairs.push_back({a, b});
+          pairs.push_back({b, a});
         }
       }
     }
@@ -221,6 +260,8 @@ class Graph {
   GraphOptions options_;
   std::vector<int> cellNode_;                // per number and cell: its node, -1 for none yet
   std::vector<std::vector<int>> groupsOf_;  // per number: its group nodes
+  std::vector<int> linksOf_;                 // per node: its latest link, -1 for none
+  std::vector<std::array<int, 2>> nextLink_;  // per link: the link before it of its end a, of its end b
 };
 
 // What follows from "the start or the end is on"; empty when nothing is left to take.
@@ -233,23 +274,19 @@ struct Conclusion {
 Conclusion concludeFrom(const CandidateGrid& grid, const Node& s, const Node& y, bool same) {
   Conclusion out;
   const Layout& layout = grid.layout();
-  const auto takeAll = [&](const CellSet& cells, int d) {
-    const CellSet hit = cells & grid.positions(d);
-    if (hit.none()) return;
-    for (int c = 0; c < layout.cellCount; ++c) {
-      if (hit.test(at(c))) out.eliminations.push_back({c, d});
-    }
+  const auto takeAll = [&](const CellSet& hit, int d) {
+    forEachCell(hit, [&](int c) { out.eliminations.push_back({c, d}); });
   };
   if (same) {  // the start off leads to itself on: it is on
     if (s.cell >= 0) {
       out.placement = {s.cell, s.digit};
     } else {
-      takeAll(s.seen, s.digit);
+      takeAll(s.open, s.digit);
     }
     return out;
   }
   if (s.digit == y.digit) {
-    takeAll(s.seen & y.seen & ~s.cells & ~y.cells, s.digit);
+    takeAll(s.open & y.open, s.digit);  // neither node's cells see all of that node
     return out;
   }
   if (s.cell >= 0 && s.cell == y.cell) {
@@ -301,7 +338,7 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, long& budget, F
     return true;
   };
   for (int start = 0; start < count && budget > 0; ++start) {
-    if (graph.strong[at(start)].empty()) continue;
+    if (graph.strong.empty(start)) continue;
     queue.clear();
     reach(2 * start, 0, start);  // off
     bool done = false;
@@ -311,8 +348,8 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, long& budget, F
       const int d = depth[at(state)];
       if (d + 1 >= best.length) break;
       if ((state & 1) == 0) {
-        for (const int l : graph.strong[at(node)]) {
-          const Link& link = graph.links[at(l)];
+        for (const int* l = graph.strong.begin(node); l != graph.strong.end(node); ++l) {
+          const Link& link = graph.links[at(*l)];
           const int other = link.a == node ? link.b : link.a;
           if (!reach(2 * other + 1, d + 1, start)) continue;
           Conclusion c = concludeFrom(grid, graph.nodes[at(start)], graph.nodes[at(other)], other == start);
@@ -324,7 +361,7 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, long& budget, F
           }
         }
       } else {
-        for (const int other : graph.weak[at(node)]) reach(2 * other, d + 1, start);
+        for (const int* other = graph.weak.begin(node); other != graph.weak.end(node); ++other) reach(2 * *other, d + 1, start);
       }
     }
   }
@@ -484,6 +521,11 @@ bool wWingStep(CandidateGrid& grid) {
 }
 
 bool longChainStep(CandidateGrid& grid, LongChain kind) {
+  bool outOfBudget = false;
+  return longChainStep(grid, kind, outOfBudget);
+}
+
+bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget) {
   long budget = kChainSearchBudget;
   Found best;
   // Without the links inside cells every chain keeps to one number: the X-chains of all numbers
@@ -494,6 +536,7 @@ bool longChainStep(CandidateGrid& grid, LongChain kind) {
   options.sameCellWeak = kind == LongChain::Alternating || kind == LongChain::GroupedAlternating;
   options.groups = kind == LongChain::GroupedAlternating;
   searchChains(grid, Graph(grid, options), budget, best);
+  outOfBudget = budget <= 0;
   return best.conclusion.any() && apply(grid, best.conclusion);
 }
 

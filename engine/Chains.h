@@ -30,6 +30,8 @@ bool wWingStep(CandidateGrid& grid);
 // and both with groups (grouped alternating inference chain).
 enum class LongChain { XChain, XYChain, Alternating, GroupedAlternating };
 bool longChainStep(CandidateGrid& grid, LongChain kind);
+// The same, saying whether the search ran out of its budget (see below) before it ended.
+bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget);
 
 // A chain search looks at no more than this many nodes in one step; past it the step gives up
 // as if it had found nothing. It bounds the search on large sparse boards (a 16-row board with

@@ -57,11 +57,14 @@ class Tries {
   }
 
  private:
-  // Follows the try; false when the board broke.
+  // Follows the try; false when the board broke. A broken grid stays broken whatever is placed on
+  // it (an empty cell stays empty, a number missing from a unit stays missing), so the singles run
+  // on without asking; the board is looked at before the other techniques, which cost more and
+  // may spend the budget.
   bool follow(CandidateGrid& g) {
     while (g.emptyCount() > 0) {
-      if (broken(g)) return false;
       if (applyStep(Technique::HiddenSingle, g) || applyStep(Technique::NakedSingle, g)) continue;
+      if (broken(g)) return false;
       bool progressed = false;
       if (depth_ >= 2) {
         for (const Technique t : kFollowedAtDepth2) {

@@ -5,8 +5,8 @@
 // number's places in the base; a conjugate pair is a unit with exactly two places for a number.
 #include "engine/Techniques.h"
 
+#include <array>
 #include <bit>
-#include <vector>
 
 #include "engine/BitCount.h"
 #include "engine/CandidateChanges.h"
@@ -21,6 +21,26 @@ int popcount(Mask m) { return countBits(m); }
 int lowestNumber(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1; }
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// A list of at most one item per cell of a unit, per number or per unit of a family, kept on the
+// stack: the searches below make one for every unit or number they look at.
+template <typename T>
+class ShortList {
+ public:
+  void push_back(T item) { items_[count_++] = item; }
+  std::size_t size() const { return count_; }
+  T operator[](std::size_t i) const { return items_[i]; }
+
+ private:
+  std::array<T, kMaxSize> items_{};
+  std::size_t count_ = 0;
+};
+
+// The cells of a set in order, without looking at the others.
+template <typename Visit>
+void forEachCell(const CellSet& cells, const Visit& visit) {
+  for (std::size_t c = cells._Find_first(); c < cells.size(); c = cells._Find_next(c)) visit(static_cast<int>(c));
+}
 
 bool hiddenSingle(CandidateGrid& g) {
   const Layout& layout = g.layout();
@@ -78,7 +98,7 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope) {
 // Chooses k of the items, each a bit set, whose union has exactly k bits; calls found with the
 // chosen items and the union until it answers true.
 template <typename Found>
-bool chooseSubsets(const std::vector<std::uint32_t>& items, int k, std::size_t from, int chosen, std::uint32_t chosenItems,
+bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, std::size_t from, int chosen, std::uint32_t chosenItems,
                    std::uint32_t unionBits, const Found& found) {
   if (countBits(unionBits) > k) return false;
   if (chosen == k) return found(chosenItems, unionBits);
@@ -94,8 +114,8 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope) {
   for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
     if (!scope.touches(layout.unitSets[unit])) continue;
     const auto& cells = layout.unitCells[unit];
-    std::vector<std::uint32_t> masks;
-    std::vector<int> members;
+    ShortList<std::uint32_t> masks;
+    ShortList<int> members;
     int open = 0;
     for (const int cell : cells) {
       const int count = popcount(g.candidates(cell));
@@ -129,8 +149,8 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
   for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
     if (!scope.touches(layout.unitSets[unit])) continue;
     const auto& cells = layout.unitCells[unit];
-    std::vector<std::uint32_t> places;  // per chosen number: its places, bit i for the unit's cell i
-    std::vector<int> numbers;
+    ShortList<std::uint32_t> places;  // per chosen number: its places, bit i for the unit's cell i
+    ShortList<int> numbers;
     int open = 0;
     for (int v = 1; v <= layout.size; ++v) {
       std::uint32_t where = 0;
@@ -172,21 +192,19 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
     if (!scope.hasNumber(v)) continue;
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
     std::array<std::array<std::array<std::uint32_t, kMaxSize>, kFamilyCount>, kFamilyCount> touched{};
-    const Mask bit = bitOf(v);
-    for (int cell = 0; cell < layout.cellCount; ++cell) {
-      if ((g.candidates(cell) & bit) == 0) continue;
+    forEachCell(g.positions(v), [&](int cell) {
       const auto& index = layout.familyIndex[at(cell)];
       for (int base = 0; base < kFamilyCount; ++base) {
         for (int cover = 0; cover < kFamilyCount; ++cover) {
           if (cover != base) touched[at(base)][at(cover)][at(index[at(base)])] |= 1u << index[at(cover)];
         }
       }
-    }
+    });
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
         if (coverFamily == baseFamily) continue;
-        std::vector<std::uint32_t> covers;
-        std::vector<int> bases;
+        ShortList<std::uint32_t> covers;
+        ShortList<int> bases;
         for (int i = 0; i < n; ++i) {
           const std::uint32_t t = touched[at(baseFamily)][at(coverFamily)][at(i)];
           if (t != 0 && countBits(t) <= k) {
@@ -254,6 +272,9 @@ bool xyzWing(CandidateGrid& g) {
   return false;
 }
 
+// A cell lies in its row, its column, its block and at most two diagonals.
+constexpr std::size_t kMaxUnitsOfCell = 5;
+
 // The conjugate pairs of v joined into chains, each chain's cells in two alternating colours,
 // one of which holds v. A colour with two cells in one unit is false (its cells lose v); a cell
 // outside the chain seeing both colours loses v.
@@ -262,34 +283,41 @@ bool simpleColouring(CandidateGrid& g, const Scope& scope) {
   for (int v = 1; v <= layout.size; ++v) {
     if (!scope.hasNumber(v)) continue;
     const CellSet& places = g.positions(v);
-    std::vector<std::vector<int>> links(at(layout.cellCount));
+    // per cell: the other ends of its conjugate pairs, one a unit holding the cell at most
+    std::array<std::array<int, kMaxUnitsOfCell>, kMaxCells> links;
+    std::array<std::uint8_t, kMaxCells> linkCount{};
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       if ((places & layout.unitSets[u]).count() != 2) continue;
       int ends[2] = {-1, -1};
       for (const int cell : layout.unitCells[u]) {
         if (places.test(at(cell))) ends[ends[0] < 0 ? 0 : 1] = cell;
       }
-      links[at(ends[0])].push_back(ends[1]);
-      links[at(ends[1])].push_back(ends[0]);
+      links[at(ends[0])][linkCount[at(ends[0])]++] = ends[1];
+      links[at(ends[1])][linkCount[at(ends[1])]++] = ends[0];
     }
-    std::vector<std::int8_t> colour(at(layout.cellCount), -1);
+    std::array<std::int8_t, kMaxCells> colour;
+    colour.fill(-1);
+    std::array<int, kMaxCells> queue;
     for (int start = 0; start < layout.cellCount; ++start) {
-      if (links[at(start)].empty() || colour[at(start)] >= 0) continue;
+      if (linkCount[at(start)] == 0 || colour[at(start)] >= 0) continue;
       std::array<CellSet, 2> coloured;
-      std::vector<int> queue{start};
+      std::size_t queued = 0;
+      queue[queued++] = start;
       colour[at(start)] = 0;
       coloured[0].set(at(start));
-      for (std::size_t next = 0; next < queue.size(); ++next) {
+      for (std::size_t next = 0; next < queued; ++next) {
         const int cell = queue[next];
-        for (const int other : links[at(cell)]) {
+        for (std::size_t l = 0; l < linkCount[at(cell)]; ++l) {
+          const int other = links[at(cell)][l];
           if (colour[at(other)] >= 0) continue;
           colour[at(other)] = static_cast<std::int8_t>(1 - colour[at(cell)]);
           coloured[at(colour[at(other)])].set(at(other));
-          queue.push_back(other);
+          queue[queued++] = other;
         }
       }
       for (int c = 0; c < 2; ++c) {
-        for (const int cell : queue) {
+        for (std::size_t i = 0; i < queued; ++i) {
+          const int cell = queue[i];
           if (colour[at(cell)] == c && (layout.peers[at(cell)] & coloured[at(c)]).any()) {
             g.eliminateAll(coloured[at(c)], v);
             return true;
@@ -298,11 +326,10 @@ bool simpleColouring(CandidateGrid& g, const Scope& scope) {
       }
       CellSet trapped;
       const CellSet outside = places & ~(coloured[0] | coloured[1]);
-      for (int cell = 0; cell < layout.cellCount; ++cell) {
-        if (!outside.test(at(cell))) continue;
+      forEachCell(outside, [&](int cell) {
         const CellSet& seen = layout.peers[at(cell)];
         if ((seen & coloured[0]).any() && (seen & coloured[1]).any()) trapped.set(at(cell));
-      }
+      });
       if (g.eliminateAll(trapped, v)) return true;
     }
   }
@@ -371,14 +398,47 @@ bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope) {
   return false;
 }
 
+std::optional<LongChain> chainKindOf(Technique technique) {
+  switch (technique) {
+    case Technique::XChain: return LongChain::XChain;
+    case Technique::XYChain: return LongChain::XYChain;
+    case Technique::AlternatingChain: return LongChain::Alternating;
+    default: return std::nullopt;
+  }
+}
+
+// A chain without groups is made of conjugate pairs (not in an XY-chain) and bivalue cells (not in
+// an X-chain), joined by weak links that hold by where the cells lie alone. While neither kind of
+// strong link is new, every chain on the grid was a chain when the search last found nothing, and
+// what it rules out it ruled out then; a search that ran out of its budget proves nothing.
+bool tryChain(Technique technique, LongChain kind, CandidateGrid& grid, CandidateChanges& changes) {
+  if (changes.knowsNothingFound(technique) &&
+      (kind == LongChain::XYChain || !changes.gainedConjugatePair(technique, grid)) &&
+      (kind == LongChain::XChain || !changes.gainedBivalueCell(technique, grid))) {
+    return false;
+  }
+  bool outOfBudget = false;
+  if (longChainStep(grid, kind, outOfBudget)) {
+    changes.forget(technique);
+    return true;
+  }
+  if (outOfBudget) {
+    changes.forget(technique);
+  } else {
+    changes.foundNothing(technique, grid);
+  }
+  return false;
+}
+
 // One technique's try within the solve: with the changes known, a search that found nothing
 // before looks only at what changed since, and nowhere when nothing did.
 bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* changes) {
+  if (changes != nullptr && chainKindOf(technique)) return tryChain(technique, *chainKindOf(technique), grid, *changes);
   if (changes == nullptr || !searchesWithin(technique)) return applyWithin(technique, grid, Scope{});
   const Scope scope = changes->scopeOf(technique, grid);
   if (scope.numbers == 0) return false;
   if (applyWithin(technique, grid, scope)) {
-    changes->foundStep(technique);
+    changes->forget(technique);
     return true;
   }
   changes->foundNothing(technique, grid);

@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "bench/support/BoardSets.h"
 #include "tests/grader/GradingChecks.h"
+#include "tests/support/LevelLines.h"
 
 namespace qubrix::testing {
 namespace {
@@ -24,20 +22,12 @@ constexpr std::size_t kPublicSetStride = 8;
 #endif
 
 TEST(IncrementalSolve, TheDeliveredLevelsTakeThePlainSolvesSteps) {
-  std::ifstream in(QUBRIX_LEVELS_FILE);
-  ASSERT_TRUE(in.good()) << QUBRIX_LEVELS_FILE;
-  int compared = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::istringstream parts(line);
-    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
-    ASSERT_EQ(fields.size(), 6u) << line;
-    const int size = std::stoi(fields[1]);
-    expectPlainSolveSteps(gridOf(fields[5], size), size, fields[3] == "1", "level " + fields[0]);
-    ++compared;
+  const auto levels = readLevelLines(QUBRIX_LEVELS_FILE);
+  ASSERT_GT(levels.size(), 50u) << QUBRIX_LEVELS_FILE;
+  for (const LevelLine& level : levels) {
+    ASSERT_TRUE(level.wellFormed()) << level.text;
+    expectPlainSolveSteps(gridOf(level.givens(), level.rows()), level.rows(), level.diagonal(), "level " + level.number());
   }
-  EXPECT_GT(compared, 50);
 }
 
 TEST(IncrementalSolve, ThePublicBoardsTakeThePlainSolvesSteps) {
