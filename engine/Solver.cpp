@@ -49,6 +49,7 @@ const SolverMasks<N>& masksFor(bool diagonal) {
 }  // namespace
 
 namespace baseline {
+inline constexpr bool kWideVectors = false;
 #include "engine/SolverSearch.inc"
 }  // namespace baseline
 
@@ -60,6 +61,7 @@ namespace baseline {
 #pragma GCC target("popcnt,sse3,ssse3,sse4.1,sse4.2")
 #endif
 namespace v2 {
+inline constexpr bool kWideVectors = false;
 #include "engine/SolverSearch.inc"
 }  // namespace v2
 #if defined(__clang__)
@@ -71,6 +73,7 @@ namespace v2 {
 #pragma GCC target("popcnt,sse3,ssse3,sse4.1,sse4.2,avx,avx2,bmi,bmi2,fma")
 #endif
 namespace v3 {
+inline constexpr bool kWideVectors = true;  // AVX2
 #include "engine/SolverSearch.inc"
 }  // namespace v3
 #if defined(__clang__)
