@@ -18,6 +18,7 @@
 #include "game/Settings.h"
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
+#include "ui/SongFace.h"
 #include "ui/BrowserOpener.h"
 #include "ui/FileIcon.h"
 #include "ui/GameWindow.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     return *line.exitCode;
   }
 
+  ui::keepInstalledSongFace();
   QApplication application(argc, argv);
   ui::prepareApplication(application);
   QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIX_APP_ID));

@@ -5,7 +5,7 @@
 set -euo pipefail
 game_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
+  qt6-base-dev libfontconfig-dev libqt6sql6-sqlite qt6-translations-l10n
   fonts-arphic-gbsn00lp fonts-arphic-ukai
   librsvg2-bin python3-fonttools
 )

@@ -23,6 +23,7 @@
 #include "game/Settings.h"
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
+#include "ui/SongFace.h"
 #include "ui/BrowserOpener.h"
 #include "ui/GameWindow.h"
 
@@ -169,6 +170,7 @@ BENCHMARK(BM_GenerateEngineAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ui::keepInstalledSongFace();
   QApplication application(argc, argv);
   ui::prepareApplication(application);
   benchmark::Initialize(&argc, argv);

@@ -52,6 +52,10 @@ for page in qubrix-sudoku qubrix-levels; do
     fail "$page.6 does not name /usr/share/qubrix-sudoku/Tamrix82.db"
 done
 
+# The built-in faces are cut from Arphic's fonts, whose licence goes with them.
+grep -qx 'ARPHIC PUBLIC LICENSE' "$work/root/usr/share/doc/qubrix-sudoku/copyright" ||
+  fail "the copyright file lacks the Arphic Public License of the built-in faces"
+
 # lintian as a Debian maintainer runs it: an error or a warning fails, infos pass.
 lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
   fail "lintian --pedantic: $(grep -v 'running with root privileges' "$work/lintian.log")"

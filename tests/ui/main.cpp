@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include "ui/AppSetup.h"
+#include "ui/SongFace.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  qubrix::ui::keepInstalledSongFace();
   QApplication app(argc, argv);
   qubrix::ui::prepareApplication(app);
   return RUN_ALL_TESTS();

@@ -1,0 +1,15 @@
+// The game's Song face: a built-in cut of AR PL SungtiL GB that holds only the interface's
+// characters and takes the installed face's place under its own names, and the installed face
+// kept under a family of its own, from which every other character comes.
+// Words: the built-in face is the game's cut, the installed face the system's file.
+#pragma once
+
+namespace qubrix::ui {
+
+inline constexpr char kInstalledSongFamily[] = "AR PL SungtiL GB (installed)";
+
+// Lists the installed face a second time, as kInstalledSongFamily. Only before the application
+// exists: Qt reads fontconfig's list once, when it first needs a font.
+void keepInstalledSongFace();
+
+}  // namespace qubrix::ui
