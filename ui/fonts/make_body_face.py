@@ -10,8 +10,9 @@ Words: the interface's characters are printable ASCII and every other character 
 the given source files (their texts; the few more from comments cost little)."""
 import sys
 
-from fontTools import subset
 from fontTools.ttLib import TTFont
+
+from face_cut import keep_only
 
 PRINTABLE_ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 # FreeType's auto-hinter measures a face's ideographs on these (its CJK blue zones and standard
@@ -49,18 +50,7 @@ def main() -> int:
     path, output, sources = sys.argv[1], sys.argv[2], sys.argv[3:]
     # The face's own bounds and widest advance, not those of the glyphs kept.
     font = TTFont(path, recalcBBoxes=False, recalcTimestamp=False)
-    options = subset.Options()
-    options.name_IDs = ["*"]
-    options.name_languages = ["*"]
-    options.name_legacy = True
-    options.notdef_outline = True
-    options.layout_features = ["*"]
-    options.hinting = True
-    options.legacy_kern = True
-    options.prune_unicode_ranges = False
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(text=interface_characters(sources))
-    subsetter.subset(font)
+    keep_only(font, interface_characters(sources))
     add_notice(font)
     font.save(output)
     return 0

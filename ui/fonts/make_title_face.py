@@ -8,8 +8,9 @@ Usage: make_title_face.py COLLECTION FACE_INDEX FAMILY OUTPUT
 Words: the collection is ukai.ttc; the face index picks AR PL UKai CN in it."""
 import sys
 
-from fontTools import subset
 from fontTools.ttLib import TTFont
+
+from face_cut import keep_only
 
 TITLE_CHARACTERS = "".join(chr(c) for c in range(0x20, 0x7F))
 
@@ -29,19 +30,8 @@ def main() -> int:
         print(__doc__, file=sys.stderr)
         return 2
     collection, index, family, output = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-    font = TTFont(collection, fontNumber=index)
-    options = subset.Options()
-    options.name_IDs = ["*"]
-    options.name_languages = ["*"]
-    options.name_legacy = True
-    options.notdef_outline = True
-    options.layout_features = ["*"]
-    options.hinting = True
-    options.legacy_kern = True
-    options.prune_unicode_ranges = False
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(text=TITLE_CHARACTERS)
-    subsetter.subset(font)
+    font = TTFont(collection, fontNumber=index, recalcTimestamp=False)
+    keep_only(font, TITLE_CHARACTERS)
     rename(font, family)
     font.save(output)
     return 0
