@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QImage>
-#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtEndian>
@@ -16,6 +15,7 @@
 #include "ui/Fonts.h"
 #include "ui/SongFace.h"
 #include "ui/UiTexts.h"
+#include "tests/ui/DrawnText.h"
 
 namespace qubrix::ui::testing {
 namespace {
@@ -27,15 +27,6 @@ QFont withFamily(const DesignFont& design, const QString& family) {
   QFont font = toQFont(design);
   font.setFamilies({family});
   return font;
-}
-
-QImage drawn(const QFont& font, const QString& text) {
-  QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(8, 8), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.drawText(image.rect(), Qt::AlignCenter, text);
-  return image;
 }
 
 int glyphCount(const QRawFont& font) {
@@ -75,8 +66,8 @@ TEST(BodyFaceTest, DrawsEveryTextOfTheWindowAsTheInstalledFaceDoes) {
                                 kApplicationFont};
   for (const QString& text : windowTexts()) {
     for (const DesignFont& design : designs) {
-      const QImage cut = drawn(toQFont(design), text);
-      EXPECT_EQ(cut, drawn(withFamily(design, kInstalled), text))
+      const QImage cut = drawnText(toQFont(design), text);
+      EXPECT_EQ(cut, drawnText(withFamily(design, kInstalled), text))
           << text.toStdString() << " at " << design.pointSize << (design.bold ? " bold" : "");
       QImage blank(cut.size(), cut.format());
       blank.fill(Qt::white);
@@ -98,7 +89,7 @@ TEST(BodyFaceTest, ACharacterTheCutLacksComesFromTheInstalledFace) {
   for (const QGlyphRun& run : layout.glyphRuns()) families.append(run.rawFont().familyName().toLower());
   families.sort();
   EXPECT_EQ(families.join(u'|').toStdString(), (kSongFamily + u'|' + kInstalled).toLower().toStdString());
-  EXPECT_EQ(drawn(font, text), drawn(withFamily(kPanelFont, kInstalled), text));
+  EXPECT_EQ(drawnText(font, text), drawnText(withFamily(kPanelFont, kInstalled), text));
 }
 
 }  // namespace

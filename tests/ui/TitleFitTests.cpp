@@ -8,12 +8,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 
 #include "ui/Fonts.h"
 #include "ui/GameWindow.h"
 #include "ui/TitleFit.h"
 #include "ui/UiTexts.h"
+#include "tests/ui/DrawnText.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace qubrix::ui::testing {
@@ -30,12 +30,7 @@ qreal steppedPointSize(QFont font, const QString& text, qreal width) {
 QImage drawn(const QString& family, qreal points, const QString& text) {
   QFont font(family);
   font.setPointSizeF(points);
-  QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(8, 8), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.drawText(image.rect(), Qt::AlignCenter, text);
-  return image;
+  return drawnText(font, text);
 }
 
 // The title's size steps down from 21.75 points, and every printable ASCII letter is built in.
