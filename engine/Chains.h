@@ -32,6 +32,12 @@ enum class LongChain { XChain, XYChain, Alternating, GroupedAlternating };
 bool longChainStep(CandidateGrid& grid, LongChain kind);
 // The same, saying whether the search ran out of its budget (see below) before it ended.
 bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget);
+// A step searches from each start node in turn, the shortest chain kept, the first start's among
+// equals. Quickest finds that same chain with all starts at once where the search cannot run out
+// of its budget and the graph is large enough to gain by it; EachStartInTurn always goes start by
+// start, the plain search the quick one is checked against.
+enum class ChainSearch { Quickest, EachStartInTurn };
+bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, ChainSearch search);
 
 // A chain search looks at no more than this many nodes in one step; past it the step gives up
 // as if it had found nothing. It bounds the search on large sparse boards (a 16-row board with

@@ -1,0 +1,75 @@
+// The long chains' quick search against the plain one that searches from each start in turn: at
+// every step of the solves of the delivered levels and of the public set top1465 (every eighth
+// board in a release build, every 64th where assertions are on, as in the sanitizer build), each
+// kind of long chain takes away the same candidates, or places the same number, with both, and
+// says the same of its budget.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "bench/support/BoardSets.h"
+#include "engine/Chains.h"
+#include "tests/grader/GradingChecks.h"
+#include "tests/support/LevelLines.h"
+
+namespace qubrix::testing {
+namespace {
+
+using grading::ChainSearch;
+using grading::LongChain;
+
+#ifdef NDEBUG
+constexpr std::size_t kPublicSetStride = 8;
+#else
+constexpr std::size_t kPublicSetStride = 64;
+#endif
+
+constexpr std::array kLongChains{LongChain::XChain, LongChain::XYChain, LongChain::Alternating, LongChain::GroupedAlternating};
+
+// What one search did to the grid, as a line to compare and to show.
+std::string searchText(const CandidateGrid& start, LongChain kind, ChainSearch search) {
+  CandidateGrid grid = start;
+  grading::Changes changes;
+  grid.recordInto(&changes);
+  bool outOfBudget = false;
+  const bool found = grading::longChainStep(grid, kind, outOfBudget, search);
+  std::string text = std::string(found ? "found" : "none") + (outOfBudget ? ", out of budget:" : ":");
+  for (const auto& p : changes.placements) text += " " + std::to_string(p.cell) + "=" + std::to_string(p.number);
+  for (const auto& e : changes.eliminations) text += " " + std::to_string(e.cell) + "-" + std::to_string(e.number);
+  return text;
+}
+
+void expectSameChains(const Grid& givens, int size, bool diagonal, const std::string& name) {
+  CandidateGrid grid(grading::layoutOf(size, diagonal), givens);
+  for (int step = 1; grid.emptyCount() > 0; ++step) {
+    for (const LongChain kind : kLongChains) {
+      ASSERT_EQ(searchText(grid, kind, ChainSearch::Quickest), searchText(grid, kind, ChainSearch::EachStartInTurn))
+          << name << ", before step " << step << ", chain kind " << static_cast<int>(kind);
+    }
+    if (!grading::nextStep(grid)) break;
+  }
+}
+
+TEST(ChainSearch, TheDeliveredLevelsFindThePlainSearchsChains) {
+  const auto levels = readLevelLines(QUBRIX_LEVELS_FILE);
+  ASSERT_GT(levels.size(), 50u) << QUBRIX_LEVELS_FILE;
+  for (const LevelLine& level : levels) {
+    ASSERT_TRUE(level.wellFormed()) << level.text;
+    expectSameChains(gridOf(level.givens(), level.rows()), level.rows(), level.diagonal(), "level " + level.number());
+  }
+}
+
+TEST(ChainSearch, ThePublicBoardsFindThePlainSearchsChains) {
+  const std::string path = std::string(QUBRIX_PUBLIC_SETS) + "/top1465.txt";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no public set at " << path;
+  const bench::BoardSet set = bench::readPuzzleLines(path);
+  ASSERT_GT(set.boards.size(), 1000u);
+  for (std::size_t i = 0; i < set.boards.size(); i += kPublicSetStride) {
+    expectSameChains(set.boards[i], 9, false, "top1465 board " + std::to_string(i + 1));
+  }
+}
+
+}  // namespace
+}  // namespace qubrix::testing
