@@ -58,6 +58,7 @@ class Generator {
   // Attempts the line up to the size's limit; commits it, or returns the failure with the
   // line's phase text.
   std::optional<Fault> fillLine(const LineCells& line, std::string_view phaseText);
+  void copyPuzzleToBoard();
   void restartFromPuzzle();
   bool attemptLine(const LineCells& line);
   bool attemptOpenCells();
@@ -71,8 +72,12 @@ class Generator {
     std::array<std::uint32_t, 2> diagonals{};
   };
   int blockOf(int r, int c) const;
-  void maskNumber(UnitMasks& masks, int r, int c, int v) const;
-  void buildCommittedMasks();
+  // Adds v to the masks of (r, c)'s units; whether one of them held it already.
+  bool maskNumber(UnitMasks& masks, int r, int c, int v) const;
+  // The masks of the initial numbers; whether a unit repeats one of them.
+  bool buildCommittedMasks();
+  // firstFault of the initial numbers, asked only when the masks are off or found a repeat.
+  std::optional<Fault> initialFault(bool repeats) const;
   void gatherOpenCells(const LineCells& line);
   // lineCanBeCompleted on the committed board, its candidate sets from the masks.
   bool openCellsCanBeCompleted() const;
@@ -98,8 +103,9 @@ class Generator {
   bool endedEarly_ = false;
   bool unitMasksWanted_ = true;
   bool unitMasks_ = false;  // in use for this run: wanted, and the size has blocks
-  int blockHeight_ = 0;
-  int blockWidth_ = 0;
+  // The first block of each row's band and the stack of each column: blockOf without dividing.
+  std::array<std::uint8_t, kGridSide> bandStart_{};
+  std::array<std::uint8_t, kGridSide> stackOf_{};
   std::uint32_t numbers_ = 0;  // 1..n as bits
   UnitMasks committed_;
   std::array<OpenCell, kMaxSize> open_{};
