@@ -212,7 +212,7 @@ bool Generator::openCellsCanBeCompleted() const {
 }
 
 // The pool lists the free numbers in ascending order: position k is the k-th lowest of them.
-std::int16_t Generator::drawFrom(std::uint32_t free) {
+inline std::int16_t Generator::drawFrom(std::uint32_t free) {
   return static_cast<std::int16_t>(kthLowestNumber(free, poolPosition(random_.next(), countBits(free))));
 }
 
@@ -256,11 +256,17 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
   const std::int32_t tries = endedEarly_ ? 1 : limit;
   for (std::int32_t attempt = 1; attempt <= tries; ++attempt) {
     ++attempts_;
-    restartFromPuzzle();
-    if (unitMasks_ ? attemptOpenCells() : attemptLine(line)) {
-      commitLine(line);
-      return std::nullopt;
+    if (unitMasks_) {
+      const int drawn = attemptOpenCells();
+      // boardGrid takes the draws of the attempt that succeeds, or of the last one.
+      if (drawn == openCount_ || attempt == tries) writeDrawn(drawn);
+      if (drawn < openCount_) continue;
+    } else {
+      restartFromPuzzle();
+      if (!attemptLine(line)) continue;
     }
+    commitLine(line);
+    return std::nullopt;
   }
   return Fault{attemptsFault(limit, phaseText), {}};
 }
@@ -274,11 +280,11 @@ void Generator::copyPuzzleToBoard() {
   }
 }
 
-// Every attempt starts again from the committed state. The board is shown once, after the read;
-// from then on a commit writes its line to puzzleGrid, boardGrid and the cells alike, so the
-// cells show puzzleGrid throughout and a re-show would write only texts they already hold.
-// boardGrid differs from puzzleGrid only in the line's open cells, which an attempt draws:
-// emptying them is the copy.
+// Every attempt from the peers starts again from the committed state. The board is shown once,
+// after the read; from then on a commit writes its line to puzzleGrid, boardGrid and the cells
+// alike, so the cells show puzzleGrid throughout and a re-show would write only texts they
+// already hold. boardGrid differs from puzzleGrid only in the line's open cells, which an
+// attempt draws: emptying them is the copy.
 void Generator::restartFromPuzzle() {
   for (int i = 0; i < openCount_; ++i) {
     const OpenCell& cell = open_[static_cast<std::size_t>(i)];
@@ -299,18 +305,25 @@ bool Generator::attemptLine(const LineCells& line) {
 
 // The pools of the peers, from the masks: the numbers the open cell's units held when the line
 // started, and those this attempt drew before it. Those all stand in the line's own unit (a
-// column or a diagonal), which every open cell shares, so no other unit adds to them.
-bool Generator::attemptOpenCells() {
+// column or a diagonal), which every open cell shares, so no other unit adds to them. The draws
+// stay with the open cells: boardGrid keeps the committed state, which every attempt starts from.
+int Generator::attemptOpenCells() {
   std::uint32_t drawn = 0;
   for (int i = 0; i < openCount_; ++i) {
-    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
+    OpenCell& cell = open_[static_cast<std::size_t>(i)];
     const std::uint32_t free = numbers_ & ~(cell.committedAround | drawn);
-    if (free == 0) return false;
-    const std::int16_t v = drawFrom(free);
-    board_.boardGrid[cell.r][cell.c] = v;
-    drawn |= std::uint32_t{1} << v;
+    if (free == 0) return i;
+    cell.drawn = drawFrom(free);
+    drawn |= std::uint32_t{1} << cell.drawn;
   }
-  return true;
+  return openCount_;
+}
+
+void Generator::writeDrawn(int count) {
+  for (int i = 0; i < count; ++i) {
+    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
+    board_.boardGrid[cell.r][cell.c] = cell.drawn;
+  }
 }
 
 void Generator::commitLine(const LineCells& line) {

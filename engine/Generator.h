@@ -61,7 +61,11 @@ class Generator {
   void copyPuzzleToBoard();
   void restartFromPuzzle();
   bool attemptLine(const LineCells& line);
-  bool attemptOpenCells();
+  // Draws the open cells in order; how many drew before one had no number left (all of them
+  // when the attempt succeeds).
+  int attemptOpenCells();
+  // The first count draws of the last attempt, into boardGrid.
+  void writeDrawn(int count);
   void commitLine(const LineCells& line);
 
   // Numbers as bits: bit v for the number v.
@@ -90,6 +94,7 @@ class Generator {
     std::int16_t r = 0;
     std::int16_t c = 0;
     std::uint32_t committedAround = 0;  // usedAround the committed masks, when they are in use
+    std::int16_t drawn = 0;             // the number the current attempt drew here
   };
 
   Rules& rules_;
