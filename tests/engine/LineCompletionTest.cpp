@@ -3,6 +3,7 @@
 // its pools from unit masks, the same draws as pools gathered from each cell's peers.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,22 @@ TEST(LineCompletionTest, CellsMatchDistinctNumbersExactlyWhenHallsConditionHolds
   sixteen[15] = sixteen[14];
   sixteen[13] = sixteen[14];
   EXPECT_FALSE(hasDistinctNumbers(sixteen));
+
+  // Scattered small cases against Hall's condition itself: every group of cells must offer at
+  // least as many numbers as it has cells.
+  SeededRandom random{3};
+  for (int round = 0; round < 3000; ++round) {
+    const int cellCount = 1 + round % 7;
+    std::vector<CandidateSet> sets;
+    for (int i = 0; i < cellCount; ++i) sets.push_back(static_cast<CandidateSet>(random.next() * 256) & ~CandidateSet{1});
+    bool hall = true;
+    for (unsigned group = 1; group < (1U << cellCount); ++group) {
+      CandidateSet offered = 0;
+      for (int i = 0; i < cellCount; ++i) offered |= (group >> i) & 1U ? sets[static_cast<std::size_t>(i)] : 0;
+      hall = hall && std::popcount(offered) >= std::popcount(group);
+    }
+    ASSERT_EQ(hasDistinctNumbers(sets), hall) << "round " << round;
+  }
 }
 
 TEST(LineCompletionTest, CandidatesAreThePoolTheGeneratorCollects) {
