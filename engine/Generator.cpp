@@ -68,16 +68,16 @@ inline constexpr std::array<ByteBits, 256> kByteBits = [] {
   return table;
 }();
 
-// The k-th lowest of a set of numbers 1..16, k from 1 to the set's count. A loop that clears
-// k - 1 bits would branch on the random k at every draw; here the tables and arithmetic on the
-// comparison pick the byte that holds it.
-int kthLowestNumber(std::uint32_t numbers, int k) {
+// The (i + 1)-th lowest of a set of numbers 1..16, i from 0 to the set's count less one. A loop
+// that clears i bits would branch on the random i at every draw; here the tables and arithmetic
+// on the comparison pick the byte that holds it.
+int numberAtRank(std::uint32_t numbers, int i) {
   const std::uint32_t bits = numbers >> 1;  // number v at bit v - 1: two bytes
   const int lowCount = kByteBits[bits & 0xFFU].count;
-  const int high = static_cast<int>(static_cast<unsigned>(lowCount - k) >> 31);  // 1 when k > lowCount
+  const int high = static_cast<int>(static_cast<unsigned>(lowCount - 1 - i) >> 31);  // 1 when i >= lowCount
   const std::uint32_t byte = (bits >> (8 * high)) & 0xFFU;
-  const int rank = k - lowCount * high;
-  return kByteBits[byte].places[static_cast<std::size_t>(rank - 1) & 7U] + 8 * high + 1;
+  const int rank = i - (lowCount & -high);
+  return kByteBits[byte].places[static_cast<std::size_t>(rank) & 7U] + 8 * high + 1;
 }
 
 std::string attemptsFault(std::int32_t limit, std::string_view phaseText) {
@@ -140,7 +140,7 @@ int Generator::blockOf(int r, int c) const {
   return bandStart_[static_cast<std::size_t>(r)] + stackOf_[static_cast<std::size_t>(c)];
 }
 
-bool Generator::maskNumber(UnitMasks& masks, int r, int c, int v) const {
+inline bool Generator::maskNumber(UnitMasks& masks, int r, int c, int v) const {
   if (v < 1 || v > kMaxSize) return false;
   const std::uint32_t bit = std::uint32_t{1} << v;
   std::uint32_t& row = masks.rows[static_cast<std::size_t>(r)];
@@ -184,7 +184,7 @@ std::optional<Fault> Generator::initialFault(bool repeats) const {
   return rules_.firstFault();
 }
 
-std::uint32_t Generator::usedAround(const UnitMasks& masks, int r, int c) const {
+inline std::uint32_t Generator::usedAround(const UnitMasks& masks, int r, int c) const {
   const int n = boundedSize(board_.rowCount);
   std::uint32_t used = masks.rows[static_cast<std::size_t>(r)] | masks.columns[static_cast<std::size_t>(c)] |
                        masks.blocks[static_cast<std::size_t>(blockOf(r, c))];
@@ -194,26 +194,26 @@ std::uint32_t Generator::usedAround(const UnitMasks& masks, int r, int c) const 
 }
 
 void Generator::gatherOpenCells(const LineCells& line) {
-  openCount_ = 0;
+  int count = 0;
   for (int i = 1; i <= line.length; ++i) {
     const std::int16_t r = line.rows[static_cast<std::size_t>(i)];
     const std::int16_t c = line.cols[static_cast<std::size_t>(i)];
     if (board_.puzzleGrid[r][c] != 0) continue;
-    open_[static_cast<std::size_t>(openCount_++)] = {r, c, unitMasks_ ? usedAround(committed_, r, c) : 0};
+    const auto at = static_cast<std::size_t>(count++);
+    open_.rows[at] = r;
+    open_.cols[at] = c;
+    open_.free[at] = unitMasks_ ? numbers_ & ~usedAround(committed_, r, c) : 0;
   }
+  open_.count = count;
 }
 
 bool Generator::openCellsCanBeCompleted() const {
-  std::array<CandidateSet, kMaxSize> sets{};
-  for (int i = 0; i < openCount_; ++i) {
-    sets[static_cast<std::size_t>(i)] = numbers_ & ~open_[static_cast<std::size_t>(i)].committedAround;
-  }
-  return hasDistinctNumbers(std::span<const CandidateSet>(sets.data(), static_cast<std::size_t>(openCount_)));
+  return hasDistinctNumbers(std::span<const CandidateSet>(open_.free.data(), static_cast<std::size_t>(open_.count)));
 }
 
 // The pool lists the free numbers in ascending order: position k is the k-th lowest of them.
 inline std::int16_t Generator::drawFrom(std::uint32_t free) {
-  return static_cast<std::int16_t>(kthLowestNumber(free, poolPosition(random_.next(), countBits(free))));
+  return static_cast<std::int16_t>(numberAtRank(free, poolPosition(random_.next(), countBits(free)) - 1));
 }
 
 Faults Generator::generateSolution() {
@@ -259,8 +259,8 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
     if (unitMasks_) {
       const int drawn = attemptOpenCells();
       // boardGrid takes the draws of the attempt that succeeds, or of the last one.
-      if (drawn == openCount_ || attempt == tries) writeDrawn(drawn);
-      if (drawn < openCount_) continue;
+      if (drawn == open_.count || attempt == tries) writeDrawn(drawn);
+      if (drawn < open_.count) continue;
     } else {
       restartFromPuzzle();
       if (!attemptLine(line)) continue;
@@ -286,9 +286,8 @@ void Generator::copyPuzzleToBoard() {
 // already hold. boardGrid differs from puzzleGrid only in the line's open cells, which an
 // attempt draws: emptying them is the copy.
 void Generator::restartFromPuzzle() {
-  for (int i = 0; i < openCount_; ++i) {
-    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
-    board_.boardGrid[cell.r][cell.c] = 0;
+  for (int i = 0; i < open_.count; ++i) {
+    board_.boardGrid[open_.rows[static_cast<std::size_t>(i)]][open_.cols[static_cast<std::size_t>(i)]] = 0;
   }
 }
 
@@ -308,36 +307,41 @@ bool Generator::attemptLine(const LineCells& line) {
 // column or a diagonal), which every open cell shares, so no other unit adds to them. The draws
 // stay with the open cells: boardGrid keeps the committed state, which every attempt starts from.
 int Generator::attemptOpenCells() {
+  const int count = open_.count;  // read once: the compiler cannot see into the draws
   std::uint32_t drawn = 0;
-  for (int i = 0; i < openCount_; ++i) {
-    OpenCell& cell = open_[static_cast<std::size_t>(i)];
-    const std::uint32_t free = numbers_ & ~(cell.committedAround | drawn);
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t free = open_.free[static_cast<std::size_t>(i)] & ~drawn;
     if (free == 0) return i;
-    cell.drawn = drawFrom(free);
-    drawn |= std::uint32_t{1} << cell.drawn;
+    const std::int16_t v = drawFrom(free);
+    open_.drawn[static_cast<std::size_t>(i)] = v;
+    drawn |= std::uint32_t{1} << v;
   }
-  return openCount_;
+  return count;
 }
 
 void Generator::writeDrawn(int count) {
   for (int i = 0; i < count; ++i) {
-    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
-    board_.boardGrid[cell.r][cell.c] = cell.drawn;
+    const auto at = static_cast<std::size_t>(i);
+    board_.boardGrid[open_.rows[at]][open_.cols[at]] = open_.drawn[at];
   }
 }
 
 void Generator::commitLine(const LineCells& line) {
+  // Read once: the compiler cannot see into the cells' calls and would read them again after each.
+  Board& board = board_;
+  const int n = boundedSize(board.rowCount);
+  const auto& texts = cellTexts();
   for (int i = 1; i <= line.length; ++i) {
     const std::int16_t r = line.rows[i];
     const std::int16_t c = line.cols[i];
-    const std::int16_t v = board_.boardGrid[r][c];
-    cells_.setText(r, c, cellText(v, board_.rowCount));
-    board_.puzzleGrid[r][c] = v;
+    const std::int16_t v = board.boardGrid[r][c];
+    cells_.setText(r, c, texts[v >= 1 && v <= n ? static_cast<std::size_t>(v) : 0]);  // cellText(v, n)
+    board.puzzleGrid[r][c] = v;
   }
   if (!unitMasks_) return;
-  for (int i = 0; i < openCount_; ++i) {
-    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
-    maskNumber(committed_, cell.r, cell.c, board_.boardGrid[cell.r][cell.c]);
+  for (int i = 0; i < open_.count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    maskNumber(committed_, open_.rows[at], open_.cols[at], open_.drawn[at]);
   }
 }
 

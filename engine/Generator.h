@@ -90,11 +90,14 @@ class Generator {
   // drawCandidate from the pool of the numbers in free: the same draw, without the pool.
   std::int16_t drawFrom(std::uint32_t free);
 
-  struct OpenCell {
-    std::int16_t r = 0;
-    std::int16_t c = 0;
-    std::uint32_t committedAround = 0;  // usedAround the committed masks, when they are in use
-    std::int16_t drawn = 0;             // the number the current attempt drew here
+  // The open cells of the line, in its order: where they stand, the numbers their units left
+  // free when the line started (with the masks in use), and the draws of the current attempt.
+  struct OpenCells {
+    std::array<std::int16_t, kMaxSize> rows{};
+    std::array<std::int16_t, kMaxSize> cols{};
+    std::array<std::uint32_t, kMaxSize> free{};
+    std::array<std::int16_t, kMaxSize> drawn{};
+    int count = 0;
   };
 
   Rules& rules_;
@@ -113,8 +116,7 @@ class Generator {
   std::array<std::uint8_t, kGridSide> stackOf_{};
   std::uint32_t numbers_ = 0;  // 1..n as bits
   UnitMasks committed_;
-  std::array<OpenCell, kMaxSize> open_{};
-  int openCount_ = 0;
+  OpenCells open_;
 };
 
 }  // namespace qubrix
