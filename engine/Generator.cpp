@@ -184,16 +184,12 @@ std::optional<Fault> Generator::initialFault(bool repeats) const {
   return rules_.firstFault();
 }
 
-inline std::uint32_t Generator::usedAround(const UnitMasks& masks, int r, int c) const {
-  const int n = boundedSize(board_.rowCount);
-  std::uint32_t used = masks.rows[static_cast<std::size_t>(r)] | masks.columns[static_cast<std::size_t>(c)] |
-                       masks.blocks[static_cast<std::size_t>(blockOf(r, c))];
-  if (rules_.diagonalRuleOn() && r == c) used |= masks.diagonals[0];
-  if (rules_.diagonalRuleOn() && r + c == n + 1) used |= masks.diagonals[1];
-  return used;
-}
-
+// Each open cell's free numbers: 1..n less what its row, column, block and (under the rule) the
+// diagonals through it hold.
 void Generator::gatherOpenCells(const LineCells& line) {
+  const UnitMasks& masks = committed_;
+  const bool diagonal = rules_.diagonalRuleOn();
+  const int n = boundedSize(board_.rowCount);
   int count = 0;
   for (int i = 1; i <= line.length; ++i) {
     const std::int16_t r = line.rows[static_cast<std::size_t>(i)];
@@ -202,7 +198,12 @@ void Generator::gatherOpenCells(const LineCells& line) {
     const auto at = static_cast<std::size_t>(count++);
     open_.rows[at] = r;
     open_.cols[at] = c;
-    open_.free[at] = unitMasks_ ? numbers_ & ~usedAround(committed_, r, c) : 0;
+    if (!unitMasks_) continue;
+    std::uint32_t used = masks.rows[static_cast<std::size_t>(r)] | masks.columns[static_cast<std::size_t>(c)] |
+                         masks.blocks[static_cast<std::size_t>(blockOf(r, c))];
+    if (diagonal && r == c) used |= masks.diagonals[0];
+    if (diagonal && r + c == n + 1) used |= masks.diagonals[1];
+    open_.free[at] = numbers_ & ~used;
   }
   open_.count = count;
 }

@@ -3,7 +3,7 @@
 // Words: an attempt draws every empty cell of one line; a failed attempt is thrown away.
 // A line is a list of cells in fill order: a diagonal or a column. The unit masks hold, for each
 // row, column, block and diagonal, the numbers committed to it. The open cells are the line's
-// empty cells, each with the numbers its units hold when the line starts.
+// empty cells, each with the numbers its units leave free when the line starts.
 #pragma once
 
 #include <array>
@@ -85,8 +85,6 @@ class Generator {
   void gatherOpenCells(const LineCells& line);
   // lineCanBeCompleted on the committed board, its candidate sets from the masks.
   bool openCellsCanBeCompleted() const;
-  // The numbers of the masks in the units through (r, c).
-  std::uint32_t usedAround(const UnitMasks& masks, int r, int c) const;
   // drawCandidate from the pool of the numbers in free: the same draw, without the pool.
   std::int16_t drawFrom(std::uint32_t free);
 
