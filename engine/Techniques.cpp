@@ -62,10 +62,17 @@ bool nakedSingle(CandidateGrid& g) {
 
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
+// What either pattern finds depends on the places in its block and its line alone: one whose block
+// and line both lie outside the scope's cells finds nothing.
 bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope) {
   const Layout& layout = g.layout();
   const int n = layout.size;
+  std::uint64_t touched = 0;  // bit u for a unit holding a cell of the scope
+  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
+    if (scope.touches(layout.unitSets[u])) touched |= std::uint64_t{1} << u;
+  }
   for (const auto& meet : layout.intersections) {
+    if (((touched >> meet.block | touched >> meet.line) & 1u) == 0) continue;
     const int from = pointing ? meet.block : meet.line;
     const int to = pointing ? meet.line : meet.block;
     const Mask fromMeet = pointing ? meet.inBlock : meet.inLine;
@@ -88,37 +95,44 @@ constexpr int kMaxSubset = 4;
 
 // Chooses k of the items, each a bit set, whose union has at most k bits, in the order of a
 // depth-first search taking the items in turn; calls found with the chosen items and the union
-// until it answers true. A branch ends as soon as its union has more than k bits, or too few
-// items are left to fill it.
+// until it answers true. Two items whose union alone has more than k bits never go together, so
+// each depth tries only the later items that fit every item chosen above it, and gives up when too
+// few of them are left.
 template <typename Found>
 bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found) {
   const auto count = static_cast<int>(items.size());
   if (k < 1 || k > kMaxSubset || count < k) return false;
-  std::array<int, kMaxSubset> next{};                  // per depth: the item tried there
-  std::array<std::uint32_t, kMaxSubset + 1> unions{};  // per depth: the union of the items above it
-  std::array<std::uint32_t, kMaxSubset + 1> chosen{};
+  std::array<std::uint32_t, kMaxSize> fits{};  // per item: the later items it may go with
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      if (countBits(items[at(i)] | items[at(j)]) <= k) fits[at(i)] |= 1u << j;
+    }
+  }
+  std::array<std::uint32_t, kMaxSubset> open{};        // per depth: the items still to try there
+  std::array<std::uint32_t, kMaxSubset> unions{};      // per depth: the union of the items above it
+  std::array<std::uint32_t, kMaxSubset> chosen{};
+  open[0] = (1u << count) - 1;
   int depth = 0;
   while (true) {
-    const int i = next[at(depth)];
-    if (i > count - (k - depth)) {
+    std::uint32_t& left = open[at(depth)];
+    if (countBits(left) < k - depth) {
       if (depth == 0) return false;
       --depth;
-      ++next[at(depth)];
       continue;
     }
+    const int i = std::countr_zero(left);
+    left &= left - 1;
     const std::uint32_t united = unions[at(depth)] | items[at(i)];
+    if (countBits(united) > k) continue;
     const std::uint32_t withItem = chosen[at(depth)] | (1u << i);
-    if (countBits(united) > k) {
-      ++next[at(depth)];
-    } else if (depth + 1 == k) {
+    if (depth + 1 == k) {
       if (found(withItem, united)) return true;
-      ++next[at(depth)];
-    } else {
-      ++depth;
-      unions[at(depth)] = united;
-      chosen[at(depth)] = withItem;
-      next[at(depth)] = i + 1;
+      continue;
     }
+    ++depth;
+    open[at(depth)] = left & fits[at(i)];
+    unions[at(depth)] = united;
+    chosen[at(depth)] = withItem;
   }
 }
 
@@ -205,12 +219,13 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
     std::array<std::array<std::array<std::uint32_t, kMaxSize>, kFamilyCount>, kFamilyCount> touched{};
     forEachCell(g.positions(v), [&](int cell) {
-      const auto& index = layout.familyIndex[at(cell)];
-      for (int base = 0; base < kFamilyCount; ++base) {
-        for (int cover = 0; cover < kFamilyCount; ++cover) {
-          if (cover != base) touched[at(base)][at(cover)][at(index[at(base)])] |= 1u << index[at(cover)];
-        }
-      }
+      const auto [row, column, block] = layout.familyIndex[at(cell)];
+      touched[0][1][at(row)] |= 1u << column;
+      touched[0][2][at(row)] |= 1u << block;
+      touched[1][0][at(column)] |= 1u << row;
+      touched[1][2][at(column)] |= 1u << block;
+      touched[2][0][at(block)] |= 1u << row;
+      touched[2][1][at(block)] |= 1u << column;
     });
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
