@@ -5,8 +5,8 @@
 #include "engine/Generator.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
+#include <utility>
 
 #include "engine/BitCount.h"
 #include "engine/Geometry.h"
@@ -39,14 +39,45 @@ inline void flagValue(Flags& flags, int v) {
 // The numbers 1..n as bits.
 std::uint32_t numbersUpTo(int n) { return ((std::uint32_t{1} << (n + 1)) - 1) & ~std::uint32_t{1}; }
 
-// The pool position of the draw x among count numbers: floor(x * count) + 1, kept in 1..count.
-// x is below 1, but x * count may round up to count; the last position takes that case. From 1
-// up the truncation is the floor, and a product below 1 (or not a number) takes position 1.
+// The pool position of the draw x among count numbers (at most 16): floor(x * count) + 1, kept
+// in 1..count. x is below 1, but x * count may round up to count; the last position takes that
+// case. A product below 1 (or not a number) takes position 1. The product is held to 0..16,
+// which only a stray x leaves, then truncated and held to count - 1 without a branch, since the
+// random x decides that one.
 int poolPosition(double x, int count) {
   const double scaled = x * count;
-  if (!(scaled >= 1.0)) return 1;
-  if (scaled >= count) return count;
-  return static_cast<int>(scaled) + 1;
+  const double atLeastZero = scaled > 0.0 ? scaled : 0.0;  // not a number gives 0 too
+  const double bounded = atLeastZero < kMaxSize ? atLeastZero : kMaxSize;
+  return std::min(static_cast<int>(bounded), count - 1) + 1;
+}
+
+// For each byte value: how many bits it sets, and where its 1st to 8th lowest set bits stand.
+struct ByteBits {
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, 8> places{};
+};
+
+inline constexpr std::array<ByteBits, 256> kByteBits = [] {
+  std::array<ByteBits, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    ByteBits& bits = table[byte];
+    for (std::uint8_t place = 0; place < 8; ++place) {
+      if ((byte >> place) & 1U) bits.places[bits.count++] = place;
+    }
+  }
+  return table;
+}();
+
+// The (i + 1)-th lowest of a set of numbers 1..16, i from 0 to the set's count less one. A loop
+// that clears i bits would branch on the random i at every draw; here the tables and arithmetic
+// on the comparison pick the byte that holds it.
+int numberAtRank(std::uint32_t numbers, int i) {
+  const std::uint32_t bits = numbers >> 1;  // number v at bit v - 1: two bytes
+  const int lowCount = kByteBits[bits & 0xFFU].count;
+  const int high = static_cast<int>(static_cast<unsigned>(lowCount - 1 - i) >> 31);  // 1 when i >= lowCount
+  const std::uint32_t byte = (bits >> (8 * high)) & 0xFFU;
+  const int rank = i - (lowCount & -high);
+  return kByteBits[byte].places[static_cast<std::size_t>(rank) & 7U] + 8 * high + 1;
 }
 
 std::string attemptsFault(std::int32_t limit, std::string_view phaseText) {
@@ -106,79 +137,95 @@ std::int16_t Generator::drawCandidate() {
 }
 
 int Generator::blockOf(int r, int c) const {
-  return (r - 1) / blockHeight_ * blockHeight_ + (c - 1) / blockWidth_;
+  return bandStart_[static_cast<std::size_t>(r)] + stackOf_[static_cast<std::size_t>(c)];
 }
 
-void Generator::maskNumber(UnitMasks& masks, int r, int c, int v) const {
-  if (v < 1 || v > kMaxSize) return;
+inline bool Generator::maskNumber(UnitMasks& masks, int r, int c, int v) const {
+  if (v < 1 || v > kMaxSize) return false;
   const std::uint32_t bit = std::uint32_t{1} << v;
-  masks.rows[static_cast<std::size_t>(r)] |= bit;
-  masks.columns[static_cast<std::size_t>(c)] |= bit;
-  masks.blocks[static_cast<std::size_t>(blockOf(r, c))] |= bit;
-  if (!rules_.diagonalRuleOn()) return;
-  const int n = boundedSize(board_.rowCount);
-  if (r == c) masks.diagonals[0] |= bit;
-  if (r + c == n + 1) masks.diagonals[1] |= bit;
+  std::uint32_t& row = masks.rows[static_cast<std::size_t>(r)];
+  std::uint32_t& column = masks.columns[static_cast<std::size_t>(c)];
+  std::uint32_t& block = masks.blocks[static_cast<std::size_t>(blockOf(r, c))];
+  std::uint32_t held = row | column | block;
+  row |= bit;
+  column |= bit;
+  block |= bit;
+  if (rules_.diagonalRuleOn()) {
+    const int n = boundedSize(board_.rowCount);
+    if (r == c) held |= std::exchange(masks.diagonals[0], masks.diagonals[0] | bit);
+    if (r + c == n + 1) held |= std::exchange(masks.diagonals[1], masks.diagonals[1] | bit);
+  }
+  return (held & bit) != 0;
 }
 
-void Generator::buildCommittedMasks() {
+bool Generator::buildCommittedMasks() {
   const auto shape = blockShapeOf(board_.rowCount);
   unitMasks_ = unitMasksWanted_ && shape.has_value();
-  if (!unitMasks_) return;
-  blockHeight_ = shape->height;
-  blockWidth_ = shape->width;
-  committed_ = UnitMasks{};
+  if (!unitMasks_) return false;
   const int n = boundedSize(board_.rowCount);
-  numbers_ = numbersUpTo(n);
-  for (int r = 1; r <= n; ++r) {
-    for (int c = 1; c <= n; ++c) maskNumber(committed_, r, c, board_.puzzleGrid[r][c]);
+  // Blocks are numbered band by band, h of them to a band of h rows, w columns to a stack.
+  for (int i = 1; i <= n; ++i) {
+    bandStart_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i - 1) / shape->height * shape->height);
+    stackOf_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i - 1) / shape->width);
   }
+  committed_ = UnitMasks{};
+  numbers_ = numbersUpTo(n);
+  bool repeats = false;
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) repeats |= maskNumber(committed_, r, c, board_.puzzleGrid[r][c]);
+  }
+  return repeats;
 }
 
-std::uint32_t Generator::usedAround(const UnitMasks& masks, int r, int c) const {
-  const int n = boundedSize(board_.rowCount);
-  std::uint32_t used = masks.rows[static_cast<std::size_t>(r)] | masks.columns[static_cast<std::size_t>(c)] |
-                       masks.blocks[static_cast<std::size_t>(blockOf(r, c))];
-  if (rules_.diagonalRuleOn() && r == c) used |= masks.diagonals[0];
-  if (rules_.diagonalRuleOn() && r + c == n + 1) used |= masks.diagonals[1];
-  return used;
+// The masks hold every row, column, diagonal and block of the rules' walk: when none of them
+// repeats a number, neither can the walk find a fault, and it is left out.
+std::optional<Fault> Generator::initialFault(bool repeats) const {
+  if (unitMasks_ && !repeats) return std::nullopt;
+  return rules_.firstFault();
 }
 
+// Each open cell's free numbers: 1..n less what its row, column, block and (under the rule) the
+// diagonals through it hold.
 void Generator::gatherOpenCells(const LineCells& line) {
-  openCount_ = 0;
+  const UnitMasks& masks = committed_;
+  const bool diagonal = rules_.diagonalRuleOn();
+  const int n = boundedSize(board_.rowCount);
+  int count = 0;
   for (int i = 1; i <= line.length; ++i) {
     const std::int16_t r = line.rows[static_cast<std::size_t>(i)];
     const std::int16_t c = line.cols[static_cast<std::size_t>(i)];
     if (board_.puzzleGrid[r][c] != 0) continue;
-    open_[static_cast<std::size_t>(openCount_++)] = {r, c, unitMasks_ ? usedAround(committed_, r, c) : 0};
+    const auto at = static_cast<std::size_t>(count++);
+    open_.rows[at] = r;
+    open_.cols[at] = c;
+    if (!unitMasks_) continue;
+    std::uint32_t used = masks.rows[static_cast<std::size_t>(r)] | masks.columns[static_cast<std::size_t>(c)] |
+                         masks.blocks[static_cast<std::size_t>(blockOf(r, c))];
+    if (diagonal && r == c) used |= masks.diagonals[0];
+    if (diagonal && r + c == n + 1) used |= masks.diagonals[1];
+    open_.free[at] = numbers_ & ~used;
   }
+  open_.count = count;
 }
 
 bool Generator::openCellsCanBeCompleted() const {
-  std::array<CandidateSet, kMaxSize> sets{};
-  for (int i = 0; i < openCount_; ++i) {
-    sets[static_cast<std::size_t>(i)] = numbers_ & ~open_[static_cast<std::size_t>(i)].committedAround;
-  }
-  return hasDistinctNumbers(std::span<const CandidateSet>(sets.data(), static_cast<std::size_t>(openCount_)));
+  return hasDistinctNumbers(std::span<const CandidateSet>(open_.free.data(), static_cast<std::size_t>(open_.count)));
 }
 
-std::int16_t Generator::drawFrom(std::uint32_t free) {
-  const int k = poolPosition(random_.next(), countBits(free));
-  // The pool lists the free numbers in ascending order: position k is the k-th lowest bit.
-  for (int i = 1; i < k; ++i) free &= free - 1;
-  return static_cast<std::int16_t>(std::countr_zero(free));
+// The pool lists the free numbers in ascending order: position k is the k-th lowest of them.
+inline std::int16_t Generator::drawFrom(std::uint32_t free) {
+  return static_cast<std::int16_t>(numberAtRank(free, poolPosition(random_.next(), countBits(free)) - 1));
 }
 
 Faults Generator::generateSolution() {
   attempts_ = 0;
   endedEarly_ = false;
   readPuzzleFromCells(board_, cells_);
-  showPuzzle(board_, cells_);
-  if (auto fault = rules_.firstFault()) {
+  copyPuzzleToBoard();
+  if (auto fault = initialFault(buildCommittedMasks())) {
     return {std::move(*fault),
             {std::string{messages::kInitialDataFault}, std::string{messages::kInitialDataFaultTitle}}};
   }
-  buildCommittedMasks();
 
   const int n = boundedSize(board_.rowCount);
   LineCells line;
@@ -210,24 +257,38 @@ std::optional<Fault> Generator::fillLine(const LineCells& line, std::string_view
   const std::int32_t tries = endedEarly_ ? 1 : limit;
   for (std::int32_t attempt = 1; attempt <= tries; ++attempt) {
     ++attempts_;
-    restartFromPuzzle();
-    if (unitMasks_ ? attemptOpenCells() : attemptLine(line)) {
-      commitLine(line);
-      return std::nullopt;
+    if (unitMasks_) {
+      const int drawn = attemptOpenCells();
+      // boardGrid takes the draws of the attempt that succeeds, or of the last one.
+      if (drawn == open_.count || attempt == tries) writeDrawn(drawn);
+      if (drawn < open_.count) continue;
+    } else {
+      restartFromPuzzle();
+      if (!attemptLine(line)) continue;
     }
+    commitLine(line);
+    return std::nullopt;
   }
   return Fault{attemptsFault(limit, phaseText), {}};
 }
 
-// Every attempt starts again from the committed state. The board is shown once, after the read;
-// from then on a commit writes its line to puzzleGrid, boardGrid and the cells alike, so the
-// cells show puzzleGrid throughout and a re-show would write only texts they already hold.
-// boardGrid differs from puzzleGrid only in the line's open cells, which an attempt draws:
-// emptying them is the copy.
+// Showing puzzleGrid after the read would write each cell the canonical text the read has just
+// written: only its copy into boardGrid is left to do.
+void Generator::copyPuzzleToBoard() {
+  const int n = boundedSize(board_.rowCount);
+  for (int r = 1; r <= n; ++r) {
+    std::copy_n(board_.puzzleGrid[r].begin() + 1, n, board_.boardGrid[r].begin() + 1);
+  }
+}
+
+// Every attempt from the peers starts again from the committed state. The board is shown once,
+// after the read; from then on a commit writes its line to puzzleGrid, boardGrid and the cells
+// alike, so the cells show puzzleGrid throughout and a re-show would write only texts they
+// already hold. boardGrid differs from puzzleGrid only in the line's open cells, which an
+// attempt draws: emptying them is the copy.
 void Generator::restartFromPuzzle() {
-  for (int i = 0; i < openCount_; ++i) {
-    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
-    board_.boardGrid[cell.r][cell.c] = 0;
+  for (int i = 0; i < open_.count; ++i) {
+    board_.boardGrid[open_.rows[static_cast<std::size_t>(i)]][open_.cols[static_cast<std::size_t>(i)]] = 0;
   }
 }
 
@@ -244,32 +305,44 @@ bool Generator::attemptLine(const LineCells& line) {
 
 // The pools of the peers, from the masks: the numbers the open cell's units held when the line
 // started, and those this attempt drew before it. Those all stand in the line's own unit (a
-// column or a diagonal), which every open cell shares, so no other unit adds to them.
-bool Generator::attemptOpenCells() {
+// column or a diagonal), which every open cell shares, so no other unit adds to them. The draws
+// stay with the open cells: boardGrid keeps the committed state, which every attempt starts from.
+int Generator::attemptOpenCells() {
+  const int count = open_.count;  // read once: the compiler cannot see into the draws
   std::uint32_t drawn = 0;
-  for (int i = 0; i < openCount_; ++i) {
-    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
-    const std::uint32_t free = numbers_ & ~(cell.committedAround | drawn);
-    if (free == 0) return false;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t free = open_.free[static_cast<std::size_t>(i)] & ~drawn;
+    if (free == 0) return i;
     const std::int16_t v = drawFrom(free);
-    board_.boardGrid[cell.r][cell.c] = v;
+    open_.drawn[static_cast<std::size_t>(i)] = v;
     drawn |= std::uint32_t{1} << v;
   }
-  return true;
+  return count;
+}
+
+void Generator::writeDrawn(int count) {
+  for (int i = 0; i < count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    board_.boardGrid[open_.rows[at]][open_.cols[at]] = open_.drawn[at];
+  }
 }
 
 void Generator::commitLine(const LineCells& line) {
+  // Read once: the compiler cannot see into the cells' calls and would read them again after each.
+  Board& board = board_;
+  const int n = boundedSize(board.rowCount);
+  const auto& texts = cellTexts();
   for (int i = 1; i <= line.length; ++i) {
     const std::int16_t r = line.rows[i];
     const std::int16_t c = line.cols[i];
-    const std::int16_t v = board_.boardGrid[r][c];
-    cells_.setText(r, c, cellText(v, board_.rowCount));
-    board_.puzzleGrid[r][c] = v;
+    const std::int16_t v = board.boardGrid[r][c];
+    cells_.setText(r, c, texts[v >= 1 && v <= n ? static_cast<std::size_t>(v) : 0]);  // cellText(v, n)
+    board.puzzleGrid[r][c] = v;
   }
   if (!unitMasks_) return;
-  for (int i = 0; i < openCount_; ++i) {
-    const OpenCell& cell = open_[static_cast<std::size_t>(i)];
-    maskNumber(committed_, cell.r, cell.c, board_.boardGrid[cell.r][cell.c]);
+  for (int i = 0; i < open_.count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    maskNumber(committed_, open_.rows[at], open_.cols[at], open_.drawn[at]);
   }
 }
 

@@ -3,7 +3,7 @@
 // Words: an attempt draws every empty cell of one line; a failed attempt is thrown away.
 // A line is a list of cells in fill order: a diagonal or a column. The unit masks hold, for each
 // row, column, block and diagonal, the numbers committed to it. The open cells are the line's
-// empty cells, each with the numbers its units hold when the line starts.
+// empty cells, each with the numbers its units leave free when the line starts.
 #pragma once
 
 #include <array>
@@ -58,9 +58,14 @@ class Generator {
   // Attempts the line up to the size's limit; commits it, or returns the failure with the
   // line's phase text.
   std::optional<Fault> fillLine(const LineCells& line, std::string_view phaseText);
+  void copyPuzzleToBoard();
   void restartFromPuzzle();
   bool attemptLine(const LineCells& line);
-  bool attemptOpenCells();
+  // Draws the open cells in order; how many drew before one had no number left (all of them
+  // when the attempt succeeds).
+  int attemptOpenCells();
+  // The first count draws of the last attempt, into boardGrid.
+  void writeDrawn(int count);
   void commitLine(const LineCells& line);
 
   // Numbers as bits: bit v for the number v.
@@ -71,20 +76,26 @@ class Generator {
     std::array<std::uint32_t, 2> diagonals{};
   };
   int blockOf(int r, int c) const;
-  void maskNumber(UnitMasks& masks, int r, int c, int v) const;
-  void buildCommittedMasks();
+  // Adds v to the masks of (r, c)'s units; whether one of them held it already.
+  bool maskNumber(UnitMasks& masks, int r, int c, int v) const;
+  // The masks of the initial numbers; whether a unit repeats one of them.
+  bool buildCommittedMasks();
+  // firstFault of the initial numbers, asked only when the masks are off or found a repeat.
+  std::optional<Fault> initialFault(bool repeats) const;
   void gatherOpenCells(const LineCells& line);
   // lineCanBeCompleted on the committed board, its candidate sets from the masks.
   bool openCellsCanBeCompleted() const;
-  // The numbers of the masks in the units through (r, c).
-  std::uint32_t usedAround(const UnitMasks& masks, int r, int c) const;
   // drawCandidate from the pool of the numbers in free: the same draw, without the pool.
   std::int16_t drawFrom(std::uint32_t free);
 
-  struct OpenCell {
-    std::int16_t r = 0;
-    std::int16_t c = 0;
-    std::uint32_t committedAround = 0;  // usedAround the committed masks, when they are in use
+  // The open cells of the line, in its order: where they stand, the numbers their units left
+  // free when the line started (with the masks in use), and the draws of the current attempt.
+  struct OpenCells {
+    std::array<std::int16_t, kMaxSize> rows{};
+    std::array<std::int16_t, kMaxSize> cols{};
+    std::array<std::uint32_t, kMaxSize> free{};
+    std::array<std::int16_t, kMaxSize> drawn{};
+    int count = 0;
   };
 
   Rules& rules_;
@@ -98,12 +109,12 @@ class Generator {
   bool endedEarly_ = false;
   bool unitMasksWanted_ = true;
   bool unitMasks_ = false;  // in use for this run: wanted, and the size has blocks
-  int blockHeight_ = 0;
-  int blockWidth_ = 0;
+  // The first block of each row's band and the stack of each column: blockOf without dividing.
+  std::array<std::uint8_t, kGridSide> bandStart_{};
+  std::array<std::uint8_t, kGridSide> stackOf_{};
   std::uint32_t numbers_ = 0;  // 1..n as bits
   UnitMasks committed_;
-  std::array<OpenCell, kMaxSize> open_{};
-  int openCount_ = 0;
+  OpenCells open_;
 };
 
 }  // namespace qubrix

@@ -15,6 +15,8 @@ class Matching {
  public:
   explicit Matching(std::span<const CandidateSet> sets) : sets_(sets) { owner_.fill(-1); }
 
+  // Set i holds number v, as the first pass gave it.
+  void hold(int i, int v) { owner_[static_cast<std::size_t>(v)] = i; }
   // Gives set i a number, moving earlier sets to other numbers where that frees one.
   bool place(int i) {
     tried_ = 0;
@@ -35,31 +37,40 @@ class Matching {
   }
 
   std::span<const CandidateSet> sets_;
-  std::array<int, 32> owner_{};
+  std::array<int, 32> owner_{};  // by number, each bit of a set
   CandidateSet tried_ = 0;
 };
 
 }  // namespace
 
 bool hasDistinctNumbers(std::span<const CandidateSet> sets) {
+  constexpr std::size_t kNumbers = 32;  // the bits of a set
+  if (sets.size() > kNumbers) return false;  // more sets than numbers there can be
   CandidateSet all = 0;
   // Each set in turn takes its lowest number not yet taken. When none runs dry the sets have
-  // their numbers, as most lines do, without a search; when one does, the matching decides.
+  // their numbers, as most lines do, without a search; when one does, the numbers the others
+  // took are a matching already, and the search only has to place the sets left without one.
+  std::array<CandidateSet, kNumbers> took{};
   CandidateSet taken = 0;
   bool greedyHolds = true;
-  for (const CandidateSet set : sets) {
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const CandidateSet set = sets[i];
     if (set == 0) return false;
     all |= set;
     const CandidateSet open = set & ~taken;
     greedyHolds = greedyHolds && open != 0;
-    taken |= open & (~open + 1);
+    took[i] = open & (~open + 1);
+    taken |= took[i];
   }
   if (greedyHolds) return true;
   // Fewer numbers than cells in all the sets together: no matching, without searching.
   if (std::popcount(all) < static_cast<int>(sets.size())) return false;
   Matching matching(sets);
   for (std::size_t i = 0; i < sets.size(); ++i) {
-    if (!matching.place(static_cast<int>(i))) return false;
+    if (took[i] != 0) matching.hold(static_cast<int>(i), std::countr_zero(took[i]));
+  }
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    if (took[i] == 0 && !matching.place(static_cast<int>(i))) return false;
   }
   return true;
 }

@@ -1,8 +1,15 @@
 // Benchmarks of generateSolution through the in-memory cells.
 // Words: a run is one generateSolution on a fresh board; an attempt is one try at one line.
+// Each run does what a fill does and more: it makes the board, the rules, the cells with the
+// givens typed in, the random source and the generator, then fills.
 // Counters: mean_ms, median_ms and max_ms are the mean, median and longest processor time of one run,
 // attempts_per_s the attempts made over the time of all runs, complete the share of runs that
 // completed the board, early the share that gave up at once on a line no attempt could complete.
+// How the runs are timed: the thread's processor-time clock is a system call here, costing
+// about as much as a tenth of a 9-row run, so the runs are made twice with the same seeds. The
+// first pass reads the clock once before and once after all of them: mean_ms, attempts_per_s,
+// the shares and the table's time columns come from it. The second pass reads it around each
+// run for median_ms and max_ms, which so include one clock read each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,31 +84,37 @@ double threadSeconds() {
 template <typename Source>
 void measureRuns(benchmark::State& state, int size, bool diagonal, const std::vector<Given>& givens,
                  bool lineCheck = true) {
-  std::vector<double> seconds;
   std::int64_t attempts = 0;
   int complete = 0;
   int early = 0;
   std::uint64_t seed = 0;
+  const double start = threadSeconds();
   for (auto _ : state) {
-    const double start = threadSeconds();
     const RunResult result = runOnce<Source>(size, diagonal, givens, ++seed, lineCheck);
-    seconds.push_back(threadSeconds() - start);
     attempts += result.attempts;
     complete += result.complete ? 1 : 0;
     early += result.endedEarly ? 1 : 0;
   }
-  double total = 0;
-  for (double s : seconds) total += s;
+  const double total = threadSeconds() - start;
+  const auto runs = static_cast<std::size_t>(seed);
+
+  std::vector<double> seconds;
+  seconds.reserve(runs);
+  for (std::uint64_t again = 1; again <= runs; ++again) {
+    const double runStart = threadSeconds();
+    runOnce<Source>(size, diagonal, givens, again, lineCheck);
+    seconds.push_back(threadSeconds() - runStart);
+  }
   std::sort(seconds.begin(), seconds.end());
   const std::size_t n = seconds.size();
-  const double median = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+  const double median = n == 0 ? 0 : n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
   state.counters["runs"] = static_cast<double>(n);
   state.counters["mean_ms"] = n > 0 ? total / static_cast<double>(n) * 1e3 : 0;
   state.counters["median_ms"] = median * 1e3;
   state.counters["max_ms"] = n > 0 ? seconds.back() * 1e3 : 0;
   state.counters["attempts_per_s"] = total > 0 ? static_cast<double>(attempts) / total : 0;
-  state.counters["complete"] = static_cast<double>(complete) / static_cast<double>(n);
-  state.counters["early"] = static_cast<double>(early) / static_cast<double>(n);
+  state.counters["complete"] = n > 0 ? static_cast<double>(complete) / static_cast<double>(n) : 0;
+  state.counters["early"] = n > 0 ? static_cast<double>(early) / static_cast<double>(n) : 0;
 }
 
 // Arguments: size, diagonal rule (0 or 1).

@@ -246,10 +246,10 @@ TEST_F(GeneratorTest, AFailedColumnLeavesTheCommittedColumnsShownAndWritesEachLi
   EXPECT_EQ(counting.text(1, 3), "3");
   EXPECT_EQ(counting.text(2, 2), "2");
   EXPECT_EQ(counting.text(4, 4), "");
-  // (4, 4) is written by the read and the show after it, no more: the cells are written again
-  // only where a line is committed, as (4, 1) is by column 1; the 800 attempts write nothing.
-  EXPECT_EQ(counting.writesTo(4, 4), 1 + 1);
-  EXPECT_EQ(counting.writesTo(4, 1), 1 + 1 + 1);
+  // (4, 4) is written by the read, no more: the cells are written again only where a line is
+  // committed, as (4, 1) is by column 1; the 800 attempts write nothing.
+  EXPECT_EQ(counting.writesTo(4, 4), 1);
+  EXPECT_EQ(counting.writesTo(4, 1), 1 + 1);
 }
 
 TEST_F(GeneratorTest, NumbersOutsideTheBoardAreEmptiedAndFilledLikeAnyOther) {

@@ -3,6 +3,7 @@
 // its pools from unit masks, the same draws as pools gathered from each cell's peers.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,22 @@ TEST(LineCompletionTest, CellsMatchDistinctNumbersExactlyWhenHallsConditionHolds
   sixteen[15] = sixteen[14];
   sixteen[13] = sixteen[14];
   EXPECT_FALSE(hasDistinctNumbers(sixteen));
+
+  // Scattered small cases against Hall's condition itself: every group of cells must offer at
+  // least as many numbers as it has cells.
+  SeededRandom random{3};
+  for (int round = 0; round < 3000; ++round) {
+    const int cellCount = 1 + round % 7;
+    std::vector<CandidateSet> sets;
+    for (int i = 0; i < cellCount; ++i) sets.push_back(static_cast<CandidateSet>(random.next() * 256) & ~CandidateSet{1});
+    bool hall = true;
+    for (unsigned group = 1; group < (1U << cellCount); ++group) {
+      CandidateSet offered = 0;
+      for (int i = 0; i < cellCount; ++i) offered |= (group >> i) & 1U ? sets[static_cast<std::size_t>(i)] : 0;
+      hall = hall && std::popcount(offered) >= std::popcount(group);
+    }
+    ASSERT_EQ(hasDistinctNumbers(sets), hall) << "round " << round;
+  }
 }
 
 TEST(LineCompletionTest, CandidatesAreThePoolTheGeneratorCollects) {
@@ -173,6 +190,36 @@ std::vector<Placed> hopelessSixteenColumn() {
   std::vector<Placed> givens{{13, 1, 4}, {14, 1, 5}, {15, 1, 6}, {13, 2, 16}};
   for (int c = 2; c <= 16; ++c) givens.push_back({16, c, c - 1});
   return givens;
+}
+
+// The masks of the initial numbers decide whether the rules' walk runs at all: a repeat in any
+// unit the walk checks must send it there, and only those. Each case against the peers' run,
+// which always walks; whether the run stops on the initial numbers is given too.
+TEST(LineCompletionTest, UnitMasksFindEveryRepeatTheWalkFinds) {
+  const struct {
+    const char* name;
+    BoardCase board;
+    bool faulty;
+  } cases[] = {
+      {"row", {9, false, {{2, 1, 3}, {2, 8, 3}}, 1}, true},
+      {"column", {9, false, {{1, 4, 7}, {9, 4, 7}}, 1}, true},
+      {"block", {9, false, {{4, 4, 5}, {6, 6, 5}}, 1}, true},
+      {"first diagonal", {9, true, {{1, 1, 2}, {9, 9, 2}}, 1}, true},
+      {"second diagonal through the centre", {15, true, {{8, 8, 9}, {1, 15, 9}}, 1}, true},
+      {"diagonal pair without the rule", {9, false, {{1, 1, 2}, {9, 9, 2}}, 1}, false},
+      {"a 2 x 3 block", {6, true, {{1, 1, 4}, {2, 3, 4}}, 1}, true},
+      {"the last block of 16", {16, false, {{13, 13, 16}, {16, 16, 16}}, 1}, true},
+      {"no repeat", {9, true, {{1, 1, 5}, {9, 9, 4}, {1, 9, 3}, {5, 5, 7}, {2, 7, 1}, {8, 3, 2}}, 1}, false},
+  };
+  for (const auto& k : cases) {
+    SeededRandom peerDraws(1);
+    const Outcome peers = generate(k.board, peerDraws, true, false);
+    SeededRandom maskDraws(1);
+    const Outcome masks = generate(k.board, maskDraws, true, true);
+    expectSameEnd(peers, masks, k.name);
+    const bool stopped = masks.attempts == 0 && !masks.complete;
+    EXPECT_EQ(stopped, k.faulty) << k.name;
+  }
 }
 
 // Each run with the early end against the same run with every attempt made. A run that ends
