@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -72,8 +73,29 @@ Layout buildLayout(int n, bool diagonal) {
       if (common.count() >= 2) layout.intersections.push_back({u, l, common});
     }
   }
+  layout.cellUnits.resize(static_cast<std::size_t>(n * n));
+  layout.cellUnitCount.assign(static_cast<std::size_t>(n * n), 0);
+  for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
+    const auto& cells = layout.unitCells[u];
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const auto cell = static_cast<std::size_t>(cells[i]);
+      layout.cellUnits[cell][layout.cellUnitCount[cell]++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(i)};
+    }
+    if (layout.unitKinds[u] == UnitKind::Diagonal) layout.diagonalCells |= layout.unitSets[u];
+  }
+  const auto placesOf = [&](int unit, const CellSet& cells) {
+    Mask mask = 0;
+    const auto& unitCells = layout.unitCells[static_cast<std::size_t>(unit)];
+    for (std::size_t i = 0; i < unitCells.size(); ++i) {
+      if (cells.test(static_cast<std::size_t>(unitCells[i]))) mask = static_cast<Mask>(mask | (1u << i));
+    }
+    return mask;
+  };
   layout.unitMeets.resize(layout.unitSets.size());
   for (std::size_t i = 0; i < layout.intersections.size(); ++i) {
+    Intersection& meet = layout.intersections[i];
+    meet.inBlock = placesOf(meet.block, meet.cells);
+    meet.inLine = placesOf(meet.line, meet.cells);
     layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].block)].push_back(static_cast<int>(i));
     layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].line)].push_back(static_cast<int>(i));
   }
@@ -92,10 +114,19 @@ const Layout& layoutOf(int rowCount, bool diagonal) {
 }
 
 CandidateGrid::CandidateGrid(const Layout& layout, const Grid& givens) : layout_(layout) {
+  static_assert(kMaxUnits <= 64 && kMaxSize <= 16);
   const int n = layout.size;
+  const auto unitCount = static_cast<int>(layout.unitCells.size());
   for (int cell = 0; cell < layout.cellCount; ++cell) {
     candidates_[static_cast<std::size_t>(cell)] = layout.full;
+    values_[static_cast<std::size_t>(cell)] = 0;
     for (int v = 1; v <= n; ++v) positions_[static_cast<std::size_t>(v)].set(static_cast<std::size_t>(cell));
+  }
+  for (int u = 0; u < unitCount; ++u) {
+    const auto all = static_cast<Mask>((1u << layout.unitCells[static_cast<std::size_t>(u)].size()) - 1);
+    for (int v = 1; v <= n; ++v) places_[placeIndex(u, v)] = all;
+    placed_[static_cast<std::size_t>(u)] = 0;
+    singles_[static_cast<std::size_t>(u)] = 0;
   }
   emptyCount_ = layout.cellCount;
   for (int cell = 0; cell < layout.cellCount; ++cell) {
@@ -104,15 +135,74 @@ CandidateGrid::CandidateGrid(const Layout& layout, const Grid& givens) : layout_
   }
 }
 
+CandidateGrid::CandidateGrid(const CandidateGrid& other)
+    : layout_(other.layout_),
+      positions_(other.positions_),
+      unitsWithSingle_(other.unitsWithSingle_),
+      singleCells_(other.singleCells_),
+      brokenCount_(other.brokenCount_),
+      emptyCount_(other.emptyCount_),
+      changes_(other.changes_) {
+  const auto cells = static_cast<std::size_t>(layout_.cellCount);
+  const std::size_t units = layout_.unitCells.size();
+  std::memcpy(candidates_.data(), other.candidates_.data(), cells * sizeof(Mask));
+  std::memcpy(values_.data(), other.values_.data(), cells);
+  std::memcpy(places_.data(), other.places_.data(), units * static_cast<std::size_t>(layout_.size) * sizeof(Mask));
+  std::memcpy(placed_.data(), other.placed_.data(), units * sizeof(Mask));
+  std::memcpy(singles_.data(), other.singles_.data(), units * sizeof(Mask));
+}
+
+// Places only ever go, so a number's places in a unit fall to one, then to none: only then do the
+// singles waiting and the count of what the grid lacks change.
+void CandidateGrid::dropPlace(int cell, int v) {
+  const auto at = static_cast<std::size_t>(cell);
+  const Mask number = bitOf(v);
+  const auto& slots = layout_.cellUnits[at];
+  for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
+    const UnitSlot slot = slots[k];
+    Mask& places = places_[placeIndex(slot.unit, v)];
+    places = static_cast<Mask>(places & ~(1u << slot.index));
+    if ((places & (places - 1)) != 0) continue;
+    Mask& singles = singles_[slot.unit];
+    const std::uint64_t unit = std::uint64_t{1} << slot.unit;
+    if (places != 0) {
+      singles = static_cast<Mask>(singles | number);
+      unitsWithSingle_ |= unit;
+      continue;
+    }
+    singles = static_cast<Mask>(singles & ~number);
+    if (singles == 0) unitsWithSingle_ &= ~unit;
+    if ((placed_[slot.unit] & number) == 0) ++brokenCount_;
+  }
+}
+
+void CandidateGrid::noteCandidates(int cell, Mask mask) {
+  const auto at = static_cast<std::size_t>(cell);
+  candidates_[at] = mask;
+  singleCells_.set(at, mask != 0 && (mask & (mask - 1)) == 0);
+  if (mask == 0) ++brokenCount_;
+}
+
 void CandidateGrid::place(int cell, int v) {
   const auto at = static_cast<std::size_t>(cell);
+  const Mask number = bitOf(v);
   Mask open = candidates_[at];
+  if (open == 0 && values_[at] == 0) --brokenCount_;  // an open cell without a candidate no longer
+  const auto& slots = layout_.cellUnits[at];
+  for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
+    const std::uint8_t unit = slots[k].unit;
+    if ((placed_[unit] & number) != 0) continue;
+    if (places_[placeIndex(unit, v)] == 0) --brokenCount_;  // the unit no longer lacks v
+    placed_[unit] = static_cast<Mask>(placed_[unit] | number);
+  }
+  candidates_[at] = 0;
+  singleCells_.reset(at);
   while (open != 0) {
     const int w = std::countr_zero(open) + 1;
     positions_[static_cast<std::size_t>(w)].reset(at);
+    dropPlace(cell, w);
     open = static_cast<Mask>(open & (open - 1));
   }
-  candidates_[at] = 0;
   values_[at] = static_cast<std::int8_t>(v);
   --emptyCount_;
   Changes* const changes = changes_;
@@ -125,8 +215,9 @@ void CandidateGrid::place(int cell, int v) {
 bool CandidateGrid::eliminate(int cell, int v) {
   const auto at = static_cast<std::size_t>(cell);
   if ((candidates_[at] & bitOf(v)) == 0) return false;
-  candidates_[at] = static_cast<Mask>(candidates_[at] & ~bitOf(v));
   positions_[static_cast<std::size_t>(v)].reset(at);
+  dropPlace(cell, v);
+  noteCandidates(cell, static_cast<Mask>(candidates_[at] & ~bitOf(v)));
   if (changes_ != nullptr) changes_->eliminations.push_back({cell, v});
   return true;
 }
@@ -134,11 +225,12 @@ bool CandidateGrid::eliminate(int cell, int v) {
 bool CandidateGrid::eliminateAll(const CellSet& cells, int v) {
   const CellSet hit = cells & positions_[static_cast<std::size_t>(v)];
   if (hit.none()) return false;
+  positions_[static_cast<std::size_t>(v)] &= ~hit;
   for (std::size_t cell = hit._Find_first(); cell < hit.size(); cell = hit._Find_next(cell)) {
-    candidates_[cell] = static_cast<Mask>(candidates_[cell] & ~bitOf(v));
+    dropPlace(static_cast<int>(cell), v);
+    noteCandidates(static_cast<int>(cell), static_cast<Mask>(candidates_[cell] & ~bitOf(v)));
     if (changes_ != nullptr) changes_->eliminations.push_back({static_cast<int>(cell), v});
   }
-  positions_[static_cast<std::size_t>(v)] &= ~hit;
   return true;
 }
 

@@ -4,10 +4,13 @@
 // diagonal; a line is a row, column or diagonal; a family is all rows, all columns or all
 // blocks (the units of a family never overlap); a cell set is a bitset over the cells; a mask
 // has bit v-1 for the number v; a step's changes are the numbers it placed and the candidates it
-// took away, in the order it made them.
+// took away, in the order it made them; a unit's places for v are the unit's cells where v is a
+// candidate, as a mask with bit i for the unit's cell i (its place in the unit's cell list); a
+// broken grid has an open cell without a candidate, or a unit without a place for a number it lacks.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +40,9 @@ inline int countCells(const CellSet& cells) {
   return count;
 }
 inline constexpr int kFamilyCount = 3;  // rows, columns, blocks
+inline constexpr int kMaxUnits = 3 * kMaxSize + 2;  // rows, columns, blocks and two diagonals
+// A cell lies in its row, its column, its block and at most two diagonals.
+inline constexpr std::size_t kMaxUnitsOfCell = 5;
 
 enum class UnitKind : std::uint8_t { Row, Column, Block, Diagonal };
 
@@ -44,6 +50,14 @@ struct Intersection {
   int block;    // unit index of the block
   int line;     // unit index of the line
   CellSet cells;  // at least two cells
+  Mask inBlock = 0;  // the cells as places of the block (bit i for the block's cell i)
+  Mask inLine = 0;   // the cells as places of the line
+};
+
+// A unit holding a cell, and the cell's place in the unit's cell list.
+struct UnitSlot {
+  std::uint8_t unit;
+  std::uint8_t index;
 };
 
 struct Layout {
@@ -58,6 +72,9 @@ struct Layout {
   std::vector<std::vector<int>> peerLists;
   std::vector<Intersection> intersections;
   std::vector<std::vector<int>> unitMeets;  // per unit: the intersections it takes part in
+  std::vector<std::array<UnitSlot, kMaxUnitsOfCell>> cellUnits;  // per cell: the units holding it, in unit order
+  std::vector<std::uint8_t> cellUnitCount;
+  CellSet diagonalCells;  // the cells on a diagonal unit
 
   // The unit index of member i of a family: rows come first, then columns, then blocks.
   int familyUnit(int family, int i) const { return family * size + i; }
@@ -84,18 +101,35 @@ struct Changes {
 };
 
 // The candidates of a board being solved: a placed cell has none. positions[v] is the set of
-// cells where v is still a candidate.
+// cells where v is still a candidate. Besides, the grid keeps each unit's places for every number,
+// the numbers placed in each unit, the singles waiting (a unit with one place for a number, a cell
+// with one candidate) and whether it is broken, all updated as candidates go. A cell is placed
+// once, with one of its candidates or, while the givens are placed, with its given.
 class CandidateGrid {
  public:
   CandidateGrid(const Layout& layout, const Grid& givens);
+  // A copy takes only the parts of the arrays the layout uses: the forcing chains make many.
+  CandidateGrid(const CandidateGrid& other);
+  CandidateGrid& operator=(const CandidateGrid&) = delete;
 
   const Layout& layout() const { return layout_; }
   Mask candidates(int cell) const { return candidates_[static_cast<std::size_t>(cell)]; }
   const CellSet& positions(int v) const { return positions_[static_cast<std::size_t>(v)]; }
   int value(int cell) const { return values_[static_cast<std::size_t>(cell)]; }
   int emptyCount() const { return emptyCount_; }
+  // The unit's places for v.
+  Mask places(int unit, int v) const { return places_[placeIndex(unit, v)]; }
+  // The numbers placed in the unit.
+  Mask placedIn(int unit) const { return placed_[static_cast<std::size_t>(unit)]; }
+  // The first unit, in the layout's order, with a number that has one place there; -1 for none.
+  int firstUnitWithSingle() const { return unitsWithSingle_ == 0 ? -1 : std::countr_zero(unitsWithSingle_); }
+  // The numbers with one place in the unit.
+  Mask singlesIn(int unit) const { return singles_[static_cast<std::size_t>(unit)]; }
+  // The first cell with exactly one candidate; kMaxCells for none.
+  int firstSingleCell() const { return static_cast<int>(singleCells_._Find_first()); }
+  bool broken() const { return brokenCount_ > 0; }
 
-  // Puts v in the cell; its peers lose v.
+  // Puts v in the open cell; its peers lose v.
   void place(int cell, int v);
   // Takes v from the cell's candidates; true when it was one.
   bool eliminate(int cell, int v);
@@ -113,10 +147,24 @@ class CandidateGrid {
   }
 
  private:
+  std::size_t placeIndex(int unit, int v) const { return static_cast<std::size_t>(unit * layout_.size + v - 1); }
+  // The cell is no longer a place of v in its units.
+  void dropPlace(int cell, int v);
+  // The cell's candidates just became mask.
+  void noteCandidates(int cell, Mask mask);
+
   const Layout& layout_;
-  std::array<Mask, kMaxCells> candidates_{};
-  std::array<std::int8_t, kMaxCells> values_{};
+  // Only the first cellCount cells, size numbers and units of the layout are kept up to date.
+  std::array<Mask, kMaxCells> candidates_;
+  std::array<std::int8_t, kMaxCells> values_;
   std::array<CellSet, kMaxSize + 1> positions_{};
+  std::array<Mask, kMaxUnits * kMaxSize> places_;  // per unit and number, at placeIndex
+  std::array<Mask, kMaxUnits> placed_;
+  std::array<Mask, kMaxUnits> singles_;
+  std::uint64_t unitsWithSingle_ = 0;  // bit u for a unit with a number of one place
+  CellSet singleCells_;
+  // The open cells without a candidate, and the units and numbers they lack, one each.
+  int brokenCount_ = 0;
   int emptyCount_ = 0;
   Changes* changes_ = nullptr;
 };

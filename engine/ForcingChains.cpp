@@ -16,20 +16,7 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-bool broken(const CandidateGrid& g) {
-  const Layout& layout = g.layout();
-  for (int cell = 0; cell < layout.cellCount; ++cell) {
-    if (g.value(cell) == 0 && g.candidates(cell) == 0) return true;
-  }
-  for (const auto& cells : layout.unitCells) {
-    Mask seen = 0;
-    for (const int cell : cells) {
-      seen = static_cast<Mask>(seen | g.candidates(cell) | (g.value(cell) != 0 ? bitOf(g.value(cell)) : 0));
-    }
-    if (seen != layout.full) return true;
-  }
-  return false;
-}
+bool broken(const CandidateGrid& g) { return g.broken(); }
 
 constexpr Technique kFollowedAtDepth2[] = {Technique::Pointing, Technique::Claiming, Technique::NakedPair, Technique::XWing,
                                            Technique::HiddenPair};
@@ -47,11 +34,11 @@ class Tries {
     if (!slot) {
       if (budget_ <= 0) return nullptr;
       --budget_;
-      CandidateGrid copy = grid_;
+      slot = std::make_unique<std::optional<CandidateGrid>>(std::in_place, grid_);
+      CandidateGrid& copy = **slot;
       copy.recordInto(nullptr);
       copy.place(cell, v);
-      slot = std::make_unique<std::optional<CandidateGrid>>();
-      if (follow(copy)) slot->emplace(copy);
+      if (!follow(copy)) slot->reset();
     }
     return slot.get();
   }
@@ -108,13 +95,13 @@ bool forceFrom(CandidateGrid& grid, Tries& tries, const std::vector<CellNumber>&
   }
   bool changed = false;
   for (int cell = 0; cell < layout.cellCount; ++cell) {
-    for (Mask m = grid.candidates(cell); m != 0; m = static_cast<Mask>(m & (m - 1))) {
-      const int v = std::countr_zero(static_cast<unsigned>(m)) + 1;
-      bool takenEverywhere = true;
-      for (const CandidateGrid* o : outcomes) {
-        takenEverywhere = takenEverywhere && o->value(cell) != v && (o->candidates(cell) & bitOf(v)) == 0;
-      }
-      if (takenEverywhere) changed = grid.eliminate(cell, v) || changed;
+    Mask kept = 0;  // the numbers some try left the cell: a candidate or the number it placed there
+    for (const CandidateGrid* o : outcomes) {
+      const int v = o->value(cell);
+      kept = static_cast<Mask>(kept | o->candidates(cell) | (v != 0 ? bitOf(v) : 0));
+    }
+    for (Mask m = static_cast<Mask>(grid.candidates(cell) & ~kept); m != 0; m = static_cast<Mask>(m & (m - 1))) {
+      changed = grid.eliminate(cell, std::countr_zero(static_cast<unsigned>(m)) + 1) || changed;
     }
   }
   return changed;
@@ -137,11 +124,11 @@ bool forcingStep(CandidateGrid& grid, int depth, long& budget) {
     }
     for (std::size_t u = 0; u < layout.unitCells.size() && !changed && !spent; ++u) {
       for (int v = 1; v <= layout.size && !changed && !spent; ++v) {
-        const CellSet places = grid.positions(v) & layout.unitSets[u];
-        if (countCells(places) != choices) continue;
+        const Mask places = grid.places(static_cast<int>(u), v);
+        if (countBits(places) != choices) continue;
         std::vector<CellNumber> tried;
-        for (const int cell : layout.unitCells[u]) {
-          if (places.test(at(cell))) tried.push_back({cell, v});
+        for (Mask left = places; left != 0; left = static_cast<Mask>(left & (left - 1))) {
+          tried.push_back({layout.unitCells[u][at(std::countr_zero(static_cast<unsigned>(left)))], v});
         }
         changed = forceFrom(grid, tries, tried, spent);
       }

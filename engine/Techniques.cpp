@@ -42,70 +42,98 @@ void forEachCell(const CellSet& cells, const Visit& visit) {
   for (std::size_t c = cells._Find_first(); c < cells.size(); c = cells._Find_next(c)) visit(static_cast<int>(c));
 }
 
+// The first unit with a number of one place, the lowest such number: the grid keeps them waiting.
 bool hiddenSingle(CandidateGrid& g) {
-  const Layout& layout = g.layout();
-  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
-    const auto& cells = layout.unitCells[unit];
-    Mask once = 0;
-    Mask twice = 0;
-    for (const int cell : cells) {
-      const Mask m = g.candidates(cell);
-      twice = static_cast<Mask>(twice | (once & m));
-      once = static_cast<Mask>(once | m);
-    }
-    const Mask single = static_cast<Mask>(once & ~twice);
-    if (single == 0) continue;
-    const int v = lowestNumber(single);
-    for (const int cell : cells) {
-      if ((g.candidates(cell) & bitOf(v)) != 0) {
-        g.noteUnit(static_cast<int>(unit));
-        g.place(cell, v);
-        return true;
-      }
-    }
-  }
-  return false;
+  const int unit = g.firstUnitWithSingle();
+  if (unit < 0) return false;
+  const int v = lowestNumber(g.singlesIn(unit));
+  const auto place = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(g.places(unit, v))));
+  g.noteUnit(unit);
+  g.place(g.layout().unitCells[at(unit)][place], v);
+  return true;
 }
 
 bool nakedSingle(CandidateGrid& g) {
-  for (int cell = 0; cell < g.layout().cellCount; ++cell) {
-    const Mask m = g.candidates(cell);
-    if (m != 0 && popcount(m) == 1) {
-      g.place(cell, lowestNumber(m));
-      return true;
-    }
-  }
-  return false;
+  const int cell = g.firstSingleCell();
+  if (cell >= kMaxCells) return false;
+  g.place(cell, lowestNumber(g.candidates(cell)));
+  return true;
 }
 
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
+// What either pattern finds depends on the places in its block and its line alone: one whose block
+// and line both lie outside the scope's cells finds nothing.
 bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope) {
   const Layout& layout = g.layout();
+  const int n = layout.size;
+  std::uint64_t touched = 0;  // bit u for a unit holding a cell of the scope
+  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
+    if (scope.touches(layout.unitSets[u])) touched |= std::uint64_t{1} << u;
+  }
   for (const auto& meet : layout.intersections) {
-    const CellSet& from = layout.unitSets[at(pointing ? meet.block : meet.line)];
-    const CellSet& to = layout.unitSets[at(pointing ? meet.line : meet.block)];
-    for (int v = 1; v <= layout.size; ++v) {
-      if (!scope.hasNumber(v)) continue;
-      const CellSet places = g.positions(v) & from;
-      if (places.none() || (places & ~meet.cells).any()) continue;
-      if (g.eliminateAll(to & ~meet.cells, v)) return true;
+    if (((touched >> meet.block | touched >> meet.line) & 1u) == 0) continue;
+    const int from = pointing ? meet.block : meet.line;
+    const int to = pointing ? meet.line : meet.block;
+    const Mask fromMeet = pointing ? meet.inBlock : meet.inLine;
+    const Mask toMeet = pointing ? meet.inLine : meet.inBlock;
+    // the numbers whose places in from lie in the meet alone and which the rest of to still has
+    unsigned locked = 0;
+    for (int v = 1; v <= n; ++v) {
+      const Mask places = g.places(from, v);
+      const bool holds = places != 0 && (places & ~fromMeet) == 0 && (g.places(to, v) & ~toMeet) != 0;
+      locked |= static_cast<unsigned>(holds) << (v - 1);
     }
+    locked &= scope.numbers;
+    if (locked != 0) return g.eliminateAll(layout.unitSets[at(to)] & ~meet.cells, lowestNumber(static_cast<Mask>(locked)));
   }
   return false;
 }
 
-// Chooses k of the items, each a bit set, whose union has exactly k bits; calls found with the
-// chosen items and the union until it answers true.
+// The largest subset the techniques look for: quads and jellyfish.
+constexpr int kMaxSubset = 4;
+
+// Chooses k of the items, each a bit set, whose union has at most k bits, in the order of a
+// depth-first search taking the items in turn; calls found with the chosen items and the union
+// until it answers true. Two items whose union alone has more than k bits never go together, so
+// each depth tries only the later items that fit every item chosen above it, and gives up when too
+// few of them are left.
 template <typename Found>
-bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, std::size_t from, int chosen, std::uint32_t chosenItems,
-                   std::uint32_t unionBits, const Found& found) {
-  if (countBits(unionBits) > k) return false;
-  if (chosen == k) return found(chosenItems, unionBits);
-  for (std::size_t i = from; i < items.size(); ++i) {
-    if (chooseSubsets(items, k, i + 1, chosen + 1, chosenItems | (1u << i), unionBits | items[i], found)) return true;
+bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found) {
+  const auto count = static_cast<int>(items.size());
+  if (k < 1 || k > kMaxSubset || count < k) return false;
+  std::array<std::uint32_t, kMaxSize> fits{};  // per item: the later items it may go with
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      if (countBits(items[at(i)] | items[at(j)]) <= k) fits[at(i)] |= 1u << j;
+    }
   }
-  return false;
+  std::array<std::uint32_t, kMaxSubset> open{};        // per depth: the items still to try there
+  std::array<std::uint32_t, kMaxSubset> unions{};      // per depth: the union of the items above it
+  std::array<std::uint32_t, kMaxSubset> chosen{};
+  open[0] = (1u << count) - 1;
+  int depth = 0;
+  while (true) {
+    std::uint32_t& left = open[at(depth)];
+    if (countBits(left) < k - depth) {
+      if (depth == 0) return false;
+      --depth;
+      continue;
+    }
+    const int i = std::countr_zero(left);
+    left &= left - 1;
+    const std::uint32_t united = unions[at(depth)] | items[at(i)];
+    if (countBits(united) > k) continue;
+    const std::uint32_t withItem = chosen[at(depth)] | (1u << i);
+    if (depth + 1 == k) {
+      if (found(withItem, united)) return true;
+      continue;
+    }
+    ++depth;
+    open[at(depth)] = left & fits[at(i)];
+    unions[at(depth)] = united;
+    chosen[at(depth)] = withItem;
+  }
 }
 
 // k cells of a unit holding only k numbers between them: the unit's other cells lose those numbers.
@@ -115,30 +143,31 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope) {
     if (!scope.touches(layout.unitSets[unit])) continue;
     const auto& cells = layout.unitCells[unit];
     ShortList<std::uint32_t> masks;
-    ShortList<int> members;
+    ShortList<std::size_t> members;  // each mask's place in the unit
     int open = 0;
-    for (const int cell : cells) {
-      const int count = popcount(g.candidates(cell));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const Mask m = g.candidates(cells[i]);
+      const int count = popcount(m);
       if (count > 0) ++open;
       if (count >= 2 && count <= k) {
-        masks.push_back(g.candidates(cell));
-        members.push_back(cell);
+        masks.push_back(m);
+        members.push_back(i);
       }
     }
     if (open <= k || static_cast<int>(masks.size()) < k) continue;
     const auto found = [&](std::uint32_t chosen, std::uint32_t numbers) {
+      std::uint32_t inSubset = 0;
+      for (std::uint32_t c = chosen; c != 0; c &= c - 1) inSubset |= 1u << members[at(std::countr_zero(c))];
       bool changed = false;
-      for (const int cell : cells) {
-        bool inSubset = false;
-        for (std::size_t i = 0; i < members.size(); ++i) inSubset = inSubset || ((chosen >> i & 1u) != 0 && members[i] == cell);
-        if (inSubset) continue;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if ((inSubset >> i & 1u) != 0 || (g.candidates(cells[i]) & numbers) == 0) continue;
         for (Mask m = static_cast<Mask>(numbers); m != 0; m = static_cast<Mask>(m & (m - 1))) {
-          changed = g.eliminate(cell, lowestNumber(m)) || changed;
+          changed = g.eliminate(cells[i], lowestNumber(m)) || changed;
         }
       }
       return changed;
     };
-    if (chooseSubsets(masks, k, 0, 0, 0, 0, found)) return true;
+    if (chooseSubsets(masks, k, found)) return true;
   }
   return false;
 }
@@ -153,10 +182,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
     ShortList<int> numbers;
     int open = 0;
     for (int v = 1; v <= layout.size; ++v) {
-      std::uint32_t where = 0;
-      for (std::size_t i = 0; i < cells.size(); ++i) {
-        if ((g.candidates(cells[i]) & bitOf(v)) != 0) where |= 1u << i;
-      }
+      const std::uint32_t where = g.places(static_cast<int>(unit), v);
       if (where != 0) ++open;
       if (where != 0 && countBits(where) <= k) {
         places.push_back(where);
@@ -178,7 +204,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
       }
       return changed;
     };
-    if (chooseSubsets(places, k, 0, 0, 0, 0, found)) return true;
+    if (chooseSubsets(places, k, found)) return true;
   }
   return false;
 }
@@ -193,30 +219,40 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
     std::array<std::array<std::array<std::uint32_t, kMaxSize>, kFamilyCount>, kFamilyCount> touched{};
     forEachCell(g.positions(v), [&](int cell) {
-      const auto& index = layout.familyIndex[at(cell)];
-      for (int base = 0; base < kFamilyCount; ++base) {
-        for (int cover = 0; cover < kFamilyCount; ++cover) {
-          if (cover != base) touched[at(base)][at(cover)][at(index[at(base)])] |= 1u << index[at(cover)];
-        }
-      }
+      const auto [row, column, block] = layout.familyIndex[at(cell)];
+      touched[0][1][at(row)] |= 1u << column;
+      touched[0][2][at(row)] |= 1u << block;
+      touched[1][0][at(column)] |= 1u << row;
+      touched[1][2][at(column)] |= 1u << block;
+      touched[2][0][at(block)] |= 1u << row;
+      touched[2][1][at(block)] |= 1u << column;
     });
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
         if (coverFamily == baseFamily) continue;
         ShortList<std::uint32_t> covers;
-        ShortList<int> bases;
+        ShortList<int> bases;  // each base's place in its family
         for (int i = 0; i < n; ++i) {
           const std::uint32_t t = touched[at(baseFamily)][at(coverFamily)][at(i)];
           if (t != 0 && countBits(t) <= k) {
             covers.push_back(t);
-            bases.push_back(layout.familyUnit(baseFamily, i));
+            bases.push_back(i);
           }
         }
         if (static_cast<int>(covers.size()) < k) continue;
+        const auto& baseTouched = touched[at(coverFamily)][at(baseFamily)];
         const auto found = [&](std::uint32_t chosen, std::uint32_t coverBits) {
+          std::uint32_t baseBits = 0;
+          for (std::uint32_t c = chosen; c != 0; c &= c - 1) baseBits |= 1u << bases[at(std::countr_zero(c))];
+          // a place of v in a cover unit outside the base, by the base units it lies in
+          bool outside = false;
+          for (std::uint32_t c = coverBits; c != 0 && !outside; c &= c - 1) {
+            outside = (baseTouched[at(std::countr_zero(c))] & ~baseBits) != 0;
+          }
+          if (!outside) return false;
           CellSet inBase;
-          for (std::size_t i = 0; i < bases.size(); ++i) {
-            if ((chosen >> i & 1u) != 0) inBase |= layout.unitSets[at(bases[i])];
+          for (std::uint32_t c = baseBits; c != 0; c &= c - 1) {
+            inBase |= layout.unitSets[at(layout.familyUnit(baseFamily, std::countr_zero(c)))];
           }
           CellSet inCover;
           for (int j = 0; j < n; ++j) {
@@ -224,7 +260,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
           }
           return g.eliminateAll(inCover & ~inBase, v);
         };
-        if (chooseSubsets(covers, k, 0, 0, 0, 0, found)) return true;
+        if (chooseSubsets(covers, k, found)) return true;
       }
     }
   }
@@ -272,9 +308,6 @@ bool xyzWing(CandidateGrid& g) {
   return false;
 }
 
-// A cell lies in its row, its column, its block and at most two diagonals.
-constexpr std::size_t kMaxUnitsOfCell = 5;
-
 // The conjugate pairs of v joined into chains, each chain's cells in two alternating colours,
 // one of which holds v. A colour with two cells in one unit is false (its cells lose v); a cell
 // outside the chain seeing both colours loses v.
@@ -287,11 +320,10 @@ bool simpleColouring(CandidateGrid& g, const Scope& scope) {
     std::array<std::array<int, kMaxUnitsOfCell>, kMaxCells> links;
     std::array<std::uint8_t, kMaxCells> linkCount{};
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-      if (countCells(places & layout.unitSets[u]) != 2) continue;
-      int ends[2] = {-1, -1};
-      for (const int cell : layout.unitCells[u]) {
-        if (places.test(at(cell))) ends[ends[0] < 0 ? 0 : 1] = cell;
-      }
+      const Mask pair = g.places(static_cast<int>(u), v);
+      if (popcount(pair) != 2) continue;
+      const int ends[2] = {layout.unitCells[u][at(std::countr_zero(static_cast<unsigned>(pair)))],
+                           layout.unitCells[u][at(31 - std::countl_zero(static_cast<unsigned>(pair)))]};
       links[at(ends[0])][linkCount[at(ends[0])]++] = ends[1];
       links[at(ends[1])][linkCount[at(ends[1])]++] = ends[0];
     }

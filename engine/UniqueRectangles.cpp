@@ -16,12 +16,7 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-bool onDiagonal(const Layout& layout, int cell) {
-  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-    if (layout.unitKinds[u] == UnitKind::Diagonal && layout.unitSets[u].test(at(cell))) return true;
-  }
-  return false;
-}
+bool onDiagonal(const Layout& layout, int cell) { return layout.diagonalCells.test(at(cell)); }
 
 // One pair {a, b} on one rectangle; the step, when it found one.
 bool rectangleStep(CandidateGrid& grid, const std::array<int, 4>& corners, Mask pair, UniqueRectangle type) {
