@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/BitCount.h"
@@ -22,55 +24,129 @@ struct Conjugate {
   int unit;
 };
 
-std::vector<Conjugate> conjugatesOf(const CandidateGrid& grid, int d) {
-  const Layout& layout = grid.layout();
-  std::vector<Conjugate> out;
-  const Mask bit = bitOf(d);
-  for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
-    int ends[2] = {-1, -1};
-    int count = 0;
-    for (const int cell : layout.unitCells[u]) {
-      if ((grid.candidates(cell) & bit) == 0) continue;
-      if (count < 2) ends[count] = cell;
-      if (++count > 2) break;
-    }
-    if (count == 2) out.push_back({ends[0], ends[1], static_cast<int>(u)});
-  }
-  return out;
+// A cell set as its words, cell 64 × w + i at bit i of word w.
+using CellWords = std::array<std::uint64_t, sizeof(CellSet) / sizeof(std::uint64_t)>;
+
+CellWords wordsOf(const CellSet& cells) {
+  CellWords words;
+  std::memcpy(words.data(), &cells, sizeof cells);
+  return words;
 }
 
-bool shortChainIs(ShortChain kind, const Layout& layout, const Conjugate& first, const Conjugate& second, int inner1, int inner2) {
+// The conjugate pairs of a number by unit, each pair's ends in the order of the unit's cells,
+// which is the order of the cell numbers.
+void findConjugates(const CandidateGrid& grid, int d, std::vector<Conjugate>& out) {
+  const Layout& layout = grid.layout();
+  const std::size_t used = at((layout.cellCount + 63) / 64);
+  const CellWords positions = wordsOf(grid.positions(d));
+  out.clear();
+  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
+    const CellWords unit = wordsOf(layout.unitSets[u]);
+    CellWords places{};
+    int count = 0;
+    for (std::size_t w = 0; w < used; ++w) {
+      places[w] = positions[w] & unit[w];
+      count += countBits64(places[w]);
+    }
+    if (count != 2) continue;
+    std::array<int, 2> ends{};
+    std::size_t found = 0;
+    for (std::size_t w = 0; w < used; ++w) {
+      for (std::uint64_t bits = places[w]; bits != 0; bits &= bits - 1) ends[found++] = static_cast<int>(64 * w) + std::countr_zero(bits);
+    }
+    out.push_back({ends[0], ends[1], static_cast<int>(u)});
+  }
+}
+
+// The buffer of one number's pairs, kept from one step to the next (one per thread).
+const std::vector<Conjugate>& conjugatesOf(const CandidateGrid& grid, int d) {
+  thread_local std::vector<Conjugate> pairs;
+  findConjugates(grid, d, pairs);
+  return pairs;
+}
+
+bool isLine(UnitKind kind) { return kind == UnitKind::Row || kind == UnitKind::Column; }
+
+// Whether two pairs' units fit the chain: both rows or both columns (skyscraper), a row and a
+// column (two-string kite), any (turbot fish). A kite's inner ends share a block besides.
+bool unitsFit(ShortChain kind, const Layout& layout, const Conjugate& first, const Conjugate& second) {
   const UnitKind k1 = layout.unitKinds[at(first.unit)];
   const UnitKind k2 = layout.unitKinds[at(second.unit)];
-  const bool parallel = k1 == k2 && (k1 == UnitKind::Row || k1 == UnitKind::Column);
-  const bool crossing = (k1 == UnitKind::Row && k2 == UnitKind::Column) || (k1 == UnitKind::Column && k2 == UnitKind::Row);
   switch (kind) {
-    case ShortChain::Skyscraper: return parallel;
-    case ShortChain::TwoStringKite:
-      return crossing && layout.familyIndex[at(inner1)][2] == layout.familyIndex[at(inner2)][2];
+    case ShortChain::Skyscraper: return k1 == k2 && isLine(k1);
+    case ShortChain::TwoStringKite: return k1 != k2 && isLine(k1) && isLine(k2);
     default: return true;
+  }
+}
+
+// Whether the three sets have a cell in common besides the two cells, looking at the first used
+// words only (the others hold no cell).
+bool meetBesides(const CellWords& a, const CellWords& b, const CellWords& c, std::size_t used, int not1, int not2) {
+  std::uint64_t any = 0;
+  for (std::size_t w = 0; w < used; ++w) {
+    std::uint64_t common = a[w] & b[w] & c[w];
+    if (at(not1 / 64) == w) common &= ~(std::uint64_t{1} << (not1 % 64));
+    if (at(not2 / 64) == w) common &= ~(std::uint64_t{1} << (not2 % 64));
+    any |= common;
+  }
+  return any != 0;
+}
+
+// Per pair, the pairs with an end that one of its ends sees, a bit each: a pair of no such end
+// makes no chain with it. Every unit is one bit of a word.
+void findSeenPairs(const Layout& layout, const std::vector<Conjugate>& pairs, std::vector<std::uint64_t>& seen) {
+  static_assert(sizeof(std::uint64_t) * 8 >= 3 * kMaxSize + 2, "a bit for each unit");
+  thread_local std::array<std::uint64_t, kMaxCells> endOf{};  // per cell: the pairs it ends
+  const std::size_t used = at((layout.cellCount + 63) / 64);
+  CellWords ends{};
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    for (const int cell : {pairs[k].a, pairs[k].b}) {
+      endOf[at(cell)] |= std::uint64_t{1} << k;
+      ends[at(cell / 64)] |= std::uint64_t{1} << (cell % 64);
+    }
+  }
+  seen.assign(pairs.size(), 0);
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    for (const int cell : {pairs[k].a, pairs[k].b}) {
+      const CellWords peers = wordsOf(layout.peers[at(cell)]);
+      for (std::size_t w = 0; w < used; ++w) {
+        for (std::uint64_t bits = peers[w] & ends[w]; bits != 0; bits &= bits - 1) {
+          seen[k] |= endOf[64 * w + at(std::countr_zero(bits))];
+        }
+      }
+    }
+  }
+  for (const Conjugate& pair : pairs) {
+    endOf[at(pair.a)] = 0;
+    endOf[at(pair.b)] = 0;
   }
 }
 
 // Two conjugate pairs a=b and c=e with b seeing c: a or e holds the number.
 bool conjugatePairChain(CandidateGrid& grid, ShortChain kind, Mask numbers) {
   const Layout& layout = grid.layout();
+  const std::size_t used = at((layout.cellCount + 63) / 64);
+  thread_local std::vector<std::uint64_t> seen;
   for (int d = 1; d <= layout.size; ++d) {
     if ((numbers & bitOf(d)) == 0) continue;
-    const std::vector<Conjugate> pairs = conjugatesOf(grid, d);
+    const std::vector<Conjugate>& pairs = conjugatesOf(grid, d);
+    const CellWords positions = wordsOf(grid.positions(d));
+    findSeenPairs(layout, pairs, seen);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-      for (std::size_t j = 0; j < pairs.size(); ++j) {
-        if (i == j) continue;
+      for (std::uint64_t js = seen[i] & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
+        const auto j = at(std::countr_zero(js));
+        if (!unitsFit(kind, layout, pairs[i], pairs[j])) continue;
         for (int flip = 0; flip < 4; ++flip) {
           const int a = (flip & 1) != 0 ? pairs[i].b : pairs[i].a;
           const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
           const int c = (flip & 2) != 0 ? pairs[j].b : pairs[j].a;
           const int e = (flip & 2) != 0 ? pairs[j].a : pairs[j].b;
           if (a == c || a == e || b == c || b == e || !layout.peers[at(b)].test(at(c))) continue;
+          if (kind == ShortChain::TwoStringKite && layout.familyIndex[at(b)][2] != layout.familyIndex[at(c)][2]) continue;
+          if (!meetBesides(positions, wordsOf(layout.peers[at(a)]), wordsOf(layout.peers[at(e)]), used, b, c)) continue;
           CellSet targets = grid.positions(d) & layout.peers[at(a)] & layout.peers[at(e)];
           targets.reset(at(b));
           targets.reset(at(c));
-          if (targets.none() || !shortChainIs(kind, layout, pairs[i], pairs[j], b, c)) continue;
           return grid.eliminateAll(targets, d);
         }
       }
@@ -79,12 +155,13 @@ bool conjugatePairChain(CandidateGrid& grid, ShortChain kind, Mask numbers) {
   return false;
 }
 
-// The cells seeing every cell of a part of a unit.
-CellSet seenByAll(const Layout& layout, const CellSet& cells, int unit) {
+// The cells seeing every cell of the set.
+CellSet seenByAll(const Layout& layout, const CellSet& cells) {
   CellSet seen;
   seen.set();
-  for (const int c : layout.unitCells[at(unit)]) {
-    if (cells.test(at(c))) seen &= layout.peers[at(c)];
+  const CellWords words = wordsOf(cells);
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) seen &= layout.peers[at(static_cast<int>(64 * w) + std::countr_zero(bits))];
   }
   return seen;
 }
@@ -94,33 +171,55 @@ CellSet seenByAll(const Layout& layout, const CellSet& cells, int unit) {
 // y or the second part holds the number.
 bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
   const Layout& layout = grid.layout();
+  const std::size_t used = at((layout.cellCount + 63) / 64);
   for (int d = 1; d <= layout.size; ++d) {
     if ((numbers & bitOf(d)) == 0) continue;
-    std::vector<Conjugate> pairs;
+    const std::vector<Conjugate>* pairs = nullptr;
+    const CellWords positions = wordsOf(grid.positions(d));
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       if (layout.unitKinds[u] != UnitKind::Block) continue;
+      const CellWords unit = wordsOf(layout.unitSets[u]);
+      CellWords placeWords{};
+      int total = 0;
+      for (std::size_t w = 0; w < used; ++w) {
+        placeWords[w] = positions[w] & unit[w];
+        total += countBits64(placeWords[w]);
+      }
+      if (total < 3) continue;  // a part and the rest, one of them a group, take three places
       const CellSet places = grid.positions(d) & layout.unitSets[u];
       const auto& meets = layout.unitMeets[u];
       for (const int m : meets) {
-        const CellSet part = places & layout.intersections[at(m)].cells;
-        const CellSet rest = places & ~part;
-        if (countCells(part) < 2 && countCells(rest) < 2) continue;  // no group: a plain chain
-        if (part.none() || rest.none()) continue;
-        bool restIsNode = countCells(rest) == 1;
-        for (const int other : meets) {
-          restIsNode = restIsNode || (other != m && (rest & ~layout.intersections[at(other)].cells).none());
+        const CellWords line = wordsOf(layout.intersections[at(m)].cells);
+        CellWords restWords{};
+        int partCount = 0;
+        for (std::size_t w = 0; w < used; ++w) {
+          partCount += countBits64(placeWords[w] & line[w]);
+          restWords[w] = placeWords[w] & ~line[w];
+        }
+        const int restCount = total - partCount;
+        if (partCount < 2 && restCount < 2) continue;  // no group: a plain chain
+        if (partCount == 0 || restCount == 0) continue;
+        bool restIsNode = restCount == 1;
+        for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
+          if (meets[k] == m) continue;
+          const CellWords other = wordsOf(layout.intersections[at(meets[k])].cells);
+          std::uint64_t outside = 0;
+          for (std::size_t w = 0; w < used; ++w) outside |= restWords[w] & ~other[w];
+          restIsNode = outside == 0;
         }
         if (!restIsNode) continue;
-        if (pairs.empty()) pairs = conjugatesOf(grid, d);
+        const CellSet part = places & layout.intersections[at(m)].cells;
+        const CellSet rest = places & ~part;
+        if (pairs == nullptr) pairs = &conjugatesOf(grid, d);
         for (int side = 0; side < 2; ++side) {
-          const CellSet& first = side == 0 ? part : rest;
-          const CellSet& second = side == 0 ? rest : part;
-          const CellSet secondSeen = seenByAll(layout, second, static_cast<int>(u));
-          for (const Conjugate& pair : pairs) {
+          // x sees the whole first part exactly when it sees every cell of it
+          const CellSet firstSeen = seenByAll(layout, side == 0 ? part : rest);
+          const CellSet secondSeen = seenByAll(layout, side == 0 ? rest : part);
+          for (const Conjugate& pair : *pairs) {
             for (int flip = 0; flip < 2; ++flip) {
               const int x = flip == 0 ? pair.a : pair.b;
               const int y = flip == 0 ? pair.b : pair.a;
-              if (places.test(at(x)) || places.test(at(y)) || (first & ~layout.peers[at(x)]).any()) continue;
+              if (places.test(at(x)) || places.test(at(y)) || !firstSeen.test(at(x))) continue;
               const CellSet targets = grid.positions(d) & layout.peers[at(y)] & secondSeen & ~places;
               if (targets.any()) return grid.eliminateAll(targets, d);
             }
@@ -138,27 +237,36 @@ bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
   return kind == ShortChain::EmptyRectangle ? emptyRectangle(grid, numbers) : conjugatePairChain(grid, kind, numbers);
 }
 
+// The bivalue cells in order, each pair of them with the same numbers and not seeing each other;
+// the strong links on x are the conjugate pairs of x, found once a step for each number wanted.
 bool wWingStep(CandidateGrid& grid) {
   const Layout& layout = grid.layout();
-  for (int p = 0; p < layout.cellCount; ++p) {
+  thread_local std::vector<int> bivalue;
+  thread_local std::array<std::vector<Conjugate>, kMaxSize + 1> pairsOf;
+  std::array<bool, kMaxSize + 1> found{};
+  bivalue.clear();
+  for (int cell = 0; cell < layout.cellCount; ++cell) {
+    if (countBits(grid.candidates(cell)) == 2) bivalue.push_back(cell);
+  }
+  for (std::size_t i = 0; i < bivalue.size(); ++i) {
+    const int p = bivalue[i];
     const Mask m = grid.candidates(p);
-    if (countBits(m) != 2) continue;
-    for (int q = p + 1; q < layout.cellCount; ++q) {
+    for (std::size_t j = i + 1; j < bivalue.size(); ++j) {
+      const int q = bivalue[j];
       if (grid.candidates(q) != m || layout.peers[at(p)].test(at(q))) continue;
       for (int side = 0; side < 2; ++side) {
         const int x = side == 0 ? std::countr_zero(static_cast<unsigned>(m)) + 1 : 32 - std::countl_zero(static_cast<unsigned>(m));
         const int y = side == 0 ? 32 - std::countl_zero(static_cast<unsigned>(m)) : std::countr_zero(static_cast<unsigned>(m)) + 1;
         const CellSet targets = grid.positions(y) & layout.peers[at(p)] & layout.peers[at(q)];
         if (targets.none()) continue;
-        for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-          const CellSet places = grid.positions(x) & layout.unitSets[u];
-          if (countCells(places) != 2 || places.test(at(p)) || places.test(at(q))) continue;
-          int ends[2] = {-1, -1};
-          for (const int cell : layout.unitCells[u]) {
-            if (places.test(at(cell))) ends[ends[0] < 0 ? 0 : 1] = cell;
-          }
+        if (!found[at(x)]) {
+          findConjugates(grid, x, pairsOf[at(x)]);
+          found[at(x)] = true;
+        }
+        for (const Conjugate& pair : pairsOf[at(x)]) {
+          if (pair.a == p || pair.b == p || pair.a == q || pair.b == q) continue;
           const auto sees = [&](int a, int b) { return layout.peers[at(a)].test(at(b)); };
-          if ((sees(ends[0], p) && sees(ends[1], q)) || (sees(ends[1], p) && sees(ends[0], q))) {
+          if ((sees(pair.a, p) && sees(pair.b, q)) || (sees(pair.b, p) && sees(pair.a, q))) {
             return grid.eliminateAll(targets, y);
           }
         }

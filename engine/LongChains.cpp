@@ -235,15 +235,30 @@ class Graph {
   void addBlockGroupLinks(int d, const CellSet& places, int unit) {
     const Layout& layout = grid_->layout();
     const auto& meets = layout.unitMeets[at(unit)];
-    for (const int m : meets) {
-      const CellSet part = places & layout.intersections[at(m)].cells;
-      const CellSet rest = places & ~part;
-      if (part.none() || rest.none()) continue;
-      bool restIsNode = countCells(rest) == 1;
-      for (const int other : meets) {
-        restIsNode = restIsNode || (other != m && (rest & ~layout.intersections[at(other)].cells).none());
+    const std::size_t used = at((layout.cellCount + 63) / 64);
+    const CellWords placeWords = wordsOf(places);
+    lineWords_.resize(meets.size());
+    for (std::size_t k = 0; k < meets.size(); ++k) lineWords_[k] = wordsOf(layout.intersections[at(meets[k])].cells);
+    for (std::size_t k = 0; k < meets.size(); ++k) {
+      CellWords rest{};
+      std::uint64_t inPart = 0;
+      int restCount = 0;
+      for (std::size_t w = 0; w < used; ++w) {
+        inPart |= placeWords[w] & lineWords_[k][w];
+        rest[w] = placeWords[w] & ~lineWords_[k][w];
+        restCount += countBits64(rest[w]);
       }
-      if (restIsNode) addLink(d, part, rest);
+      if (inPart == 0 || restCount == 0) continue;
+      bool restIsNode = restCount == 1;
+      for (std::size_t other = 0; other < meets.size() && !restIsNode; ++other) {
+        if (other == k) continue;
+        std::uint64_t outside = 0;
+        for (std::size_t w = 0; w < used; ++w) outside |= rest[w] & ~lineWords_[other][w];
+        restIsNode = outside == 0;
+      }
+      if (!restIsNode) continue;
+      const CellSet part = places & layout.intersections[at(meets[k])].cells;
+      addLink(d, part, places & ~part);
     }
   }
 
@@ -317,6 +332,7 @@ class Graph {
   GraphOptions options_;
   std::vector<std::vector<int>> nodesOf_;  // per number: its nodes, by index
   std::vector<std::uint64_t> around_;      // the nodes weakly linked to one node, a bit each
+  std::vector<CellWords> lineWords_;       // the cells of a block's meetings with its lines
   std::vector<std::vector<int>> groupsOf_;  // per number: its group nodes
   std::vector<std::array<int, 2>> linkEnds_;
   std::vector<int> linksOf_;                  // per node: its latest link, -1 for none
@@ -405,6 +421,8 @@ struct Scratch {
   StartSets concluding;  // per node: the starts from which reaching it on concludes something
   std::vector<char> concludingKnown;
   StartSets seesOpen;    // per number and cell: the nodes of the number whose open cells hold it
+  std::vector<unsigned> openStamp;  // per entry of seesOpen: the search it holds for
+  unsigned search = 0;              // the searches made, the latest one's number
   std::array<StartSets, 2> reached;  // per node off and on: the starts that reached it
   std::array<StartSets, 2> fresh;    // the same, those of the level last reached
   StartSets incoming;                // per node: the starts arriving at the level being reached
@@ -472,23 +490,26 @@ void searchEachStart(const CandidateGrid& grid, const Graph& graph, long& budget
 
 std::size_t openIndex(const Layout& layout, int digit, int cell) { return at(digit * layout.cellCount + cell); }
 
-// seesOpen, empty between searches, filled for one: per number and cell, the nodes of the number
-// whose open cells hold the cell.
+// seesOpen for one search: per number and cell, the nodes of the number whose open cells hold
+// the cell. An entry holds for the search whose number its stamp bears, and is empty otherwise.
 void noteOpenCells(const Layout& layout, const Graph& graph, Scratch& s, int words) {
-  if (s.seesOpen.words != words || s.seesOpen.bits.size() != at((layout.size + 1) * layout.cellCount * words)) {
-    s.seesOpen.clear((layout.size + 1) * layout.cellCount, words);
+  const int entries = (layout.size + 1) * layout.cellCount;
+  if (s.seesOpen.words != words || s.seesOpen.bits.size() != at(entries * words)) {
+    s.seesOpen.clear(entries, words);
+    s.openStamp.assign(at(entries), 0);
   }
+  ++s.search;
   for (int x = 0; x < graph.size(); ++x) {
     const Node& node = graph.nodes[at(x)];
-    forEachCell(node.open, [&](int c) { s.seesOpen.add(static_cast<int>(openIndex(layout, node.digit, c)), x); });
-  }
-}
-
-void forgetOpenCells(const Layout& layout, const Graph& graph, Scratch& s) {
-  for (const Node& node : graph.nodes) {
     forEachCell(node.open, [&](int c) {
-      std::uint64_t* bits = s.seesOpen.of(static_cast<int>(openIndex(layout, node.digit, c)));
-      std::fill(bits, bits + s.seesOpen.words, 0);
+      const std::size_t entry = openIndex(layout, node.digit, c);
+      std::uint64_t* bits = s.seesOpen.of(static_cast<int>(entry));
+      if (s.openStamp[entry] != s.search) {
+        s.openStamp[entry] = s.search;
+        for (int w = 0; w < words; ++w) bits[w] = w == x / 64 ? std::uint64_t{1} << (x % 64) : 0;
+      } else {
+        bits[x / 64] |= std::uint64_t{1} << (x % 64);
+      }
     });
   }
 }
@@ -503,14 +524,16 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
   s.concludingKnown[at(y)] = 1;
   const Layout& layout = grid.layout();
   const int words = s.concluding.words;
-  const auto orInto = [into, words](const std::uint64_t* from) {
+  const auto orInto = [&](std::size_t entry) {
+    if (s.openStamp[entry] != s.search) return;
+    const std::uint64_t* from = s.seesOpen.of(static_cast<int>(entry));
     for (int w = 0; w < words; ++w) into[w] |= from[w];
   };
   const Node& node = graph.nodes[at(y)];
   if (node.cell >= 0 || node.open.any()) s.concluding.add(y, y);
   const Mask own = bitOf(node.digit);
   forEachCell(node.open, [&](int c) {
-    orInto(s.seesOpen.of(static_cast<int>(openIndex(layout, node.digit, c))));
+    orInto(openIndex(layout, node.digit, c));
     forEachNumber(static_cast<Mask>(grid.candidates(c) & ~own), [&](int d) {
       const int x = graph.nodeAt(d, c);
       if (x >= 0) s.concluding.add(y, x);
@@ -520,7 +543,7 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
   const Mask others = static_cast<Mask>(grid.candidates(node.cell) & ~own);
   const bool third = countBits(others) >= 2;
   forEachNumber(others, [&](int d) {
-    orInto(s.seesOpen.of(static_cast<int>(openIndex(layout, d, node.cell))));
+    orInto(openIndex(layout, d, node.cell));
     const int x = graph.nodeAt(d, node.cell);
     if (third && x >= 0) s.concluding.add(y, x);
   });
@@ -531,9 +554,11 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
 // fresh at the one before, for all their starts in one pass of words. The first level at which a
 // start reaches on a node it concludes something with is the shortest chain's length; the lowest
 // such start is the one a search of each start in turn keeps. -1 when there is none.
-int lowestShortestStart(const CandidateGrid& grid, const Graph& graph, Scratch& s) {
+// Width is the words of a start set when fixed, 0 for as many as the graph needs.
+template <int Width>
+int lowestShortestStartIn(const CandidateGrid& grid, const Graph& graph, Scratch& s) {
   const int count = graph.size();
-  const int words = (count + 63) / 64;
+  const int words = Width > 0 ? Width : (count + 63) / 64;
   s.concluding.clear(count, words);
   s.concludingKnown.assign(at(count), 0);
   for (int side = 0; side < 2; ++side) {
@@ -592,6 +617,16 @@ int lowestShortestStart(const CandidateGrid& grid, const Graph& graph, Scratch& 
   return -1;
 }
 
+int lowestShortestStart(const CandidateGrid& grid, const Graph& graph, Scratch& s) {
+  switch ((graph.size() + 63) / 64) {
+    case 1: return lowestShortestStartIn<1>(grid, graph, s);
+    case 2: return lowestShortestStartIn<2>(grid, graph, s);
+    case 3: return lowestShortestStartIn<3>(grid, graph, s);
+    case 4: return lowestShortestStartIn<4>(grid, graph, s);
+    default: return lowestShortestStartIn<0>(grid, graph, s);
+  }
+}
+
 // On a graph of this many nodes or fewer, searching each start in turn is the quicker.
 constexpr int kEachStartUpTo = 64;
 
@@ -609,7 +644,6 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, ChainSearch sea
   const int words = (graph.size() + 63) / 64;
   noteOpenCells(grid.layout(), graph, s, words);
   const int start = lowestShortestStart(grid, graph, s);
-  forgetOpenCells(grid.layout(), graph, s);
   if (start < 0) return;
   long own = budget;
   clearSeen(graph, s);

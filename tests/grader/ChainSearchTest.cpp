@@ -2,9 +2,11 @@
 // every step of the solves of the delivered levels and of the public set top1465 (every eighth
 // board in a release build, every 64th where assertions are on, as in the sanitizer build), each
 // kind of long chain takes away the same candidates, or places the same number, with both, and
-// says the same of its budget.
+// says the same of its budget. The chains read a unit's places in the order of the cell numbers,
+// which must be the order of the unit's cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -49,6 +51,18 @@ void expectSameChains(const Grid& givens, int size, bool diagonal, const std::st
           << name << ", before step " << step << ", chain kind " << static_cast<int>(kind);
     }
     if (!grading::nextStep(grid)) break;
+  }
+}
+
+TEST(ChainSearch, EveryUnitListsItsCellsInTheOrderOfTheirNumbers) {
+  for (const int size : {4, 6, 8, 9, 12, 15, 16}) {
+    for (const bool diagonal : {false, true}) {
+      const grading::Layout& layout = grading::layoutOf(size, diagonal);
+      for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
+        EXPECT_TRUE(std::is_sorted(layout.unitCells[u].begin(), layout.unitCells[u].end()))
+            << size << " rows" << (diagonal ? ", diagonal" : "") << ", unit " << u;
+      }
+    }
   }
 }
 
