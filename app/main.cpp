@@ -62,7 +62,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   ui::prepareApplication(application);
   QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIX_APP_ID));
-  QApplication::setWindowIcon(gameIcon());
 
   ui::MessageBoxNotices notices(game::qtText(game::settings::kApplicationTitle));
   ui::DesktopBrowser browser;
@@ -79,5 +78,8 @@ int main(int argc, char* argv[]) {
   game::GameFlow flow(session, window, store, random);
   flow.startUp(reads.get());
   window.show();
+  // After the window is made: it has the program's icon of its own, and made with this one set,
+  // it would first read every size of it.
+  QApplication::setWindowIcon(gameIcon());
   return application.exec();
 }
