@@ -36,12 +36,6 @@ class ShortList {
   std::size_t count_ = 0;
 };
 
-// The cells of a set in order, without looking at the others.
-template <typename Visit>
-void forEachCell(const CellSet& cells, const Visit& visit) {
-  for (std::size_t c = cells._Find_first(); c < cells.size(); c = cells._Find_next(c)) visit(static_cast<int>(c));
-}
-
 // The first unit with a number of one place, the lowest such number: the grid keeps them waiting.
 bool hiddenSingle(CandidateGrid& g) {
   const int unit = g.firstUnitWithSingle();
@@ -268,23 +262,27 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
 }
 
 // A pivot {x, y} sees pincers {x, z} and {y, z}: a cell seeing both pincers cannot be z.
+// Every cell of the pattern holds two numbers: pivot and pincers come from the cells with two.
 bool xyWing(CandidateGrid& g) {
   const Layout& layout = g.layout();
-  for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
+  const CellSet& pairs = g.bivalueCells();
+  bool found = false;
+  forEachCellUntil(pairs, [&](int pivot) {
     const Mask m = g.candidates(pivot);
-    if (popcount(m) != 2) continue;
-    for (const int a : layout.peerLists[at(pivot)]) {
+    const CellSet pincers = layout.peers[at(pivot)] & pairs;
+    return forEachCellUntil(pincers, [&](int a) {
       const Mask ma = g.candidates(a);
-      if (popcount(ma) != 2 || popcount(static_cast<Mask>(ma & m)) != 1) continue;
+      if (popcount(static_cast<Mask>(ma & m)) != 1) return false;
       const Mask z = static_cast<Mask>(ma & ~m);
       const Mask mb = static_cast<Mask>((m & ~ma) | z);
-      for (const int b : layout.peerLists[at(pivot)]) {
-        if (b == a || g.candidates(b) != mb) continue;
-        if (g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z))) return true;
-      }
-    }
-  }
-  return false;
+      return forEachCellUntil(pincers, [&](int b) {
+        if (b == a || g.candidates(b) != mb) return false;
+        found = g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z));
+        return found;
+      });
+    });
+  });
+  return found;
 }
 
 // A pivot {x, y, z} sees pincers {x, z} and {y, z}: a cell seeing all three cannot be z.
@@ -293,17 +291,21 @@ bool xyzWing(CandidateGrid& g) {
   for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
     const Mask m = g.candidates(pivot);
     if (popcount(m) != 3) continue;
-    const auto& peers = layout.peerLists[at(pivot)];
-    for (std::size_t i = 0; i < peers.size(); ++i) {
-      const Mask ma = g.candidates(peers[i]);
-      if (popcount(ma) != 2 || (ma & ~m) != 0) continue;
-      for (std::size_t j = i + 1; j < peers.size(); ++j) {
-        const Mask mb = g.candidates(peers[j]);
-        if (popcount(mb) != 2 || (mb & ~m) != 0 || mb == ma) continue;
-        const CellSet seen = layout.peers[at(pivot)] & layout.peers[at(peers[i])] & layout.peers[at(peers[j])];
-        if (g.eliminateAll(seen, lowestNumber(static_cast<Mask>(ma & mb)))) return true;
-      }
-    }
+    // the pincers hold two numbers each: they come from the cells with two
+    CellSet pincers = layout.peers[at(pivot)] & g.bivalueCells();
+    forEachCell(pincers, [&](int cell) {
+      if ((g.candidates(cell) & ~m) != 0) pincers.reset(at(cell));
+    });
+    const bool found = forEachCellUntil(pincers, [&](int a) {
+      const Mask ma = g.candidates(a);
+      return forEachCellUntil(pincers, [&](int b) {
+        const Mask mb = g.candidates(b);
+        if (b <= a || mb == ma) return false;
+        const CellSet seen = layout.peers[at(pivot)] & layout.peers[at(a)] & layout.peers[at(b)];
+        return g.eliminateAll(seen, lowestNumber(static_cast<Mask>(ma & mb)));
+      });
+    });
+    if (found) return true;
   }
   return false;
 }
