@@ -92,10 +92,17 @@ Layout buildLayout(int n, bool diagonal) {
     return mask;
   };
   layout.unitMeets.resize(layout.unitSets.size());
+  layout.lineMeets.assign(static_cast<std::size_t>(n * n), {-1, -1});
   for (std::size_t i = 0; i < layout.intersections.size(); ++i) {
     Intersection& meet = layout.intersections[i];
     meet.inBlock = placesOf(meet.block, meet.cells);
     meet.inLine = placesOf(meet.line, meet.cells);
+    const UnitKind kind = layout.unitKinds[static_cast<std::size_t>(meet.line)];
+    if (kind != UnitKind::Diagonal) {
+      for (int cell = 0; cell < n * n; ++cell) {
+        if (meet.cells.test(static_cast<std::size_t>(cell))) layout.lineMeets[static_cast<std::size_t>(cell)][kind == UnitKind::Row ? 0 : 1] = static_cast<int>(i);
+      }
+    }
     layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].block)].push_back(static_cast<int>(i));
     layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].line)].push_back(static_cast<int>(i));
   }
@@ -155,14 +162,16 @@ CandidateGrid::CandidateGrid(const CandidateGrid& other)
 
 // Places only ever go, so a number's places in a unit fall to one, then to none: only then do the
 // singles waiting and the count of what the grid lacks change.
-void CandidateGrid::dropPlace(int cell, int v, std::uint64_t settled) {
+inline void CandidateGrid::dropPlace(int cell, int v, std::uint64_t settled) {
   const auto at = static_cast<std::size_t>(cell);
   const Mask number = bitOf(v);
   const auto& slots = layout_.cellUnits[at];
+  Mask* const ofNumber = places_.data() + (v - 1);
+  const auto size = static_cast<std::size_t>(layout_.size);
   for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
     const UnitSlot slot = slots[k];
     if ((settled >> slot.unit & 1u) != 0) continue;
-    Mask& places = places_[placeIndex(slot.unit, v)];
+    Mask& places = ofNumber[slot.unit * size];
     places = static_cast<Mask>(places & ~(1u << slot.index));
     if ((places & (places - 1)) != 0) continue;
     Mask& singles = singles_[slot.unit];
@@ -178,12 +187,12 @@ void CandidateGrid::dropPlace(int cell, int v, std::uint64_t settled) {
   }
 }
 
-void CandidateGrid::noteCandidates(int cell, Mask mask) {
+inline void CandidateGrid::noteCandidates(int cell, Mask mask) {
   const auto at = static_cast<std::size_t>(cell);
   candidates_[at] = mask;
   const auto rest = static_cast<Mask>(mask & (mask - 1));
-  singleCells_.set(at, mask != 0 && rest == 0);
-  pairCells_.set(at, rest != 0 && (rest & (rest - 1)) == 0);
+  singleCells_[at] = mask != 0 && rest == 0;
+  pairCells_[at] = rest != 0 && (rest & (rest - 1)) == 0;
   if (mask == 0) ++brokenCount_;
 }
 

@@ -99,6 +99,8 @@ struct Layout {
   std::vector<std::array<UnitSlot, kMaxUnitsOfCell>> cellUnits;  // per cell: the units holding it, in unit order
   std::vector<std::uint8_t> cellUnitCount;
   CellSet diagonalCells;  // the cells on a diagonal unit
+  // per cell: the intersection of its block with its row, then with its column; -1 for the cell alone
+  std::vector<std::array<int, 2>> lineMeets;
 
   // The unit index of member i of a family: rows come first, then columns, then blocks.
   int familyUnit(int family, int i) const { return family * size + i; }

@@ -54,6 +54,24 @@ bool nakedSingle(CandidateGrid& g) {
   return true;
 }
 
+// Whether, for v, every row and then every column meets the blocks at a place of v that it met when
+// the search last found nothing: a place gone leaves that so while its row's (or column's) part of
+// its block keeps another.
+std::array<bool, 2> linesMeetBlocksAsBeforeFor(const CandidateGrid& g, const Scope& scope, int v) {
+  if (scope.before == nullptr) return {false, false};
+  const Layout& layout = g.layout();
+  std::array<bool, 2> kept{true, true};
+  forEachCellUntil((*scope.before)[at(v)] ^ g.positions(v), [&](int cell) {
+    for (std::size_t line = 0; line < 2; ++line) {
+      const int m = layout.lineMeets[at(cell)][line];
+      kept[line] = kept[line] && m >= 0 &&
+                   (g.places(layout.intersections[at(m)].block, v) & layout.intersections[at(m)].inBlock) != 0;
+    }
+    return !kept[0] && !kept[1];
+  });
+  return kept;
+}
+
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
 // What either pattern finds depends on the places in its block and its line alone: one whose block
@@ -96,10 +114,14 @@ template <typename Found>
 bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found) {
   const auto count = static_cast<int>(items.size());
   if (k < 1 || k > kMaxSubset || count < k) return false;
-  std::array<std::uint32_t, kMaxSize> fits{};  // per item: the later items it may go with
-  for (int i = 0; i < count; ++i) {
-    for (int j = i + 1; j < count; ++j) {
-      if (countBits(items[at(i)] | items[at(j)]) <= k) fits[at(i)] |= 1u << j;
+  std::array<std::uint32_t, kMaxSize> fits;  // per item: the later items it may go with
+  fits.fill(~0u);
+  if (count > k + 1) {
+    for (int i = 0; i < count; ++i) {
+      fits[at(i)] = 0;
+      for (int j = i + 1; j < count; ++j) {
+        if (countBits(items[at(i)] | items[at(j)]) <= k) fits[at(i)] |= 1u << j;
+      }
     }
   }
   std::array<std::uint32_t, kMaxSubset> open{};        // per depth: the items still to try there
@@ -203,15 +225,19 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
   return false;
 }
 
+using FamilyMasks = std::array<std::uint32_t, kMaxSize>;
+
 // X-wing (k = 2), swordfish (3), jellyfish (4): k base units whose places for v lie in k cover
 // units; v must then take one place in each cover unit within the base, and leaves the rest.
+// What a fish of lines and blocks finds depends on which of them meet at a place of v alone: while
+// that stays as it was when the search last found nothing, the search finds nothing there again.
 bool fish(CandidateGrid& g, int k, const Scope& scope) {
   const Layout& layout = g.layout();
   const int n = layout.size;
   for (int v = 1; v <= n; ++v) {
     if (!scope.hasNumber(v)) continue;
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
-    std::array<std::array<std::array<std::uint32_t, kMaxSize>, kFamilyCount>, kFamilyCount> touched{};
+    std::array<std::array<FamilyMasks, kFamilyCount>, kFamilyCount> touched{};
     forEachCell(g.positions(v), [&](int cell) {
       const auto [row, column, block] = layout.familyIndex[at(cell)];
       touched[0][1][at(row)] |= 1u << column;
@@ -221,9 +247,12 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
       touched[2][0][at(block)] |= 1u << row;
       touched[2][1][at(block)] |= 1u << column;
     });
+    const std::array<bool, 2> linesMeetBlocksAsBefore = linesMeetBlocksAsBeforeFor(g, scope, v);
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
         if (coverFamily == baseFamily) continue;
+        const int line = baseFamily == 2 ? coverFamily : coverFamily == 2 ? baseFamily : -1;
+        if (line >= 0 && linesMeetBlocksAsBefore[at(line)]) continue;
         ShortList<std::uint32_t> covers;
         ShortList<int> bases;  // each base's place in its family
         for (int i = 0; i < n; ++i) {
