@@ -18,11 +18,12 @@
 #include "game/Settings.h"
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
-#include "ui/SongFace.h"
 #include "ui/BrowserOpener.h"
 #include "ui/FileIcon.h"
 #include "ui/GameWindow.h"
 #include "ui/MessageBoxNotices.h"
+#include "ui/SessionBus.h"
+#include "ui/SongFace.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
   }
 
   ui::keepInstalledSongFace();
+  const ui::SessionBusConnection sessionBus;  // while the application and the window are built
   QApplication application(argc, argv);
   ui::prepareApplication(application);
   QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIX_APP_ID));
