@@ -140,7 +140,7 @@ int Generator::blockOf(int r, int c) const {
   return bandStart_[static_cast<std::size_t>(r)] + stackOf_[static_cast<std::size_t>(c)];
 }
 
-inline bool Generator::maskNumber(UnitMasks& masks, int r, int c, int v) const {
+inline bool Generator::maskNumber(UnitMasks& masks, int r, int c, int v, bool diagonal, int n) const {
   if (v < 1 || v > kMaxSize) return false;
   const std::uint32_t bit = std::uint32_t{1} << v;
   std::uint32_t& row = masks.rows[static_cast<std::size_t>(r)];
@@ -150,11 +150,8 @@ inline bool Generator::maskNumber(UnitMasks& masks, int r, int c, int v) const {
   row |= bit;
   column |= bit;
   block |= bit;
-  if (rules_.diagonalRuleOn()) {
-    const int n = boundedSize(board_.rowCount);
-    if (r == c) held |= std::exchange(masks.diagonals[0], masks.diagonals[0] | bit);
-    if (r + c == n + 1) held |= std::exchange(masks.diagonals[1], masks.diagonals[1] | bit);
-  }
+  if (diagonal && r == c) held |= std::exchange(masks.diagonals[0], masks.diagonals[0] | bit);
+  if (diagonal && r + c == n + 1) held |= std::exchange(masks.diagonals[1], masks.diagonals[1] | bit);
   return (held & bit) != 0;
 }
 
@@ -170,9 +167,10 @@ bool Generator::buildCommittedMasks() {
   }
   committed_ = UnitMasks{};
   numbers_ = numbersUpTo(n);
+  const bool diagonal = rules_.diagonalRuleOn();
   bool repeats = false;
   for (int r = 1; r <= n; ++r) {
-    for (int c = 1; c <= n; ++c) repeats |= maskNumber(committed_, r, c, board_.puzzleGrid[r][c]);
+    for (int c = 1; c <= n; ++c) repeats |= maskNumber(committed_, r, c, board_.puzzleGrid[r][c], diagonal, n);
   }
   return repeats;
 }
@@ -340,9 +338,10 @@ void Generator::commitLine(const LineCells& line) {
     board.puzzleGrid[r][c] = v;
   }
   if (!unitMasks_) return;
+  const bool diagonal = rules_.diagonalRuleOn();
   for (int i = 0; i < open_.count; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    maskNumber(committed_, open_.rows[at], open_.cols[at], open_.drawn[at]);
+    maskNumber(committed_, open_.rows[at], open_.cols[at], open_.drawn[at], diagonal, n);
   }
 }
 

@@ -76,8 +76,9 @@ class Generator {
     std::array<std::uint32_t, 2> diagonals{};
   };
   int blockOf(int r, int c) const;
-  // Adds v to the masks of (r, c)'s units; whether one of them held it already.
-  bool maskNumber(UnitMasks& masks, int r, int c, int v) const;
+  // Adds v to the masks of (r, c)'s units, the diagonals' when the rule is on for size n;
+  // whether one of them held it already.
+  bool maskNumber(UnitMasks& masks, int r, int c, int v, bool diagonal, int n) const;
   // The masks of the initial numbers; whether a unit repeats one of them.
   bool buildCommittedMasks();
   // firstFault of the initial numbers, asked only when the masks are off or found a repeat.
