@@ -8,7 +8,7 @@ namespace qubrix::grading {
 Scope CandidateChanges::scopeOf(Technique technique, const CandidateGrid& grid) const {
   const Places& last = last_[static_cast<std::size_t>(technique)];
   if (!last.known) return {};
-  Scope scope{0, CellSet()};
+  Scope scope{0, CellSet(), &last.positions};
   for (int v = 1; v <= grid.layout().size; ++v) {
     const CellSet changed = last.positions[static_cast<std::size_t>(v)] ^ grid.positions(v);
     if (changed.none()) continue;

@@ -17,6 +17,9 @@ namespace qubrix::grading {
 struct Scope {
   Mask numbers = static_cast<Mask>(~0u);  // bit v-1 for the number v
   CellSet cells = CellSet().set();
+  // Each number's places when the search last found nothing, as CandidateGrid::positions; null
+  // for a scope of everything.
+  const std::array<CellSet, kMaxSize + 1>* before = nullptr;
 
   bool hasNumber(int v) const { return (numbers & bitOf(v)) != 0; }
   bool touches(const CellSet& unit) const { return (cells & unit).any(); }

@@ -92,10 +92,17 @@ Layout buildLayout(int n, bool diagonal) {
     return mask;
   };
   layout.unitMeets.resize(layout.unitSets.size());
+  layout.lineMeets.assign(static_cast<std::size_t>(n * n), {-1, -1});
   for (std::size_t i = 0; i < layout.intersections.size(); ++i) {
     Intersection& meet = layout.intersections[i];
     meet.inBlock = placesOf(meet.block, meet.cells);
     meet.inLine = placesOf(meet.line, meet.cells);
+    const UnitKind kind = layout.unitKinds[static_cast<std::size_t>(meet.line)];
+    if (kind != UnitKind::Diagonal) {
+      for (int cell = 0; cell < n * n; ++cell) {
+        if (meet.cells.test(static_cast<std::size_t>(cell))) layout.lineMeets[static_cast<std::size_t>(cell)][kind == UnitKind::Row ? 0 : 1] = static_cast<int>(i);
+      }
+    }
     layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].block)].push_back(static_cast<int>(i));
     layout.unitMeets[static_cast<std::size_t>(layout.intersections[i].line)].push_back(static_cast<int>(i));
   }
@@ -140,6 +147,7 @@ CandidateGrid::CandidateGrid(const CandidateGrid& other)
       positions_(other.positions_),
       unitsWithSingle_(other.unitsWithSingle_),
       singleCells_(other.singleCells_),
+      pairCells_(other.pairCells_),
       brokenCount_(other.brokenCount_),
       emptyCount_(other.emptyCount_),
       changes_(other.changes_) {
@@ -154,13 +162,16 @@ CandidateGrid::CandidateGrid(const CandidateGrid& other)
 
 // Places only ever go, so a number's places in a unit fall to one, then to none: only then do the
 // singles waiting and the count of what the grid lacks change.
-void CandidateGrid::dropPlace(int cell, int v) {
+inline void CandidateGrid::dropPlace(int cell, int v, std::uint64_t settled) {
   const auto at = static_cast<std::size_t>(cell);
   const Mask number = bitOf(v);
   const auto& slots = layout_.cellUnits[at];
+  Mask* const ofNumber = places_.data() + (v - 1);
+  const auto size = static_cast<std::size_t>(layout_.size);
   for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
     const UnitSlot slot = slots[k];
-    Mask& places = places_[placeIndex(slot.unit, v)];
+    if ((settled >> slot.unit & 1u) != 0) continue;
+    Mask& places = ofNumber[slot.unit * size];
     places = static_cast<Mask>(places & ~(1u << slot.index));
     if ((places & (places - 1)) != 0) continue;
     Mask& singles = singles_[slot.unit];
@@ -176,10 +187,12 @@ void CandidateGrid::dropPlace(int cell, int v) {
   }
 }
 
-void CandidateGrid::noteCandidates(int cell, Mask mask) {
+inline void CandidateGrid::noteCandidates(int cell, Mask mask) {
   const auto at = static_cast<std::size_t>(cell);
   candidates_[at] = mask;
-  singleCells_.set(at, mask != 0 && (mask & (mask - 1)) == 0);
+  const auto rest = static_cast<Mask>(mask & (mask - 1));
+  singleCells_[at] = mask != 0 && rest == 0;
+  pairCells_[at] = rest != 0 && (rest & (rest - 1)) == 0;
   if (mask == 0) ++brokenCount_;
 }
 
@@ -189,27 +202,40 @@ void CandidateGrid::place(int cell, int v) {
   Mask open = candidates_[at];
   if (open == 0 && values_[at] == 0) --brokenCount_;  // an open cell without a candidate no longer
   const auto& slots = layout_.cellUnits[at];
+  std::uint64_t own = 0;  // the cell's units
   for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
     const std::uint8_t unit = slots[k].unit;
+    own |= std::uint64_t{1} << unit;
     if ((placed_[unit] & number) != 0) continue;
     if (places_[placeIndex(unit, v)] == 0) --brokenCount_;  // the unit no longer lacks v
     placed_[unit] = static_cast<Mask>(placed_[unit] | number);
   }
   candidates_[at] = 0;
   singleCells_.reset(at);
+  pairCells_.reset(at);
   while (open != 0) {
     const int w = std::countr_zero(open) + 1;
     positions_[static_cast<std::size_t>(w)].reset(at);
-    dropPlace(cell, w);
+    if (w != v) dropPlace(cell, w);
     open = static_cast<Mask>(open & (open - 1));
+  }
+  // v leaves every place in the cell's own units at once, the peers' other units place by place
+  for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
+    const std::uint8_t unit = slots[k].unit;
+    places_[placeIndex(unit, v)] = 0;
+    singles_[unit] = static_cast<Mask>(singles_[unit] & ~number);
+    if (singles_[unit] == 0) unitsWithSingle_ &= ~(std::uint64_t{1} << unit);
   }
   values_[at] = static_cast<std::int8_t>(v);
   --emptyCount_;
-  Changes* const changes = changes_;
-  if (changes != nullptr) changes->placements.push_back({cell, v});
-  changes_ = nullptr;
-  eliminateAll(layout_.peers[at], v);
-  changes_ = changes;
+  if (changes_ != nullptr) changes_->placements.push_back({cell, v});
+  CellSet& positions = positions_[static_cast<std::size_t>(v)];
+  const CellSet hit = layout_.peers[at] & positions;
+  positions &= ~hit;
+  forEachCell(hit, [&](int peer) {
+    dropPlace(peer, v, own);
+    noteCandidates(peer, static_cast<Mask>(candidates_[static_cast<std::size_t>(peer)] & ~number));
+  });
 }
 
 bool CandidateGrid::eliminate(int cell, int v) {
@@ -226,11 +252,11 @@ bool CandidateGrid::eliminateAll(const CellSet& cells, int v) {
   const CellSet hit = cells & positions_[static_cast<std::size_t>(v)];
   if (hit.none()) return false;
   positions_[static_cast<std::size_t>(v)] &= ~hit;
-  for (std::size_t cell = hit._Find_first(); cell < hit.size(); cell = hit._Find_next(cell)) {
-    dropPlace(static_cast<int>(cell), v);
-    noteCandidates(static_cast<int>(cell), static_cast<Mask>(candidates_[cell] & ~bitOf(v)));
-    if (changes_ != nullptr) changes_->eliminations.push_back({static_cast<int>(cell), v});
-  }
+  forEachCell(hit, [&](int cell) {
+    dropPlace(cell, v);
+    noteCandidates(cell, static_cast<Mask>(candidates_[static_cast<std::size_t>(cell)] & ~bitOf(v)));
+    if (changes_ != nullptr) changes_->eliminations.push_back({cell, v});
+  });
   return true;
 }
 

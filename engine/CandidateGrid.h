@@ -39,6 +39,30 @@ inline int countCells(const CellSet& cells) {
   for (const Word word : words) count += countBits64(word);
   return count;
 }
+// The cells of a set in order, word by word, until visit answers true; whether it did. The set is
+// read once, before the first visit. A cell set's own _Find_next is a call for every cell.
+template <typename Visit>
+bool forEachCellUntil(const CellSet& cells, const Visit& visit) {
+  using Word = std::uint64_t;
+  std::array<Word, sizeof(CellSet) / sizeof(Word)> words;
+  std::memcpy(words.data(), &cells, sizeof cells);
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    for (Word word = words[w]; word != 0; word &= word - 1) {
+      if (visit(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))))) return true;
+    }
+  }
+  return false;
+}
+
+// The cells of a set in order.
+template <typename Visit>
+void forEachCell(const CellSet& cells, const Visit& visit) {
+  forEachCellUntil(cells, [&](int cell) {
+    visit(cell);
+    return false;
+  });
+}
+
 inline constexpr int kFamilyCount = 3;  // rows, columns, blocks
 inline constexpr int kMaxUnits = 3 * kMaxSize + 2;  // rows, columns, blocks and two diagonals
 // A cell lies in its row, its column, its block and at most two diagonals.
@@ -75,6 +99,8 @@ struct Layout {
   std::vector<std::array<UnitSlot, kMaxUnitsOfCell>> cellUnits;  // per cell: the units holding it, in unit order
   std::vector<std::uint8_t> cellUnitCount;
   CellSet diagonalCells;  // the cells on a diagonal unit
+  // per cell: the intersection of its block with its row, then with its column; -1 for the cell alone
+  std::vector<std::array<int, 2>> lineMeets;
 
   // The unit index of member i of a family: rows come first, then columns, then blocks.
   int familyUnit(int family, int i) const { return family * size + i; }
@@ -103,7 +129,7 @@ struct Changes {
 // The candidates of a board being solved: a placed cell has none. positions[v] is the set of
 // cells where v is still a candidate. Besides, the grid keeps each unit's places for every number,
 // the numbers placed in each unit, the singles waiting (a unit with one place for a number, a cell
-// with one candidate) and whether it is broken, all updated as candidates go. A cell is placed
+// with one candidate), the cells with two candidates and whether it is broken, all updated as candidates go. A cell is placed
 // once, with one of its candidates or, while the givens are placed, with its given.
 class CandidateGrid {
  public:
@@ -127,6 +153,8 @@ class CandidateGrid {
   Mask singlesIn(int unit) const { return singles_[static_cast<std::size_t>(unit)]; }
   // The first cell with exactly one candidate; kMaxCells for none.
   int firstSingleCell() const { return static_cast<int>(singleCells_._Find_first()); }
+  // The cells with exactly two candidates.
+  const CellSet& bivalueCells() const { return pairCells_; }
   bool broken() const { return brokenCount_ > 0; }
 
   // Puts v in the open cell; its peers lose v.
@@ -148,8 +176,8 @@ class CandidateGrid {
 
  private:
   std::size_t placeIndex(int unit, int v) const { return static_cast<std::size_t>(unit * layout_.size + v - 1); }
-  // The cell is no longer a place of v in its units.
-  void dropPlace(int cell, int v);
+  // The cell is no longer a place of v in its units, but for the settled ones (bit u for unit u).
+  void dropPlace(int cell, int v, std::uint64_t settled = 0);
   // The cell's candidates just became mask.
   void noteCandidates(int cell, Mask mask);
 
@@ -163,6 +191,7 @@ class CandidateGrid {
   std::array<Mask, kMaxUnits> singles_;
   std::uint64_t unitsWithSingle_ = 0;  // bit u for a unit with a number of one place
   CellSet singleCells_;
+  CellSet pairCells_;
   // The open cells without a candidate, and the units and numbers they lack, one each.
   int brokenCount_ = 0;
   int emptyCount_ = 0;

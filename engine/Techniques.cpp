@@ -36,12 +36,6 @@ class ShortList {
   std::size_t count_ = 0;
 };
 
-// The cells of a set in order, without looking at the others.
-template <typename Visit>
-void forEachCell(const CellSet& cells, const Visit& visit) {
-  for (std::size_t c = cells._Find_first(); c < cells.size(); c = cells._Find_next(c)) visit(static_cast<int>(c));
-}
-
 // The first unit with a number of one place, the lowest such number: the grid keeps them waiting.
 bool hiddenSingle(CandidateGrid& g) {
   const int unit = g.firstUnitWithSingle();
@@ -58,6 +52,24 @@ bool nakedSingle(CandidateGrid& g) {
   if (cell >= kMaxCells) return false;
   g.place(cell, lowestNumber(g.candidates(cell)));
   return true;
+}
+
+// Whether, for v, every row and then every column meets the blocks at a place of v that it met when
+// the search last found nothing: a place gone leaves that so while its row's (or column's) part of
+// its block keeps another.
+std::array<bool, 2> linesMeetBlocksAsBeforeFor(const CandidateGrid& g, const Scope& scope, int v) {
+  if (scope.before == nullptr) return {false, false};
+  const Layout& layout = g.layout();
+  std::array<bool, 2> kept{true, true};
+  forEachCellUntil((*scope.before)[at(v)] ^ g.positions(v), [&](int cell) {
+    for (std::size_t line = 0; line < 2; ++line) {
+      const int m = layout.lineMeets[at(cell)][line];
+      kept[line] = kept[line] && m >= 0 &&
+                   (g.places(layout.intersections[at(m)].block, v) & layout.intersections[at(m)].inBlock) != 0;
+    }
+    return !kept[0] && !kept[1];
+  });
+  return kept;
 }
 
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
@@ -102,10 +114,14 @@ template <typename Found>
 bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found) {
   const auto count = static_cast<int>(items.size());
   if (k < 1 || k > kMaxSubset || count < k) return false;
-  std::array<std::uint32_t, kMaxSize> fits{};  // per item: the later items it may go with
-  for (int i = 0; i < count; ++i) {
-    for (int j = i + 1; j < count; ++j) {
-      if (countBits(items[at(i)] | items[at(j)]) <= k) fits[at(i)] |= 1u << j;
+  std::array<std::uint32_t, kMaxSize> fits;  // per item: the later items it may go with
+  fits.fill(~0u);
+  if (count > k + 1) {
+    for (int i = 0; i < count; ++i) {
+      fits[at(i)] = 0;
+      for (int j = i + 1; j < count; ++j) {
+        if (countBits(items[at(i)] | items[at(j)]) <= k) fits[at(i)] |= 1u << j;
+      }
     }
   }
   std::array<std::uint32_t, kMaxSubset> open{};        // per depth: the items still to try there
@@ -209,15 +225,19 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
   return false;
 }
 
+using FamilyMasks = std::array<std::uint32_t, kMaxSize>;
+
 // X-wing (k = 2), swordfish (3), jellyfish (4): k base units whose places for v lie in k cover
 // units; v must then take one place in each cover unit within the base, and leaves the rest.
+// What a fish of lines and blocks finds depends on which of them meet at a place of v alone: while
+// that stays as it was when the search last found nothing, the search finds nothing there again.
 bool fish(CandidateGrid& g, int k, const Scope& scope) {
   const Layout& layout = g.layout();
   const int n = layout.size;
   for (int v = 1; v <= n; ++v) {
     if (!scope.hasNumber(v)) continue;
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
-    std::array<std::array<std::array<std::uint32_t, kMaxSize>, kFamilyCount>, kFamilyCount> touched{};
+    std::array<std::array<FamilyMasks, kFamilyCount>, kFamilyCount> touched{};
     forEachCell(g.positions(v), [&](int cell) {
       const auto [row, column, block] = layout.familyIndex[at(cell)];
       touched[0][1][at(row)] |= 1u << column;
@@ -227,9 +247,12 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
       touched[2][0][at(block)] |= 1u << row;
       touched[2][1][at(block)] |= 1u << column;
     });
+    const std::array<bool, 2> linesMeetBlocksAsBefore = linesMeetBlocksAsBeforeFor(g, scope, v);
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
         if (coverFamily == baseFamily) continue;
+        const int line = baseFamily == 2 ? coverFamily : coverFamily == 2 ? baseFamily : -1;
+        if (line >= 0 && linesMeetBlocksAsBefore[at(line)]) continue;
         ShortList<std::uint32_t> covers;
         ShortList<int> bases;  // each base's place in its family
         for (int i = 0; i < n; ++i) {
@@ -268,23 +291,27 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
 }
 
 // A pivot {x, y} sees pincers {x, z} and {y, z}: a cell seeing both pincers cannot be z.
+// Every cell of the pattern holds two numbers: pivot and pincers come from the cells with two.
 bool xyWing(CandidateGrid& g) {
   const Layout& layout = g.layout();
-  for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
+  const CellSet& pairs = g.bivalueCells();
+  bool found = false;
+  forEachCellUntil(pairs, [&](int pivot) {
     const Mask m = g.candidates(pivot);
-    if (popcount(m) != 2) continue;
-    for (const int a : layout.peerLists[at(pivot)]) {
+    const CellSet pincers = layout.peers[at(pivot)] & pairs;
+    return forEachCellUntil(pincers, [&](int a) {
       const Mask ma = g.candidates(a);
-      if (popcount(ma) != 2 || popcount(static_cast<Mask>(ma & m)) != 1) continue;
+      if (popcount(static_cast<Mask>(ma & m)) != 1) return false;
       const Mask z = static_cast<Mask>(ma & ~m);
       const Mask mb = static_cast<Mask>((m & ~ma) | z);
-      for (const int b : layout.peerLists[at(pivot)]) {
-        if (b == a || g.candidates(b) != mb) continue;
-        if (g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z))) return true;
-      }
-    }
-  }
-  return false;
+      return forEachCellUntil(pincers, [&](int b) {
+        if (b == a || g.candidates(b) != mb) return false;
+        found = g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z));
+        return found;
+      });
+    });
+  });
+  return found;
 }
 
 // A pivot {x, y, z} sees pincers {x, z} and {y, z}: a cell seeing all three cannot be z.
@@ -293,17 +320,21 @@ bool xyzWing(CandidateGrid& g) {
   for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
     const Mask m = g.candidates(pivot);
     if (popcount(m) != 3) continue;
-    const auto& peers = layout.peerLists[at(pivot)];
-    for (std::size_t i = 0; i < peers.size(); ++i) {
-      const Mask ma = g.candidates(peers[i]);
-      if (popcount(ma) != 2 || (ma & ~m) != 0) continue;
-      for (std::size_t j = i + 1; j < peers.size(); ++j) {
-        const Mask mb = g.candidates(peers[j]);
-        if (popcount(mb) != 2 || (mb & ~m) != 0 || mb == ma) continue;
-        const CellSet seen = layout.peers[at(pivot)] & layout.peers[at(peers[i])] & layout.peers[at(peers[j])];
-        if (g.eliminateAll(seen, lowestNumber(static_cast<Mask>(ma & mb)))) return true;
-      }
-    }
+    // the pincers hold two numbers each: they come from the cells with two
+    CellSet pincers = layout.peers[at(pivot)] & g.bivalueCells();
+    forEachCell(pincers, [&](int cell) {
+      if ((g.candidates(cell) & ~m) != 0) pincers.reset(at(cell));
+    });
+    const bool found = forEachCellUntil(pincers, [&](int a) {
+      const Mask ma = g.candidates(a);
+      return forEachCellUntil(pincers, [&](int b) {
+        const Mask mb = g.candidates(b);
+        if (b <= a || mb == ma) return false;
+        const CellSet seen = layout.peers[at(pivot)] & layout.peers[at(a)] & layout.peers[at(b)];
+        return g.eliminateAll(seen, lowestNumber(static_cast<Mask>(ma & mb)));
+      });
+    });
+    if (found) return true;
   }
   return false;
 }

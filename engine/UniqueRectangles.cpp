@@ -73,9 +73,9 @@ bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
   const Layout& layout = grid.layout();
   const int n = layout.size;
   const auto blockOf = [&](int cell) { return layout.familyIndex[at(cell)][2]; };
-  for (int p = 0; p < layout.cellCount; ++p) {
+  const CellSet firstFloors = grid.bivalueCells() & ~layout.diagonalCells;
+  return forEachCellUntil(firstFloors, [&](int p) {
     const Mask pair = grid.candidates(p);
-    if (countBits(pair) != 2 || onDiagonal(layout, p)) continue;
     const int pr = p / n;
     const int pc = p % n;
     for (int along = 0; along < 2; ++along) {  // the second floor on p's row, then on its column
@@ -95,8 +95,8 @@ bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
         }
       }
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 }  // namespace qubrix::grading

@@ -1,8 +1,8 @@
 // What the candidate grid keeps besides the candidates, checked against the candidates and the
 // placed numbers themselves after every change: each unit's places for every number, the numbers
-// placed in each unit, the singles waiting and whether the grid is broken. The changes are random
-// (numbers taken and placed until the grid is full or broken and beyond), on several sizes and
-// rules, and on copies made along the way.
+// placed in each unit, the singles waiting, the cells with two candidates and whether the grid is
+// broken. The changes are random (numbers taken and placed until the grid is full or broken and
+// beyond), on several sizes and rules, and on copies made along the way.
 // Words: the bookkeeping is everything the grid keeps that its candidates and numbers decide.
 #include <gtest/gtest.h>
 
@@ -46,12 +46,15 @@ std::string bookkeepingFault(const CandidateGrid& grid) {
   }
   if (grid.firstUnitWithSingle() != firstUnitWithSingle) return "first unit with a single";
   int firstSingleCell = grading::kMaxCells;
+  grading::CellSet pairs;
   bool emptyCell = false;
   for (int cell = layout.cellCount - 1; cell >= 0; --cell) {
     if (std::popcount(grid.candidates(cell)) == 1) firstSingleCell = cell;
+    pairs.set(static_cast<std::size_t>(cell), std::popcount(grid.candidates(cell)) == 2);
     emptyCell = emptyCell || (grid.value(cell) == 0 && grid.candidates(cell) == 0);
   }
   if (grid.firstSingleCell() != firstSingleCell) return "first cell with one candidate";
+  if (grid.bivalueCells() != pairs) return "cells with two candidates";
   if (grid.broken() != (emptyCell || lacking)) return grid.broken() ? "broken, but nothing lacks" : "not broken, but something lacks";
   return {};
 }
