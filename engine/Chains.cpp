@@ -37,24 +37,12 @@ CellWords wordsOf(const CellSet& cells) {
 // which is the order of the cell numbers.
 void findConjugates(const CandidateGrid& grid, int d, std::vector<Conjugate>& out) {
   const Layout& layout = grid.layout();
-  const std::size_t used = at((layout.cellCount + 63) / 64);
-  const CellWords positions = wordsOf(grid.positions(d));
   out.clear();
-  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-    const CellWords unit = wordsOf(layout.unitSets[u]);
-    CellWords places{};
-    int count = 0;
-    for (std::size_t w = 0; w < used; ++w) {
-      places[w] = positions[w] & unit[w];
-      count += countBits64(places[w]);
-    }
-    if (count != 2) continue;
-    std::array<int, 2> ends{};
-    std::size_t found = 0;
-    for (std::size_t w = 0; w < used; ++w) {
-      for (std::uint64_t bits = places[w]; bits != 0; bits &= bits - 1) ends[found++] = static_cast<int>(64 * w) + std::countr_zero(bits);
-    }
-    out.push_back({ends[0], ends[1], static_cast<int>(u)});
+  for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
+    const unsigned places = grid.places(static_cast<int>(u), d);
+    if (countBits(places) != 2) continue;
+    const auto& cells = layout.unitCells[u];
+    out.push_back({cells[at(std::countr_zero(places))], cells[at(31 - std::countl_zero(places))], static_cast<int>(u)});
   }
 }
 
@@ -171,41 +159,25 @@ CellSet seenByAll(const Layout& layout, const CellSet& cells) {
 // y or the second part holds the number.
 bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
   const Layout& layout = grid.layout();
-  const std::size_t used = at((layout.cellCount + 63) / 64);
   for (int d = 1; d <= layout.size; ++d) {
     if ((numbers & bitOf(d)) == 0) continue;
     const std::vector<Conjugate>* pairs = nullptr;
-    const CellWords positions = wordsOf(grid.positions(d));
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       if (layout.unitKinds[u] != UnitKind::Block) continue;
-      const CellWords unit = wordsOf(layout.unitSets[u]);
-      CellWords placeWords{};
-      int total = 0;
-      for (std::size_t w = 0; w < used; ++w) {
-        placeWords[w] = positions[w] & unit[w];
-        total += countBits64(placeWords[w]);
-      }
+      const unsigned placeMask = grid.places(static_cast<int>(u), d);
+      const int total = countBits(placeMask);
       if (total < 3) continue;  // a part and the rest, one of them a group, take three places
       const CellSet places = grid.positions(d) & layout.unitSets[u];
       const auto& meets = layout.unitMeets[u];
       for (const int m : meets) {
-        const CellWords line = wordsOf(layout.intersections[at(m)].cells);
-        CellWords restWords{};
-        int partCount = 0;
-        for (std::size_t w = 0; w < used; ++w) {
-          partCount += countBits64(placeWords[w] & line[w]);
-          restWords[w] = placeWords[w] & ~line[w];
-        }
-        const int restCount = total - partCount;
+        const unsigned restMask = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
+        const int restCount = countBits(restMask);
+        const int partCount = total - restCount;
         if (partCount < 2 && restCount < 2) continue;  // no group: a plain chain
         if (partCount == 0 || restCount == 0) continue;
         bool restIsNode = restCount == 1;
         for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
-          if (meets[k] == m) continue;
-          const CellWords other = wordsOf(layout.intersections[at(meets[k])].cells);
-          std::uint64_t outside = 0;
-          for (std::size_t w = 0; w < used; ++w) outside |= restWords[w] & ~other[w];
-          restIsNode = outside == 0;
+          restIsNode = meets[k] != m && (restMask & ~unsigned{layout.intersections[at(meets[k])].inBlock}) == 0;
         }
         if (!restIsNode) continue;
         const CellSet part = places & layout.intersections[at(m)].cells;

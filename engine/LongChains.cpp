@@ -176,25 +176,13 @@ class Graph {
   // are taken in the order of its cells, which is the order of the cell numbers.
   void addUnitLinks() {
     const Layout& layout = grid_->layout();
-    const std::size_t used = at((layout.cellCount + 63) / 64);
-    std::array<CellWords, kMaxSize + 1> positions;
-    for (int d = 1; d <= layout.size; ++d) positions[at(d)] = wordsOf(grid_->positions(d));
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-      const CellWords unit = wordsOf(layout.unitSets[u]);
+      const auto& cells = layout.unitCells[u];
       for (int d = 1; d <= layout.size; ++d) {
-        CellWords places;
-        int count = 0;
-        for (std::size_t w = 0; w < used; ++w) {
-          places[w] = positions[at(d)][w] & unit[w];
-          count += countBits64(places[w]);
-        }
+        const unsigned places = grid_->places(static_cast<int>(u), d);
+        const int count = countBits(places);
         if (count == 2) {
-          std::array<int, 2> ends{};
-          std::size_t found = 0;
-          for (std::size_t w = 0; w < used; ++w) {
-            for (std::uint64_t bits = places[w]; bits != 0; bits &= bits - 1) ends[found++] = static_cast<int>(64 * w) + std::countr_zero(bits);
-          }
-          linkCells(d, ends[0], d, ends[1]);
+          linkCells(d, cells[at(std::countr_zero(places))], d, cells[at(31 - std::countl_zero(places))]);
         } else if (count > 2 && options_.groups) {
           const CellSet placeSet = grid_->positions(d) & layout.unitSets[u];
           if (layout.unitKinds[u] == UnitKind::Block) {
@@ -235,29 +223,16 @@ class Graph {
   void addBlockGroupLinks(int d, const CellSet& places, int unit) {
     const Layout& layout = grid_->layout();
     const auto& meets = layout.unitMeets[at(unit)];
-    const std::size_t used = at((layout.cellCount + 63) / 64);
-    const CellWords placeWords = wordsOf(places);
-    lineWords_.resize(meets.size());
-    for (std::size_t k = 0; k < meets.size(); ++k) lineWords_[k] = wordsOf(layout.intersections[at(meets[k])].cells);
-    for (std::size_t k = 0; k < meets.size(); ++k) {
-      CellWords rest{};
-      std::uint64_t inPart = 0;
-      int restCount = 0;
-      for (std::size_t w = 0; w < used; ++w) {
-        inPart |= placeWords[w] & lineWords_[k][w];
-        rest[w] = placeWords[w] & ~lineWords_[k][w];
-        restCount += countBits64(rest[w]);
-      }
-      if (inPart == 0 || restCount == 0) continue;
-      bool restIsNode = restCount == 1;
-      for (std::size_t other = 0; other < meets.size() && !restIsNode; ++other) {
-        if (other == k) continue;
-        std::uint64_t outside = 0;
-        for (std::size_t w = 0; w < used; ++w) outside |= rest[w] & ~lineWords_[other][w];
-        restIsNode = outside == 0;
+    const unsigned placeMask = grid_->places(unit, d);
+    for (const int m : meets) {
+      const unsigned rest = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
+      if (rest == placeMask || rest == 0) continue;
+      bool restIsNode = countBits(rest) == 1;
+      for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
+        restIsNode = meets[k] != m && (rest & ~unsigned{layout.intersections[at(meets[k])].inBlock}) == 0;
       }
       if (!restIsNode) continue;
-      const CellSet part = places & layout.intersections[at(meets[k])].cells;
+      const CellSet part = places & layout.intersections[at(m)].cells;
       addLink(d, part, places & ~part);
     }
   }
@@ -332,7 +307,6 @@ class Graph {
   GraphOptions options_;
   std::vector<std::vector<int>> nodesOf_;  // per number: its nodes, by index
   std::vector<std::uint64_t> around_;      // the nodes weakly linked to one node, a bit each
-  std::vector<CellWords> lineWords_;       // the cells of a block's meetings with its lines
   std::vector<std::vector<int>> groupsOf_;  // per number: its group nodes
   std::vector<std::array<int, 2>> linkEnds_;
   std::vector<int> linksOf_;                  // per node: its latest link, -1 for none
