@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QString>
 #include <cstdio>
+#include <functional>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/QtText.h"
 #include "game/Session.h"
 #include "game/Settings.h"
+#include "game/StartUpReads.h"
 #include "store/LevelStore.h"
 #include "ui/AppSetup.h"
 #include "ui/BrowserOpener.h"
@@ -59,20 +62,24 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   ui::prepareApplication(application);
   QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIX_APP_ID));
-  QApplication::setWindowIcon(gameIcon());
 
   ui::MessageBoxNotices notices(game::qtText(game::settings::kApplicationTitle));
   ui::DesktopBrowser browser;
   ClockRandom random;
   const QByteArray databasePath = app::chooseDatabasePath(line, app::dataHome(), deliveredDatabaseCandidates());
   const store::LevelStore store(databasePath);
+  // The level list and the first level are read while the window is built.
+  std::future<game::StartUpReads> reads = std::async(std::launch::async, game::readForStartUp, std::cref(store));
 
   // The model, the window that shows it, and the flow that connects the two and drives the model.
   game::Session session(notices);
   ui::GameWindow window(browser);
   notices.setOwner(&window);  // the boxes stand over the window
   game::GameFlow flow(session, window, store, random);
-  flow.startUp();
+  flow.startUp(reads.get());
   window.show();
+  // After the window is made: it has the program's icon of its own, and made with this one set,
+  // it would first read every size of it.
+  QApplication::setWindowIcon(gameIcon());
   return application.exec();
 }

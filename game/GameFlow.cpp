@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <string>
+#include <utility>
 
 #include "engine/Numbers.h"
 #include "engine/Transfer.h"
@@ -63,24 +64,31 @@ void GameFlow::connectHandlers() {
   view_.showCells(session_.cells());
 }
 
-void GameFlow::startUp() {
+void GameFlow::startUp() { startUp(readForStartUp(store_)); }
+
+void GameFlow::startUp(StartUpReads reads) {
   // Level 1 on a four-row board stands until a level opens: a database without levels leaves it.
   session_.setRowCount(4);
   session_.setCurrentLevel(1);
   placeBoardFrame();
-  fillLevelList();
+  // Where the query did not run, the list keeps what it had.
+  if (reads.levelNumbers) view_.setLevelNumbers(*reads.levelNumbers);
   // Before the first level entry: the size list's handler lays the board out for that level.
   view_.pickFirstDifficultyAndSize();
-  // Its handler opens the level, so this comes last.
+  // Its handler opens the level, so this comes last; a level read is read once, loaded or not.
+  startUpLevelNumber_ = reads.firstLevelNumber;
+  startUpLevel_ = std::move(reads.firstLevel);
   selectFirstLevelEntry();
+  startUpLevelNumber_.reset();
+  startUpLevel_.reset();
 }
 
 void GameFlow::placeBoardFrame() { view_.placeBoardFrameBesidePanel(kBoardFrameGap); }
 
-void GameFlow::fillLevelList() {
-  const auto numbers = store_.levelListNumbers();
-  if (!numbers) return;  // the query did not run: the list keeps what it had
-  view_.setLevelNumbers(*numbers);
+std::optional<store::LevelRecord> GameFlow::levelRecord(std::int16_t levelNumber) {
+  if (startUpLevelNumber_ != levelNumber) return store_.loadLevel(levelNumber);
+  startUpLevelNumber_.reset();
+  return std::exchange(startUpLevel_, std::nullopt);
 }
 
 void GameFlow::selectFirstLevelEntry() {
@@ -106,7 +114,7 @@ void GameFlow::startLevel() {
 void GameFlow::startLevelInPlay(int levelNumber) {
   session_.setCurrentLevel(static_cast<std::int16_t>(levelNumber));
   // A level that does not load still lays the board out and restarts the time.
-  loadLevel(view_, store_, session_, state_.currentLevel);
+  if (const auto record = levelRecord(state_.currentLevel)) applyLevelRecord(view_, session_, *record);
   view_.layoutBoard(session_.board().rowCount);
   session_.restartTime();
 }

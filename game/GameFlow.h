@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 #include "engine/Random.h"
 #include "game/CellInput.h"
@@ -16,6 +17,7 @@
 #include "game/Editor.h"
 #include "game/Hint.h"
 #include "game/Session.h"
+#include "game/StartUpReads.h"
 #include "store/LevelStore.h"
 #include "game/GameView.h"
 
@@ -25,8 +27,10 @@ class GameFlow final : public QObject {
  public:
   GameFlow(Session& session, GameView& view, const store::LevelStore& store, RandomSource& random);
 
-  // The window's load: list the levels and open the first one. Run once, before show().
+  // The window's load: list the levels and open the first one. Run once, before show(); the
+  // reads may be made beforehand, on another thread (readForStartUp).
   void startUp();
+  void startUp(StartUpReads reads);
 
   // Command开始: the level picked starts again, or in editor mode the typed one loads.
   void startLevel();
@@ -42,8 +46,9 @@ class GameFlow final : public QObject {
  private:
   void connectHandlers();
   void placeBoardFrame();
-  void fillLevelList();
   void selectFirstLevelEntry();
+  // The level's record as start-up read it, else as the store holds it now.
+  std::optional<store::LevelRecord> levelRecord(std::int16_t levelNumber);
   void startLevelInPlay(int levelNumber);
   // A pick in the size list: the board takes the size and is laid out for it.
   void pickSize(int rowCount);
@@ -62,6 +67,8 @@ class GameFlow final : public QObject {
   ClickCodes codes_;
   CellInput cellInput_;
   Hint hint_;
+  std::optional<std::int16_t> startUpLevelNumber_;  // the level start-up read, during startUp only
+  std::optional<store::LevelRecord> startUpLevel_;
 };
 
 }  // namespace qubrix::game

@@ -1,6 +1,8 @@
 // The installed Song face a second time in fontconfig's list of the application's fonts: the
 // same file, the same properties, another family name. Qt takes it in with the system's fonts
-// and draws from the file only the characters the built-in face lacks.
+// and draws from the file only the characters the built-in face lacks. And a third time under
+// its own name, listed as serving English as well, so that Qt counts the family as Latin.
+// Words: Latin is Qt's writing system, "en" the fontconfig language Qt reads it from.
 #include "ui/SongFace.h"
 
 #include <fontconfig/fontconfig.h>
@@ -25,6 +27,21 @@ FcFontSet* applicationFonts(FcConfig* config) {
   return FcConfigGetFonts(config, FcSetApplication);
 }
 
+// Qt makes and sets up a second font engine per size for Chinese text unless the family serves
+// Latin, and fontconfig counts English only for a face with accented letters too, which a
+// GB2312 face lacks; every ASCII letter it holds, and any other comes from the fallback as before.
+void listAsLatinToo(FcFontSet* own, const FcPattern* face) {
+  FcLangSet* languages = nullptr;
+  if (FcPatternGetLangSet(face, FC_LANG, 0, &languages) != FcResultMatch) return;
+  FcLangSet* wider = FcLangSetCopy(languages);
+  FcLangSetAdd(wider, reinterpret_cast<const FcChar8*>("en"));
+  FcPattern* latin = FcPatternDuplicate(face);
+  FcPatternDel(latin, FC_LANG);
+  FcPatternAddLangSet(latin, FC_LANG, wider);
+  FcLangSetDestroy(wider);
+  if (!FcFontSetAdd(own, latin)) FcPatternDestroy(latin);
+}
+
 }  // namespace
 
 void keepInstalledSongFace() {
@@ -40,6 +57,7 @@ void keepInstalledSongFace() {
     FcPatternDel(alias, FC_FAMILYLANG);
     FcPatternAddString(alias, FC_FAMILY, reinterpret_cast<const FcChar8*>(kInstalledSongFamily));
     if (!FcFontSetAdd(own, alias)) FcPatternDestroy(alias);
+    listAsLatinToo(own, system->fonts[i]);
     return;
   }
 }

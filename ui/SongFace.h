@@ -8,8 +8,9 @@ namespace qubrix::ui {
 
 inline constexpr char kInstalledSongFamily[] = "AR PL SungtiL GB (installed)";
 
-// Lists the installed face a second time, as kInstalledSongFamily. Only before the application
-// exists: Qt reads fontconfig's list once, when it first needs a font.
+// Lists the installed face a second time, as kInstalledSongFamily, and a third time under its own
+// family as serving Latin too. Only before the application exists: Qt reads fontconfig's list
+// once, when it first needs a font.
 void keepInstalledSongFace();
 
 }  // namespace qubrix::ui

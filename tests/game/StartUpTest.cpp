@@ -1,7 +1,8 @@
 // Start-up: the level list from the database and the level that opens by itself (the session
-// telling which), on a fresh database and on one with cleared levels; and the level start in
-// play mode.
+// telling which), on a fresh database and on one with cleared levels, with its reads made by
+// itself or beforehand on another thread; and the level start in play mode.
 #include <QSignalSpy>
+#include <future>
 
 #include "tests/game/GameFixture.h"
 #include "tests/support/DesignControls.h"
@@ -68,6 +69,59 @@ TEST_F(StartUpTest, ClearedLevelsListedAndTheNextOneOpens) {
     EXPECT_EQ(designControl<QCheckBox>(*form, "Check角线")->isChecked(), c.diagonal);
     EXPECT_TRUE(form->cell(c.rowCount * 100 + c.rowCount)->isVisibleTo(form.get()));
     EXPECT_EQ(givensShown(), storedLevel(c.opened).givensText.toStdString());
+  }
+}
+
+// What a start shows of its reads.
+struct StartShown {
+  std::vector<QString> list;
+  int opened = 0;
+  int rowCount = 0;
+  std::string givens;
+  std::string board;
+  bool operator==(const StartShown&) const = default;
+};
+
+// The reads a start makes before its window is built, on another thread as the game makes them,
+// open what a start reading by itself opens: on a fresh database, after clears, and where the
+// file is missing or no database (the design's list and board stay).
+TEST_F(StartUpTest, ReadsMadeOnAnotherThreadOpenWhatAStartReadingItselfOpens) {
+  const auto startOn = [this](const std::function<QString()>& database, bool beforehand) {
+    openGame(database());
+    QSignalSpy opened(session.get(), &Session::levelOpened);
+    if (beforehand) {
+      flow->startUp(std::async(std::launch::async, readForStartUp, std::cref(*store)).get());
+    } else {
+      flow->startUp();
+    }
+    return StartShown{listEntries(), opened.isEmpty() ? 0 : opened.at(0).at(0).toInt(), session->board().rowCount,
+                      givensShown(), boardShown()};
+  };
+  const std::vector<std::pair<const char*, std::function<QString()>>> databases{
+      {"fresh", [this] { return copyDeliveredDatabase(); }},
+      {"cleared", [this] {
+         const QString path = copyDeliveredDatabase();
+         const store::LevelStore onPath(path);
+         for (const std::int16_t level : {3, 5025}) {
+           onPath.recordClear(level, 30, QStringLiteral("2020-1-2 3:04:05"), QDateTime::currentDateTime());
+         }
+         return path;
+       }},
+      {"missing", [this] { return folder.filePath(QStringLiteral("none.db")); }},
+      {"not a database", [this] {
+         const QString path = folder.filePath(QStringLiteral("junk.db"));
+         QFile file(path);
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(QByteArray(4096, 'x'));
+         return path;
+       }},
+  };
+  for (const auto& [name, database] : databases) {
+    SCOPED_TRACE(name);
+    const StartShown itself = startOn(database, false);
+    const StartShown beforehand = startOn(database, true);
+    EXPECT_EQ(beforehand, itself);
+    EXPECT_FALSE(itself.list.empty());
   }
 }
 

@@ -1,7 +1,8 @@
 // The body text's built-in face against the installed AR PL SungtiL GB it is cut from: the
 // design's Song fonts draw from the built-in face, with the installed face's pixels for every
 // text of the window at every Song size and weight the design uses, and a character the cut
-// lacks comes from the installed face, drawn as before.
+// lacks comes from the installed face, drawn as before; the family counts as Latin as well as
+// Chinese, which lets Qt draw both with one font engine per size.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -59,6 +60,13 @@ TEST(BodyFaceTest, TheDesignsSongFontsDrawFromTheBuiltInCut) {
     EXPECT_GT(glyphCount(used), 300);
     EXPECT_LT(glyphCount(used), glyphCount(installed) / 4) << "the whole installed face, not the cut";
   }
+}
+
+// Qt makes a second font engine per size for the Chinese text of a family without Latin.
+TEST(BodyFaceTest, TheSongFamilyCountsAsLatinAndChinese) {
+  const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(kSongFamily);
+  EXPECT_TRUE(systems.contains(QFontDatabase::Latin));
+  EXPECT_TRUE(systems.contains(QFontDatabase::SimplifiedChinese));
 }
 
 TEST(BodyFaceTest, DrawsEveryTextOfTheWindowAsTheInstalledFaceDoes) {
