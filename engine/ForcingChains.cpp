@@ -95,6 +95,7 @@ bool forceFrom(CandidateGrid& grid, Tries& tries, const std::vector<CellNumber>&
   }
   bool changed = false;
   for (int cell = 0; cell < layout.cellCount; ++cell) {
+    if (grid.candidates(cell) == 0) continue;
     Mask kept = 0;  // the numbers some try left the cell: a candidate or the number it placed there
     for (const CandidateGrid* o : outcomes) {
       const int v = o->value(cell);
