@@ -3,6 +3,7 @@
 // Words: a seed is the 64-bit value a source starts from; mix64 is splitmix64's finaliser.
 #include "engine/Random.h"
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <ctime>
@@ -11,6 +12,8 @@ namespace qubrix {
 namespace {
 
 constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;  // splitmix64's increment
+
+std::atomic<std::uint64_t> sourcesMade{0};
 
 std::uint64_t nanosecondsNow() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
@@ -29,7 +32,9 @@ std::uint64_t mix64(std::uint64_t x) {
 
 double unitFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
-ClockRandom::ClockRandom() : start_(mix64(nanosecondsNow())) {}
+// Two sources made within one tick of the clock, or at readings whose two clocks' mix happens to
+// agree, would draw alike: the count of sources made so far keeps their starts apart.
+ClockRandom::ClockRandom() : start_(mix64(nanosecondsNow()) ^ mix64(kGolden * ++sourcesMade)) {}
 
 // The seed of each draw is the clock mixed with the count of draws so far: two draws within
 // one tick of the clock still start from different seeds.

@@ -44,11 +44,11 @@ TEST(Random, ClockDrawsWithinOneTickDoNotRepeat) {
   EXPECT_EQ(seen.size(), 10000u);
 }
 
+// Sources made back to back, most of them within one tick of a coarse clock, each start apart.
 TEST(Random, ClockSourcesMadeTogetherDrawDifferently) {
-  ClockRandom first, second;
-  bool differs = false;
-  for (int i = 0; i < 8; ++i) differs = differs || first.next() != second.next();
-  EXPECT_TRUE(differs);
+  std::set<double> firstDraws;
+  for (int i = 0; i < 10000; ++i) firstDraws.insert(ClockRandom{}.next());
+  EXPECT_EQ(firstDraws.size(), 10000u);
 }
 
 }  // namespace
