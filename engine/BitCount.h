@@ -15,15 +15,6 @@ inline const bool kProcessorHasPopcnt = [] {
   return __builtin_cpu_supports("popcnt") != 0;
 }();
 
-inline int countBits(std::uint32_t word) {
-  if (kProcessorHasPopcnt) {
-    std::uint32_t count;
-    __asm__("popcntl %1, %0" : "=r"(count) : "rm"(word) : "cc");
-    return static_cast<int>(count);
-  }
-  return std::popcount(word);
-}
-
 inline int countBits64(std::uint64_t word) {
   if (kProcessorHasPopcnt) {
     std::uint64_t count;
@@ -33,8 +24,10 @@ inline int countBits64(std::uint64_t word) {
   return std::popcount(word);
 }
 #else
-inline int countBits(std::uint32_t word) { return std::popcount(word); }
 inline int countBits64(std::uint64_t word) { return std::popcount(word); }
 #endif
+
+// A 32-bit word counts as the 64-bit word it widens to.
+inline int countBits(std::uint32_t word) { return countBits64(word); }
 
 }  // namespace qubrix
