@@ -101,6 +101,8 @@ class Graph {
     for (auto& list : nodesOf_) list.clear();
     groupsOf_.resize(at(layout.size + 1));
     for (auto& list : groupsOf_) list.clear();
+    groupKeys_.resize(at(layout.size + 1));
+    for (auto& list : groupKeys_) list.clear();
     if (options.unitLinks) addUnitLinks();
     if (options.cellLinks) addCellLinks();
     fillStrong();
@@ -126,17 +128,30 @@ class Graph {
     return id;
   }
 
-  int nodeOf(int digit, const CellSet& cells) {
+  // The node of a number's places in a unit (bit i for the unit's cell i): a cell, or a group
+  // lying in the meet m. A group is known by its meet and its places in the meet's block.
+  int nodeOfPlaces(int digit, int unit, unsigned places, int m) {
     const Layout& layout = grid_->layout();
-    if (countCells(cells) == 1) return nodeOfCell(digit, static_cast<int>(cells._Find_first()));
-    for (const int id : groupsOf_[at(digit)]) {
-      if (nodes[at(id)].cells == cells) return id;
+    if ((places & (places - 1)) == 0) return nodeOfCell(digit, layout.unitCells[at(unit)][at(std::countr_zero(places))]);
+    const Intersection& meet = layout.intersections[at(m)];
+    const unsigned inBlock = unit == meet.block ? places : grid_->places(meet.block, digit) & unsigned{meet.inBlock};
+    const unsigned key = static_cast<unsigned>(m) << 16 | inBlock;
+    auto& groups = groupsOf_[at(digit)];
+    auto& keys = groupKeys_[at(digit)];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] == key) return groups[i];
     }
+    CellSet cells;
     CellSet seen;
     seen.set();
-    forEachCell(cells, [&](int c) { seen &= layout.peers[at(c)]; });
+    for (unsigned bits = inBlock; bits != 0; bits &= bits - 1) {
+      const int c = layout.unitCells[at(meet.block)][at(std::countr_zero(bits))];
+      cells.set(at(c));
+      seen &= layout.peers[at(c)];
+    }
     const int id = addNode(digit, -1, cells, seen);
-    groupsOf_[at(digit)].push_back(id);
+    groups.push_back(id);
+    keys.push_back(key);
     return id;
   }
 
@@ -167,9 +182,15 @@ class Graph {
     linkNodes(a, b);
   }
 
-  void addLink(int digit, const CellSet& a, const CellSet& b) {
-    const int nb = nodeOf(digit, b);
-    const int na = nodeOf(digit, a);
+  // Places of a number in a unit, as nodeOfPlaces takes them.
+  struct Part {
+    unsigned places;
+    int meet;
+  };
+
+  void addLink(int digit, int unit, Part a, Part b) {
+    const int nb = nodeOfPlaces(digit, unit, b.places, b.meet);
+    const int na = nodeOfPlaces(digit, unit, a.places, a.meet);
     linkNodes(na, nb);
   }
 
@@ -187,11 +208,10 @@ class Graph {
         if (count == 2) {
           linkCells(d, cells[at(std::countr_zero(places))], d, cells[at(31 - std::countl_zero(places))]);
         } else if (count > 2 && options_.groups) {
-          const CellSet placeSet = grid_->positions(d) & layout.unitSets[u];
           if (layout.unitKinds[u] == UnitKind::Block) {
-            addBlockGroupLinks(d, placeSet, static_cast<int>(u));
+            addBlockGroupLinks(d, places, static_cast<int>(u));
           } else {
-            addLineGroupLinks(d, placeSet, static_cast<int>(u));
+            addLineGroupLinks(d, places, static_cast<int>(u));
           }
         }
       }
@@ -199,44 +219,40 @@ class Graph {
   }
 
   // A line's places in exactly two blocks (a cell alone where a block meets the line in one cell).
-  void addLineGroupLinks(int d, const CellSet& places, int unit) {
+  void addLineGroupLinks(int d, unsigned places, int unit) {
     const Layout& layout = grid_->layout();
-    std::array<CellSet, 2> parts;
+    std::array<Part, 2> parts{};
     std::size_t partCount = 0;
-    CellSet covered;
+    unsigned covered = 0;
     for (const int m : layout.unitMeets[at(unit)]) {
-      const CellSet part = places & layout.intersections[at(m)].cells;
+      const unsigned part = places & unsigned{layout.intersections[at(m)].inLine};
       covered |= part;
-      if (part.none()) continue;
+      if (part == 0) continue;
       if (partCount == 2) return;
-      parts[partCount++] = part;
+      parts[partCount++] = {part, m};
     }
-    const CellSet rest = places & ~covered;
-    if (partCount + static_cast<std::size_t>(countCells(rest)) != 2) return;
-    forEachCell(rest, [&](int c) {
-      CellSet one;
-      one.set(at(c));
-      parts[partCount++] = one;
-    });
-    addLink(d, parts[0], parts[1]);
+    unsigned rest = places & ~covered;
+    if (partCount + static_cast<std::size_t>(countBits(rest)) != 2) return;
+    for (; rest != 0; rest &= rest - 1) parts[partCount++] = {rest & (0u - rest), -1};
+    addLink(d, unit, parts[0], parts[1]);
   }
 
   // A block's places split into the part on one of its lines and the rest, itself one cell or on
   // one line: the rows, the columns, or a cross of a row and a column.
-  void addBlockGroupLinks(int d, const CellSet& places, int unit) {
+  void addBlockGroupLinks(int d, unsigned places, int unit) {
     const Layout& layout = grid_->layout();
     const auto& meets = layout.unitMeets[at(unit)];
-    const unsigned placeMask = grid_->places(unit, d);
     for (const int m : meets) {
-      const unsigned rest = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
-      if (rest == placeMask || rest == 0) continue;
+      const unsigned rest = places & ~unsigned{layout.intersections[at(m)].inBlock};
+      if (rest == places || rest == 0) continue;
+      int restMeet = -1;
       bool restIsNode = countBits(rest) == 1;
       for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
         restIsNode = meets[k] != m && (rest & ~unsigned{layout.intersections[at(meets[k])].inBlock}) == 0;
+        if (restIsNode) restMeet = meets[k];
       }
       if (!restIsNode) continue;
-      const CellSet part = places & layout.intersections[at(m)].cells;
-      addLink(d, part, places & ~part);
+      addLink(d, unit, {places & ~rest, m}, {rest, restMeet});
     }
   }
 
@@ -285,10 +301,17 @@ class Graph {
           const int y = nodeAt(d, c);
           if (y >= 0) mark(y);
         });
-        // A group, of cells of the number, sees every cell of the node when its cells are open ones.
-        const CellWords open = wordsOf(node.open);
-        for (const int y : groupsOf_[at(d)]) {
-          if (y != x && within(nodes[at(y)].cells, open)) mark(y);
+        // A group, of cells of the number, sees every cell of the node when its cells are open
+        // ones: for a cell, when the group's cells all see it.
+        if (node.cell >= 0) {
+          for (const int y : groupsOf_[at(d)]) {
+            if (nodes[at(y)].seen.test(at(node.cell))) mark(y);
+          }
+        } else {
+          const CellWords open = wordsOf(node.open);
+          for (const int y : groupsOf_[at(d)]) {
+            if (y != x && within(nodes[at(y)].cells, open)) mark(y);
+          }
         }
         for (std::size_t w = 0; w < words; ++w) {
           for (; around_[w] != 0; around_[w] &= around_[w] - 1) {
@@ -311,6 +334,7 @@ class Graph {
   std::vector<std::vector<int>> nodesOf_;  // per number: its nodes, by index
   std::vector<std::uint64_t> around_;      // the nodes weakly linked to one node, a bit each
   std::vector<std::vector<int>> groupsOf_;  // per number: its group nodes
+  std::vector<std::vector<unsigned>> groupKeys_;  // per number: its groups' meets and places, as nodeOfPlaces
   std::vector<std::array<int, 2>> linkEnds_;
   std::vector<int> linksOf_;                  // per node: its latest link, -1 for none
   std::vector<std::array<int, 2>> nextLink_;  // per link: the link before it of its first end, of its second
