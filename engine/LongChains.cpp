@@ -491,34 +491,42 @@ void searchEachStart(const CandidateGrid& grid, const Graph& graph, long& budget
 
 std::size_t openIndex(const Layout& layout, int digit, int cell) { return at(digit * layout.cellCount + cell); }
 
-// seesOpen for one search: per number and cell, the nodes of the number whose open cells hold
-// the cell. An entry holds for the search whose number its stamp bears, and is empty otherwise.
-void noteOpenCells(const Layout& layout, const Graph& graph, Scratch& s, int words) {
+// seesOpen for one search: per number d and cell c, the starts x for which concludeFrom(x, y)
+// takes something by c, for a node y of d with c among its open cells or a cell node y at c of
+// another number: the nodes of d whose open cells hold c, and the cell nodes at c of the other
+// numbers. An entry holds for the search whose number its stamp bears, and is empty otherwise.
+void noteOpenCells(const CandidateGrid& grid, const Graph& graph, Scratch& s, int words) {
+  const Layout& layout = grid.layout();
   const int entries = (layout.size + 1) * layout.cellCount;
   if (s.seesOpen.words != words || s.seesOpen.bits.size() != at(entries * words)) {
     s.seesOpen.clear(entries, words);
     s.openStamp.assign(at(entries), 0);
   }
   ++s.search;
+  const auto note = [&](std::size_t entry, int x) {
+    std::uint64_t* bits = s.seesOpen.of(static_cast<int>(entry));
+    if (s.openStamp[entry] != s.search) {
+      s.openStamp[entry] = s.search;
+      for (int w = 0; w < words; ++w) bits[w] = w == x / 64 ? std::uint64_t{1} << (x % 64) : 0;
+    } else {
+      bits[x / 64] |= std::uint64_t{1} << (x % 64);
+    }
+  };
   for (int x = 0; x < graph.size(); ++x) {
     const Node& node = graph.nodes[at(x)];
-    forEachCell(node.open, [&](int c) {
-      const std::size_t entry = openIndex(layout, node.digit, c);
-      std::uint64_t* bits = s.seesOpen.of(static_cast<int>(entry));
-      if (s.openStamp[entry] != s.search) {
-        s.openStamp[entry] = s.search;
-        for (int w = 0; w < words; ++w) bits[w] = w == x / 64 ? std::uint64_t{1} << (x % 64) : 0;
-      } else {
-        bits[x / 64] |= std::uint64_t{1} << (x % 64);
-      }
-    });
+    forEachCell(node.open, [&](int c) { note(openIndex(layout, node.digit, c), x); });
+    if (node.cell < 0) continue;
+    forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
+                  [&](int d) { note(openIndex(layout, d, node.cell), x); });
   }
 }
 
 // The starts x for which concludeFrom(x, y) takes something: y itself when it is a cell or sees
 // cells of its number; one of y's number whose open cells meet y's; a cell of another number in
 // y's open cells; if y is a cell, the other numbers' nodes whose open cells hold y's cell, and the
-// other numbers of y's cell when it has a third. Found once per search, when first needed.
+// other numbers of y's cell when it has a third. The entries of seesOpen for y's number at its
+// open cells hold all but the last two; those of y's cell for its other numbers hold the last two
+// and y, which it has already when it is a cell. Found once per search, when first needed.
 const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph, Scratch& s, int y) {
   std::uint64_t* into = s.concluding.of(y);
   if (s.concludingKnown[at(y)] != 0) return into;
@@ -532,22 +540,10 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
   };
   const Node& node = graph.nodes[at(y)];
   if (node.cell >= 0 || node.open.any()) s.concluding.add(y, y);
-  const Mask own = bitOf(node.digit);
-  forEachCell(node.open, [&](int c) {
-    orInto(openIndex(layout, node.digit, c));
-    forEachNumber(static_cast<Mask>(grid.candidates(c) & ~own), [&](int d) {
-      const int x = graph.nodeAt(d, c);
-      if (x >= 0) s.concluding.add(y, x);
-    });
-  });
+  forEachCell(node.open, [&](int c) { orInto(openIndex(layout, node.digit, c)); });
   if (node.cell < 0) return into;
-  const Mask others = static_cast<Mask>(grid.candidates(node.cell) & ~own);
-  const bool third = countBits(others) >= 2;
-  forEachNumber(others, [&](int d) {
-    orInto(openIndex(layout, d, node.cell));
-    const int x = graph.nodeAt(d, node.cell);
-    if (third && x >= 0) s.concluding.add(y, x);
-  });
+  forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
+                [&](int d) { orInto(openIndex(layout, d, node.cell)); });
   return into;
 }
 
@@ -643,7 +639,7 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, ChainSearch sea
     return;
   }
   const int words = (graph.size() + 63) / 64;
-  noteOpenCells(grid.layout(), graph, s, words);
+  noteOpenCells(grid, graph, s, words);
   const int start = lowestShortestStart(grid, graph, s);
   if (start < 0) return;
   long own = budget;
