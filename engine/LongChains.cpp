@@ -92,11 +92,19 @@ class Graph {
     grid_ = &grid;
     options_ = options;
     const Layout& layout = grid.layout();
+    // Only the entries of the last graph's cell nodes are set, where the layout is the same size.
+    if (cellNode.size() != at((layout.size + 1) * layout.cellCount) || cellStride_ != layout.cellCount) {
+      cellNode.assign(at((layout.size + 1) * layout.cellCount), -1);
+      cellStride_ = layout.cellCount;
+    } else {
+      for (const Node& node : nodes) {
+        if (node.cell >= 0) cellNode[at(node.digit * cellStride_ + node.cell)] = -1;
+      }
+    }
     nodes.clear();
     linkEnds_.clear();
     nextLink_.clear();
     linksOf_.clear();
-    cellNode.assign(at((layout.size + 1) * layout.cellCount), -1);
     nodesOf_.resize(at(layout.size + 1));
     for (auto& list : nodesOf_) list.clear();
     groupsOf_.resize(at(layout.size + 1));
@@ -331,6 +339,7 @@ class Graph {
 
   const CandidateGrid* grid_ = nullptr;
   GraphOptions options_;
+  int cellStride_ = 0;  // the cells per number in cellNode
   std::vector<std::vector<int>> nodesOf_;  // per number: its nodes, by index
   std::vector<std::uint64_t> around_;      // the nodes weakly linked to one node, a bit each
   std::vector<std::vector<int>> groupsOf_;  // per number: its group nodes
@@ -409,6 +418,12 @@ struct StartSets {
   void clear(int nodeCount, int wordCount) {
     words = wordCount;
     bits.assign(at(nodeCount * wordCount), 0);
+  }
+  // Room for the sets, keeping what they hold: for sets written before they are read, or kept
+  // empty by their user.
+  void fit(int nodeCount, int wordCount) {
+    words = wordCount;
+    if (bits.size() < at(nodeCount * wordCount)) bits.resize(at(nodeCount * wordCount), 0);
   }
   std::uint64_t* of(int node) { return bits.data() + at(node * words); }
   void add(int node, int start) { of(node)[at(start / 64)] |= std::uint64_t{1} << (start % 64); }
@@ -533,6 +548,7 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
   s.concludingKnown[at(y)] = 1;
   const Layout& layout = grid.layout();
   const int words = s.concluding.words;
+  std::fill_n(into, words, 0);
   const auto orInto = [&](std::size_t entry) {
     if (s.openStamp[entry] != s.search) return;
     const std::uint64_t* from = s.seesOpen.of(static_cast<int>(entry));
@@ -556,17 +572,20 @@ template <int Width>
 int lowestShortestStartIn(const CandidateGrid& grid, const Graph& graph, Scratch& s) {
   const int count = graph.size();
   const int words = Width > 0 ? Width : (count + 63) / 64;
-  s.concluding.clear(count, words);
+  // A node's fresh starts are written whenever it is fresh, its concluding ones when first
+  // needed; the incoming sets are left empty by every level.
+  s.concluding.fit(count, words);
   s.concludingKnown.assign(at(count), 0);
   for (int side = 0; side < 2; ++side) {
     s.reached[at(side)].clear(count, words);
-    s.fresh[at(side)].clear(count, words);
+    s.fresh[at(side)].fit(count, words);
   }
-  s.incoming.clear(count, words);
+  s.incoming.fit(count, words);
   s.level.clear();
   for (int start = 0; start < count; ++start) {
     if (graph.strong.empty(start)) continue;
     s.reached[0].add(start, start);
+    std::fill_n(s.fresh[0].of(start), words, 0);
     s.fresh[0].add(start, start);
     s.level.push_back(start);
   }
