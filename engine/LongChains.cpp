@@ -443,7 +443,9 @@ struct Scratch {
   std::array<StartSets, 2> fresh;    // the same, those of the level last reached
   StartSets incoming;                // per node: the starts arriving at the level being reached
   std::vector<int> level;  // the nodes fresh at the level last reached
-  std::vector<int> next;
+  std::vector<int> next;   // the nodes arrived at in the level being reached
+  std::vector<unsigned> arrival;  // per node: the stamp of the level it last arrived in
+  unsigned levelStamp = 0;         // the levels reached so far, the latest one's stamp
 };
 
 Graph& threadGraph() {
@@ -563,6 +565,16 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
   return into;
 }
 
+// A stamp for a new level, none of the count nodes bearing it yet.
+unsigned nextLevelStamp(Scratch& s, int count) {
+  if (s.arrival.size() < at(count)) s.arrival.resize(at(count), 0);
+  if (++s.levelStamp == 0) {
+    std::fill(s.arrival.begin(), s.arrival.end(), 0);
+    s.levelStamp = 1;
+  }
+  return s.levelStamp;
+}
+
 // Every start searched at once, level by level: the states reached at one level from the states
 // fresh at the one before, for all their starts in one pass of words. The first level at which a
 // start reaches on a node it concludes something with is the shortest chain's length; the lowest
@@ -594,16 +606,16 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph& graph, Scratch
     const Adjacency& links = to == 1 ? graph.strong : graph.weak;
     StartSets& from = s.fresh[at(1 - to)];
     s.next.clear();
+    const unsigned stamp = nextLevelStamp(s, count);
     for (const int a : s.level) {
       const std::uint64_t* starts = from.of(a);
       for (const int* b = links.begin(a); b != links.end(a); ++b) {
         std::uint64_t* into = s.incoming.of(*b);
-        std::uint64_t any = 0;
-        for (int w = 0; w < words; ++w) {
-          any |= into[w];
-          into[w] |= starts[w];
+        for (int w = 0; w < words; ++w) into[w] |= starts[w];
+        if (s.arrival[at(*b)] != stamp) {
+          s.arrival[at(*b)] = stamp;
+          s.next.push_back(*b);
         }
-        if (any == 0) s.next.push_back(*b);
       }
     }
     s.level.clear();
