@@ -33,37 +33,71 @@ CellWords wordsOf(const CellSet& cells) {
   return words;
 }
 
-// The conjugate pairs of a number by unit, each pair's ends in the order of the unit's cells,
-// which is the order of the cell numbers.
-void findConjugates(const CandidateGrid& grid, int d, std::vector<Conjugate>& out) {
+// One number's conjugate pairs by unit, each pair's ends in the order of the unit's cells (the order
+// of the cell numbers), and what the chains ask of them. They follow from the number's places
+// alone, so they are kept, one number each (one set per thread), while the places stay as they
+// were: the short chains, one after another on the same grid, find them made.
+struct NumberPairs {
+  const Layout* layout = nullptr;
+  CellSet positions;  // the number's places they were made from
+  std::vector<Conjugate> pairs;
+  CellSet ends;                 // the cells ending a pair
+  std::uint64_t rows = 0;       // the pairs in a row, bit k for pair k
+  std::uint64_t columns = 0;    // the pairs in a column
+  bool seenMade = false;
+  std::vector<std::uint64_t> seen;  // per pair, as findSeenPairs makes them
+};
+
+void findConjugates(const CandidateGrid& grid, int d, NumberPairs& made) {
   const Layout& layout = grid.layout();
-  out.clear();
+  made.pairs.clear();
+  made.ends.reset();
+  made.rows = 0;
+  made.columns = 0;
   for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
     const unsigned places = grid.places(static_cast<int>(u), d);
     if (countBits(places) != 2) continue;
     const auto& cells = layout.unitCells[u];
-    out.push_back({cells[at(std::countr_zero(places))], cells[at(31 - std::countl_zero(places))], static_cast<int>(u)});
+    const Conjugate pair{cells[at(std::countr_zero(places))], cells[at(31 - std::countl_zero(places))], static_cast<int>(u)};
+    const std::uint64_t bit = std::uint64_t{1} << made.pairs.size();
+    if (layout.unitKinds[u] == UnitKind::Row) made.rows |= bit;
+    if (layout.unitKinds[u] == UnitKind::Column) made.columns |= bit;
+    made.ends.set(at(pair.a));
+    made.ends.set(at(pair.b));
+    made.pairs.push_back(pair);
   }
 }
 
-// The buffer of one number's pairs, kept from one step to the next (one per thread).
-const std::vector<Conjugate>& conjugatesOf(const CandidateGrid& grid, int d) {
-  thread_local std::vector<Conjugate> pairs;
-  findConjugates(grid, d, pairs);
-  return pairs;
+void findSeenPairs(const Layout& layout, const std::vector<Conjugate>& pairs, std::vector<std::uint64_t>& seen);
+
+// The number's pairs on the grid as it stands, and with them, when asked, the pairs each sees.
+const NumberPairs& conjugatesOf(const CandidateGrid& grid, int d, bool withSeen = false) {
+  static_assert(sizeof(std::uint64_t) * 8 >= 3 * kMaxSize + 2, "a bit for each unit");
+  thread_local std::array<NumberPairs, kMaxSize + 1> kept;
+  NumberPairs& made = kept[at(d)];
+  if (made.layout != &grid.layout() || made.positions != grid.positions(d)) {
+    findConjugates(grid, d, made);
+    made.layout = &grid.layout();
+    made.positions = grid.positions(d);
+    made.seenMade = false;
+  }
+  if (withSeen && !made.seenMade) {
+    findSeenPairs(grid.layout(), made.pairs, made.seen);
+    made.seenMade = true;
+  }
+  return made;
 }
 
-bool isLine(UnitKind kind) { return kind == UnitKind::Row || kind == UnitKind::Column; }
-
-// Whether two pairs' units fit the chain: both rows or both columns (skyscraper), a row and a
-// column (two-string kite), any (turbot fish). A kite's inner ends share a block besides.
-bool unitsFit(ShortChain kind, const Layout& layout, const Conjugate& first, const Conjugate& second) {
-  const UnitKind k1 = layout.unitKinds[at(first.unit)];
-  const UnitKind k2 = layout.unitKinds[at(second.unit)];
+// The pairs whose unit fits the chain with the unit of pair i: both rows or both columns
+// (skyscraper), a row and a column (two-string kite), any (turbot fish).
+std::uint64_t fittingPairs(ShortChain kind, const NumberPairs& made, std::size_t i) {
+  const std::uint64_t bit = std::uint64_t{1} << i;
+  const bool row = (made.rows & bit) != 0;
+  const bool column = (made.columns & bit) != 0;
   switch (kind) {
-    case ShortChain::Skyscraper: return k1 == k2 && isLine(k1);
-    case ShortChain::TwoStringKite: return k1 != k2 && isLine(k1) && isLine(k2);
-    default: return true;
+    case ShortChain::Skyscraper: return row ? made.rows : column ? made.columns : 0;
+    case ShortChain::TwoStringKite: return row ? made.columns : column ? made.rows : 0;
+    default: return ~std::uint64_t{0};
   }
 }
 
@@ -83,7 +117,6 @@ bool meetBesides(const CellWords& a, const CellWords& b, const CellWords& c, std
 // Per pair, the pairs with an end that one of its ends sees, a bit each: a pair of no such end
 // makes no chain with it. Every unit is one bit of a word.
 void findSeenPairs(const Layout& layout, const std::vector<Conjugate>& pairs, std::vector<std::uint64_t>& seen) {
-  static_assert(sizeof(std::uint64_t) * 8 >= 3 * kMaxSize + 2, "a bit for each unit");
   thread_local std::array<std::uint64_t, kMaxCells> endOf{};  // per cell: the pairs it ends
   const std::size_t used = at((layout.cellCount + 63) / 64);
   CellWords ends{};
@@ -114,16 +147,14 @@ void findSeenPairs(const Layout& layout, const std::vector<Conjugate>& pairs, st
 bool conjugatePairChain(CandidateGrid& grid, ShortChain kind, Mask numbers) {
   const Layout& layout = grid.layout();
   const std::size_t used = at((layout.cellCount + 63) / 64);
-  thread_local std::vector<std::uint64_t> seen;
   for (int d = 1; d <= layout.size; ++d) {
     if ((numbers & bitOf(d)) == 0) continue;
-    const std::vector<Conjugate>& pairs = conjugatesOf(grid, d);
+    const NumberPairs& made = conjugatesOf(grid, d, true);
+    const std::vector<Conjugate>& pairs = made.pairs;
     const CellWords positions = wordsOf(grid.positions(d));
-    findSeenPairs(layout, pairs, seen);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-      for (std::uint64_t js = seen[i] & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
+      for (std::uint64_t js = made.seen[i] & fittingPairs(kind, made, i) & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
         const auto j = at(std::countr_zero(js));
-        if (!unitsFit(kind, layout, pairs[i], pairs[j])) continue;
         for (int flip = 0; flip < 4; ++flip) {
           const int a = (flip & 1) != 0 ? pairs[i].b : pairs[i].a;
           const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
@@ -161,7 +192,7 @@ bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
   const Layout& layout = grid.layout();
   for (int d = 1; d <= layout.size; ++d) {
     if ((numbers & bitOf(d)) == 0) continue;
-    const std::vector<Conjugate>* pairs = nullptr;
+    const NumberPairs* pairs = nullptr;
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       if (layout.unitKinds[u] != UnitKind::Block) continue;
       const unsigned placeMask = grid.places(static_cast<int>(u), d);
@@ -183,16 +214,20 @@ bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
         const CellSet part = places & layout.intersections[at(m)].cells;
         const CellSet rest = places & ~part;
         if (pairs == nullptr) pairs = &conjugatesOf(grid, d);
+        // x sees the whole of a part exactly when it sees every cell of it
+        const std::array<CellSet, 2> seen{seenByAll(layout, part), seenByAll(layout, rest)};
+        const CellSet open = grid.positions(d) & ~places;
         for (int side = 0; side < 2; ++side) {
-          // x sees the whole first part exactly when it sees every cell of it
-          const CellSet firstSeen = seenByAll(layout, side == 0 ? part : rest);
-          const CellSet secondSeen = seenByAll(layout, side == 0 ? rest : part);
-          for (const Conjugate& pair : *pairs) {
+          const CellSet& firstSeen = seen[at(side)];
+          const CellSet& secondSeen = seen[at(1 - side)];
+          // no pair's end outside the block sees the first part, or no cell outside it the second
+          if ((firstSeen & pairs->ends & ~places).none() || (open & secondSeen).none()) continue;
+          for (const Conjugate& pair : pairs->pairs) {
             for (int flip = 0; flip < 2; ++flip) {
               const int x = flip == 0 ? pair.a : pair.b;
               const int y = flip == 0 ? pair.b : pair.a;
               if (places.test(at(x)) || places.test(at(y)) || !firstSeen.test(at(x))) continue;
-              const CellSet targets = grid.positions(d) & layout.peers[at(y)] & secondSeen & ~places;
+              const CellSet targets = open & layout.peers[at(y)] & secondSeen;
               if (targets.any()) return grid.eliminateAll(targets, d);
             }
           }
@@ -214,12 +249,9 @@ bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
 bool wWingStep(CandidateGrid& grid) {
   const Layout& layout = grid.layout();
   thread_local std::vector<int> bivalue;
-  thread_local std::array<std::vector<Conjugate>, kMaxSize + 1> pairsOf;
-  std::array<bool, kMaxSize + 1> found{};
+  std::array<const std::vector<Conjugate>*, kMaxSize + 1> pairsOf{};
   bivalue.clear();
-  for (int cell = 0; cell < layout.cellCount; ++cell) {
-    if (countBits(grid.candidates(cell)) == 2) bivalue.push_back(cell);
-  }
+  forEachCell(grid.bivalueCells(), [&](int cell) { bivalue.push_back(cell); });
   for (std::size_t i = 0; i < bivalue.size(); ++i) {
     const int p = bivalue[i];
     const Mask m = grid.candidates(p);
@@ -231,11 +263,8 @@ bool wWingStep(CandidateGrid& grid) {
         const int y = side == 0 ? 32 - std::countl_zero(static_cast<unsigned>(m)) : std::countr_zero(static_cast<unsigned>(m)) + 1;
         const CellSet targets = grid.positions(y) & layout.peers[at(p)] & layout.peers[at(q)];
         if (targets.none()) continue;
-        if (!found[at(x)]) {
-          findConjugates(grid, x, pairsOf[at(x)]);
-          found[at(x)] = true;
-        }
-        for (const Conjugate& pair : pairsOf[at(x)]) {
+        if (pairsOf[at(x)] == nullptr) pairsOf[at(x)] = &conjugatesOf(grid, x).pairs;
+        for (const Conjugate& pair : *pairsOf[at(x)]) {
           if (pair.a == p || pair.b == p || pair.a == q || pair.b == q) continue;
           const auto sees = [&](int a, int b) { return layout.peers[at(a)].test(at(b)); };
           if ((sees(pair.a, p) && sees(pair.b, q)) || (sees(pair.b, p) && sees(pair.a, q))) {
