@@ -42,6 +42,9 @@ struct NumberPairs {
   CellSet positions;  // the number's places they were made from
   std::vector<Conjugate> pairs;
   CellSet ends;                 // the cells ending a pair
+  // per cell: the pairs it ends first, and second (bit k for pair k); none for a cell ending no pair
+  std::array<std::uint64_t, kMaxCells> firstEnds{};
+  std::array<std::uint64_t, kMaxCells> secondEnds{};
   std::uint64_t rows = 0;       // the pairs in a row, bit k for pair k
   std::uint64_t columns = 0;    // the pairs in a column
   bool seenMade = false;
@@ -50,6 +53,10 @@ struct NumberPairs {
 
 void findConjugates(const CandidateGrid& grid, int d, NumberPairs& made) {
   const Layout& layout = grid.layout();
+  for (const Conjugate& pair : made.pairs) {
+    made.firstEnds[at(pair.a)] = 0;
+    made.secondEnds[at(pair.b)] = 0;
+  }
   made.pairs.clear();
   made.ends.reset();
   made.rows = 0;
@@ -64,6 +71,8 @@ void findConjugates(const CandidateGrid& grid, int d, NumberPairs& made) {
     if (layout.unitKinds[u] == UnitKind::Column) made.columns |= bit;
     made.ends.set(at(pair.a));
     made.ends.set(at(pair.b));
+    made.firstEnds[at(pair.a)] |= bit;
+    made.secondEnds[at(pair.b)] |= bit;
     made.pairs.push_back(pair);
   }
 }
@@ -185,6 +194,16 @@ CellSet seenByAll(const Layout& layout, const CellSet& cells) {
   return seen;
 }
 
+// The pairs with an end at one of the unit's places.
+std::uint64_t pairsEndingIn(const NumberPairs& made, const std::vector<int>& cells, unsigned placeMask) {
+  std::uint64_t ending = 0;
+  for (unsigned left = placeMask; left != 0; left &= left - 1) {
+    const int cell = cells[at(std::countr_zero(left))];
+    ending |= made.firstEnds[at(cell)] | made.secondEnds[at(cell)];
+  }
+  return ending;
+}
+
 // A block whose places for the number lie on one row and one column of it: if not on the one
 // line's part, then on the other's. With a conjugate pair y=x whose x sees the whole first part,
 // y or the second part holds the number.
@@ -200,6 +219,8 @@ bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
       if (total < 3) continue;  // a part and the rest, one of them a group, take three places
       const CellSet places = grid.positions(d) & layout.unitSets[u];
       const auto& meets = layout.unitMeets[u];
+      std::uint64_t clear = 0;  // the pairs without an end among the block's places, once asked
+      bool clearMade = false;
       for (const int m : meets) {
         const unsigned restMask = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
         const int restCount = countBits(restMask);
@@ -214,19 +235,32 @@ bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
         const CellSet part = places & layout.intersections[at(m)].cells;
         const CellSet rest = places & ~part;
         if (pairs == nullptr) pairs = &conjugatesOf(grid, d);
+        if (!clearMade) {
+          clear = ~pairsEndingIn(*pairs, layout.unitCells[u], placeMask);
+          clearMade = true;
+        }
         // x sees the whole of a part exactly when it sees every cell of it
         const std::array<CellSet, 2> seen{seenByAll(layout, part), seenByAll(layout, rest)};
         const CellSet open = grid.positions(d) & ~places;
         for (int side = 0; side < 2; ++side) {
           const CellSet& firstSeen = seen[at(side)];
           const CellSet& secondSeen = seen[at(1 - side)];
-          // no pair's end outside the block sees the first part, or no cell outside it the second
-          if ((firstSeen & pairs->ends & ~places).none() || (open & secondSeen).none()) continue;
-          for (const Conjugate& pair : pairs->pairs) {
-            for (int flip = 0; flip < 2; ++flip) {
-              const int x = flip == 0 ? pair.a : pair.b;
-              const int y = flip == 0 ? pair.b : pair.a;
-              if (places.test(at(x)) || places.test(at(y)) || !firstSeen.test(at(x))) continue;
+          if ((open & secondSeen).none()) continue;
+          // the pairs clear of the block with an end seeing the first part: as x, the first end, then the second
+          std::uint64_t xFirst = 0;
+          std::uint64_t xSecond = 0;
+          forEachCell(firstSeen & pairs->ends & ~places, [&](int cell) {
+            xFirst |= pairs->firstEnds[at(cell)];
+            xSecond |= pairs->secondEnds[at(cell)];
+          });
+          xFirst &= clear;
+          xSecond &= clear;
+          for (std::uint64_t ks = xFirst | xSecond; ks != 0; ks &= ks - 1) {
+            const auto k = at(std::countr_zero(ks));
+            const std::uint64_t bit = std::uint64_t{1} << k;
+            for (const bool xIsFirst : {true, false}) {
+              if (((xIsFirst ? xFirst : xSecond) & bit) == 0) continue;
+              const int y = xIsFirst ? pairs->pairs[k].b : pairs->pairs[k].a;
               const CellSet targets = open & layout.peers[at(y)] & secondSeen;
               if (targets.any()) return grid.eliminateAll(targets, d);
             }

@@ -135,29 +135,52 @@ bool forceFrom(CandidateGrid& grid, Tries& tries, const Choices& choices, bool& 
     }
   }
   const auto count = at(choices.count);
-  for (int cell = 0; cell < layout.cellCount; ++cell) {
-    if (grid.value(cell) != 0) continue;
+  const int n = layout.size;
+  // None of the tries broke the board, so neither is the grid broken: its open cells are those with
+  // a candidate, and the open cells a try left without one are those it placed.
+  CellSet open;
+  for (int v = 1; v <= n; ++v) open |= grid.positions(v);
+  CellSet placedByAll = open;
+  CellSet placedByAny;
+  for (std::size_t k = 0; k < count; ++k) {
+    CellSet left;
+    for (int v = 1; v <= n; ++v) left |= outcomes[k]->positions(v);
+    placedByAll &= ~left;
+    placedByAny |= open & ~left;
+  }
+  const bool placed = forEachCellUntil(placedByAll, [&](int cell) {
     const int v = outcomes[0]->value(cell);
-    bool everywhere = v != 0;
-    for (std::size_t k = 1; k < count && everywhere; ++k) everywhere = outcomes[k]->value(cell) == v;
-    if (everywhere) {
-      grid.place(cell, v);
-      return true;
+    for (std::size_t k = 1; k < count; ++k) {
+      if (outcomes[k]->value(cell) != v) return false;
     }
+    grid.place(cell, v);
+    return true;
+  });
+  if (placed) return true;
+  // Per number, the cells where every try took it or placed another number.
+  std::array<CellSet, kMaxSize + 1> gone;
+  CellSet anyGone;
+  for (int v = 1; v <= n; ++v) {
+    CellSet& cells = gone[at(v)];
+    cells = grid.positions(v);
+    for (std::size_t k = 0; k < count; ++k) cells &= ~outcomes[k]->positions(v);
+    forEachCell(cells & placedByAny, [&](int cell) {
+      for (std::size_t k = 0; k < count; ++k) {
+        if (outcomes[k]->value(cell) == v) {
+          cells.reset(at(cell));
+          return;
+        }
+      }
+    });
+    anyGone |= cells;
   }
-  bool changed = false;
-  for (int cell = 0; cell < layout.cellCount; ++cell) {
-    if (grid.candidates(cell) == 0) continue;
-    Mask kept = 0;  // the numbers some try left the cell: a candidate or the number it placed there
-    for (std::size_t k = 0; k < count; ++k) {
-      const int v = outcomes[k]->value(cell);
-      kept = static_cast<Mask>(kept | outcomes[k]->candidates(cell) | (v != 0 ? bitOf(v) : 0));
+  forEachCell(anyGone, [&](int cell) {
+    for (Mask m = grid.candidates(cell); m != 0; m = static_cast<Mask>(m & (m - 1))) {
+      const int v = std::countr_zero(static_cast<unsigned>(m)) + 1;
+      if (gone[at(v)].test(at(cell))) grid.eliminate(cell, v);
     }
-    for (Mask m = static_cast<Mask>(grid.candidates(cell) & ~kept); m != 0; m = static_cast<Mask>(m & (m - 1))) {
-      changed = grid.eliminate(cell, std::countr_zero(static_cast<unsigned>(m)) + 1) || changed;
-    }
-  }
-  return changed;
+  });
+  return anyGone.any();
 }
 
 bool forcingStep(CandidateGrid& grid, int depth, long& budget) {
