@@ -4,12 +4,14 @@
 // Words: a state is a node with on or off; the search walks from a start node off, across a strong
 // link to a node on, across a weak link to a node off, and so on; the two ends of a chain are the
 // start and a node reached on, of which one at least is on. A start set is a set of start nodes,
-// a bit for each node, in words of 64 bits.
+// a bit for each node, in words of 64 bits. A graph's cell sets have only the words its board's
+// cells need (W of them), so that a node of a 9-row board is a few words, not four sets of 256 bits.
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/BitCount.h"
@@ -20,12 +22,52 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
+// A cell set in W words, cell 64 × w + i at bit i of word w: the first W words of a CellSet.
+template <int W>
+struct Cells {
+  std::array<std::uint64_t, W> words{};
+
+  static Cells of(const CellSet& cells) {
+    static_assert(std::is_trivially_copyable_v<CellSet> && W * sizeof(std::uint64_t) <= sizeof(CellSet));
+    Cells out;
+    std::memcpy(out.words.data(), &cells, sizeof out.words);
+    return out;
+  }
+  static Cells all() {
+    Cells out;
+    out.words.fill(~std::uint64_t{0});
+    return out;
+  }
+  void set(int cell) { words[at(cell / 64)] |= std::uint64_t{1} << (cell % 64); }
+  bool test(int cell) const { return (words[at(cell / 64)] >> (cell % 64) & 1) != 0; }
+  bool any() const {
+    std::uint64_t bits = 0;
+    for (const std::uint64_t word : words) bits |= word;
+    return bits != 0;
+  }
+  Cells& operator&=(const Cells& other) {
+    for (std::size_t w = 0; w < words.size(); ++w) words[w] &= other.words[w];
+    return *this;
+  }
+  friend Cells operator&(Cells a, const Cells& b) { return a &= b; }
+  // Whether every cell of the set is one of the other's.
+  bool within(const Cells& other) const {
+    std::uint64_t outside = 0;
+    for (std::size_t w = 0; w < words.size(); ++w) outside |= words[w] & ~other.words[w];
+    return outside == 0;
+  }
+};
+
+// The words a board's cell sets need.
+int wordsFor(const Layout& layout) { return (layout.cellCount + 63) / 64; }
+
+template <int W>
 struct Node {
   int digit;
   int cell;  // -1 for a group
-  CellSet cells;
-  CellSet seen;  // the cells that see every cell of the node
-  CellSet open;  // the cells among those still holding the number
+  Cells<W> cells;
+  Cells<W> seen;  // the cells that see every cell of the node
+  Cells<W> open;  // the cells among those still holding the number
 };
 
 struct GraphOptions {
@@ -53,21 +95,11 @@ struct Adjacency {
   }
 };
 
-// A cell set as its words, cell 64 × w + i at bit i of word w.
-using CellWords = std::array<std::uint64_t, sizeof(CellSet) / sizeof(std::uint64_t)>;
-
-CellWords wordsOf(const CellSet& cells) {
-  CellWords words;
-  std::memcpy(words.data(), &cells, sizeof cells);
-  return words;
-}
-
 // The cells of a set in order, word by word.
-template <typename Visit>
-void forEachCell(const CellSet& cells, const Visit& visit) {
-  const CellWords words = wordsOf(cells);
-  for (std::size_t w = 0; w < words.size(); ++w) {
-    for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) visit(static_cast<int>(64 * w) + std::countr_zero(bits));
+template <int W, typename Visit>
+void forEachCell(const Cells<W>& cells, const Visit& visit) {
+  for (std::size_t w = 0; w < cells.words.size(); ++w) {
+    for (std::uint64_t bits = cells.words[w]; bits != 0; bits &= bits - 1) visit(static_cast<int>(64 * w) + std::countr_zero(bits));
   }
 }
 
@@ -76,16 +108,9 @@ void forEachNumber(Mask numbers, const Visit& visit) {
   for (unsigned m = numbers; m != 0; m &= m - 1) visit(std::countr_zero(m) + 1);
 }
 
-// Whether every cell of the set is one of the words' cells.
-bool within(const CellSet& cells, const CellWords& words) {
-  const CellWords inner = wordsOf(cells);
-  std::uint64_t outside = 0;
-  for (std::size_t w = 0; w < inner.size(); ++w) outside |= inner[w] & ~words[w];
-  return outside == 0;
-}
-
 // The graph of one step. Its buffers outlive the step (one graph per thread), so that the many
 // steps of a solve allocate nothing once they have grown.
+template <int W>
 class Graph {
  public:
   void build(const CandidateGrid& grid, const GraphOptions& options) {
@@ -97,7 +122,7 @@ class Graph {
       cellNode.assign(at((layout.size + 1) * layout.cellCount), -1);
       cellStride_ = layout.cellCount;
     } else {
-      for (const Node& node : nodes) {
+      for (const Node<W>& node : nodes) {
         if (node.cell >= 0) cellNode[at(node.digit * cellStride_ + node.cell)] = -1;
       }
     }
@@ -120,7 +145,7 @@ class Graph {
   int size() const { return static_cast<int>(nodes.size()); }
   int nodeAt(int digit, int cell) const { return cellNode[at(digit * grid_->layout().cellCount + cell)]; }
 
-  std::vector<Node> nodes;
+  std::vector<Node<W>> nodes;
   Adjacency strong;  // per node: the nodes strongly linked to it, in the order the links were made
   Adjacency weak;    // per node: the nodes weakly linked to it, its number's by index, then its cell's
   std::vector<int> cellNode;  // per number and cell: its node, -1 for none
@@ -129,9 +154,9 @@ class Graph {
   int nodeOfCell(int digit, int cell) {
     int& id = cellNode[at(digit * grid_->layout().cellCount + cell)];
     if (id < 0) {
-      CellSet one;
-      one.set(at(cell));
-      id = addNode(digit, cell, one, grid_->layout().peers[at(cell)]);
+      Cells<W> one;
+      one.set(cell);
+      id = addNode(digit, cell, one, Cells<W>::of(grid_->layout().peers[at(cell)]));
     }
     return id;
   }
@@ -149,13 +174,12 @@ class Graph {
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (keys[i] == key) return groups[i];
     }
-    CellSet cells;
-    CellSet seen;
-    seen.set();
+    Cells<W> cells;
+    Cells<W> seen = Cells<W>::all();
     for (unsigned bits = inBlock; bits != 0; bits &= bits - 1) {
       const int c = layout.unitCells[at(meet.block)][at(std::countr_zero(bits))];
-      cells.set(at(c));
-      seen &= layout.peers[at(c)];
+      cells.set(c);
+      seen &= Cells<W>::of(layout.peers[at(c)]);
     }
     const int id = addNode(digit, -1, cells, seen);
     groups.push_back(id);
@@ -163,9 +187,9 @@ class Graph {
     return id;
   }
 
-  int addNode(int digit, int cell, const CellSet& cells, const CellSet& seen) {
+  int addNode(int digit, int cell, const Cells<W>& cells, const Cells<W>& seen) {
     const int id = size();
-    nodes.push_back({digit, cell, cells, seen, seen & grid_->positions(digit)});
+    nodes.push_back({digit, cell, cells, seen, seen & Cells<W>::of(grid_->positions(digit))});
     nodesOf_[at(digit)].push_back(id);
     linksOf_.push_back(-1);
     return id;
@@ -302,7 +326,7 @@ class Graph {
     for (int d = 1; d <= layout.size; ++d) {
       for (const int x : nodesOf_[at(d)]) {
         weak.from[at(x)] = static_cast<int>(weak.entries.size());
-        const Node& node = nodes[at(x)];
+        const Node<W>& node = nodes[at(x)];
         const auto mark = [&](int y) { around_[at(y / 64)] |= std::uint64_t{1} << (y % 64); };
         // A cell of the number sees every cell of the node exactly when it is one of its open cells.
         forEachCell(node.open, [&](int c) {
@@ -313,12 +337,11 @@ class Graph {
         // ones: for a cell, when the group's cells all see it.
         if (node.cell >= 0) {
           for (const int y : groupsOf_[at(d)]) {
-            if (nodes[at(y)].seen.test(at(node.cell))) mark(y);
+            if (nodes[at(y)].seen.test(node.cell)) mark(y);
           }
         } else {
-          const CellWords open = wordsOf(node.open);
           for (const int y : groupsOf_[at(d)]) {
-            if (y != x && within(nodes[at(y)].cells, open)) mark(y);
+            if (y != x && nodes[at(y)].cells.within(node.open)) mark(y);
           }
         }
         for (std::size_t w = 0; w < words; ++w) {
@@ -356,9 +379,10 @@ struct Conclusion {
   bool any() const { return !eliminations.empty() || placement.cell >= 0; }
 };
 
-Conclusion concludeFrom(const CandidateGrid& grid, const Node& s, const Node& y, bool same) {
+template <int W>
+Conclusion concludeFrom(const CandidateGrid& grid, const Node<W>& s, const Node<W>& y, bool same) {
   Conclusion out;
-  const auto takeAll = [&](const CellSet& hit, int d) {
+  const auto takeAll = [&](const Cells<W>& hit, int d) {
     forEachCell(hit, [&](int c) { out.eliminations.push_back({c, d}); });
   };
   if (same) {  // the start off leads to itself on: it is on
@@ -378,21 +402,22 @@ Conclusion concludeFrom(const CandidateGrid& grid, const Node& s, const Node& y,
                   [&](int d) { out.eliminations.push_back({s.cell, d}); });
     return out;
   }
-  if (y.cell >= 0 && (grid.candidates(y.cell) & bitOf(s.digit)) != 0 && s.seen.test(at(y.cell))) {
+  if (y.cell >= 0 && (grid.candidates(y.cell) & bitOf(s.digit)) != 0 && s.seen.test(y.cell)) {
     out.eliminations.push_back({y.cell, s.digit});
   }
-  if (s.cell >= 0 && (grid.candidates(s.cell) & bitOf(y.digit)) != 0 && y.seen.test(at(s.cell))) {
+  if (s.cell >= 0 && (grid.candidates(s.cell) & bitOf(y.digit)) != 0 && y.seen.test(s.cell)) {
     out.eliminations.push_back({s.cell, y.digit});
   }
   return out;
 }
 
 // Whether concludeFrom(grid, s, y, same) takes anything.
-bool concludes(const CandidateGrid& grid, const Node& s, const Node& y, bool same) {
+template <int W>
+bool concludes(const CandidateGrid& grid, const Node<W>& s, const Node<W>& y, bool same) {
   if (same) return s.cell >= 0 || s.open.any();
   if (s.digit == y.digit) return (s.open & y.open).any();
   if (s.cell >= 0 && s.cell == y.cell) return countBits(grid.candidates(s.cell)) >= 3;
-  return (y.cell >= 0 && s.open.test(at(y.cell))) || (s.cell >= 0 && y.open.test(at(s.cell)));
+  return (y.cell >= 0 && s.open.test(y.cell)) || (s.cell >= 0 && y.open.test(s.cell));
 }
 
 bool apply(CandidateGrid& grid, const Conclusion& conclusion) {
@@ -448,8 +473,9 @@ struct Scratch {
   unsigned levelStamp = 0;         // the levels reached so far, the latest one's stamp
 };
 
-Graph& threadGraph() {
-  thread_local Graph graph;
+template <int W>
+Graph<W>& threadGraph() {
+  thread_local Graph<W> graph;
   return graph;
 }
 
@@ -460,19 +486,21 @@ Scratch& threadScratch() {
 
 // Breadth first from each start in turn, the shortest chain with a conclusion kept; a start's
 // search goes no deeper than the best chain so far. depth[state] holds for the start it was
-// reached from, seen[state] says which: no clearing between starts.
-void searchFrom(const CandidateGrid& grid, const Graph& graph, int start, long& budget, Found& best, Scratch& s) {
+// reached from, seen[state] says which: no clearing between starts. Each state enters the queue
+// at most once a start, so the queue has room for them all.
+template <int W>
+void searchFrom(const CandidateGrid& grid, const Graph<W>& graph, int start, long& budget, Found& best, Scratch& s) {
+  std::size_t queued = 0;
   const auto reach = [&](int state, int d) {
     if (s.seen[at(state)] == start) return false;
     s.seen[at(state)] = start;
     s.depth[at(state)] = d;
-    s.queue.push_back(state);
+    s.queue[queued++] = state;
     return true;
   };
-  s.queue.clear();
   reach(2 * start, 0);  // off
   bool done = false;
-  for (std::size_t next = 0; next < s.queue.size() && !done && budget > 0; ++next, --budget) {
+  for (std::size_t next = 0; next < queued && !done && budget > 0; ++next, --budget) {
     const int state = s.queue[next];
     const int node = state / 2;
     const int d = s.depth[at(state)];
@@ -480,7 +508,7 @@ void searchFrom(const CandidateGrid& grid, const Graph& graph, int start, long& 
     if ((state & 1) == 0) {
       for (const int* other = graph.strong.begin(node); other != graph.strong.end(node); ++other) {
         if (!reach(2 * *other + 1, d + 1)) continue;
-        const Node& end = graph.nodes[at(*other)];
+        const Node<W>& end = graph.nodes[at(*other)];
         if (concludes(grid, graph.nodes[at(start)], end, *other == start)) {
           best.length = d + 1;
           best.conclusion = concludeFrom(grid, graph.nodes[at(start)], end, *other == start);
@@ -494,12 +522,15 @@ void searchFrom(const CandidateGrid& grid, const Graph& graph, int start, long& 
   }
 }
 
-void clearSeen(const Graph& graph, Scratch& s) {
+template <int W>
+void clearSeen(const Graph<W>& graph, Scratch& s) {
   s.depth.resize(at(2 * graph.size()));
+  s.queue.resize(at(2 * graph.size()));
   s.seen.assign(at(2 * graph.size()), -1);
 }
 
-void searchEachStart(const CandidateGrid& grid, const Graph& graph, long& budget, Found& best, Scratch& s) {
+template <int W>
+void searchEachStart(const CandidateGrid& grid, const Graph<W>& graph, long& budget, Found& best, Scratch& s) {
   clearSeen(graph, s);
   for (int start = 0; start < graph.size() && budget > 0; ++start) {
     if (!graph.strong.empty(start)) searchFrom(grid, graph, start, budget, best, s);
@@ -512,7 +543,8 @@ std::size_t openIndex(const Layout& layout, int digit, int cell) { return at(dig
 // takes something by c, for a node y of d with c among its open cells or a cell node y at c of
 // another number: the nodes of d whose open cells hold c, and the cell nodes at c of the other
 // numbers. An entry holds for the search whose number its stamp bears, and is empty otherwise.
-void noteOpenCells(const CandidateGrid& grid, const Graph& graph, Scratch& s, int words) {
+template <int W>
+void noteOpenCells(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s, int words) {
   const Layout& layout = grid.layout();
   const int entries = (layout.size + 1) * layout.cellCount;
   if (s.seesOpen.words != words || s.seesOpen.bits.size() != at(entries * words)) {
@@ -530,7 +562,7 @@ void noteOpenCells(const CandidateGrid& grid, const Graph& graph, Scratch& s, in
     }
   };
   for (int x = 0; x < graph.size(); ++x) {
-    const Node& node = graph.nodes[at(x)];
+    const Node<W>& node = graph.nodes[at(x)];
     forEachCell(node.open, [&](int c) { note(openIndex(layout, node.digit, c), x); });
     if (node.cell < 0) continue;
     forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
@@ -544,7 +576,8 @@ void noteOpenCells(const CandidateGrid& grid, const Graph& graph, Scratch& s, in
 // other numbers of y's cell when it has a third. The entries of seesOpen for y's number at its
 // open cells hold all but the last two; those of y's cell for its other numbers hold the last two
 // and y, which it has already when it is a cell. Found once per search, when first needed.
-const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph, Scratch& s, int y) {
+template <int W>
+const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s, int y) {
   std::uint64_t* into = s.concluding.of(y);
   if (s.concludingKnown[at(y)] != 0) return into;
   s.concludingKnown[at(y)] = 1;
@@ -556,7 +589,7 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
     const std::uint64_t* from = s.seesOpen.of(static_cast<int>(entry));
     for (int w = 0; w < words; ++w) into[w] |= from[w];
   };
-  const Node& node = graph.nodes[at(y)];
+  const Node<W>& node = graph.nodes[at(y)];
   if (node.cell >= 0 || node.open.any()) s.concluding.add(y, y);
   forEachCell(node.open, [&](int c) { orInto(openIndex(layout, node.digit, c)); });
   if (node.cell < 0) return into;
@@ -580,8 +613,8 @@ unsigned nextLevelStamp(Scratch& s, int count) {
 // start reaches on a node it concludes something with is the shortest chain's length; the lowest
 // such start is the one a search of each start in turn keeps. -1 when there is none.
 // Width is the words of a start set when fixed, 0 for as many as the graph needs.
-template <int Width>
-int lowestShortestStartIn(const CandidateGrid& grid, const Graph& graph, Scratch& s) {
+template <int W, int Width>
+int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
   const int count = graph.size();
   const int words = Width > 0 ? Width : (count + 63) / 64;
   // A node's fresh starts are written whenever it is fresh, its concluding ones when first
@@ -645,13 +678,14 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph& graph, Scratch
   return -1;
 }
 
-int lowestShortestStart(const CandidateGrid& grid, const Graph& graph, Scratch& s) {
+template <int W>
+int lowestShortestStart(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
   switch ((graph.size() + 63) / 64) {
-    case 1: return lowestShortestStartIn<1>(grid, graph, s);
-    case 2: return lowestShortestStartIn<2>(grid, graph, s);
-    case 3: return lowestShortestStartIn<3>(grid, graph, s);
-    case 4: return lowestShortestStartIn<4>(grid, graph, s);
-    default: return lowestShortestStartIn<0>(grid, graph, s);
+    case 1: return lowestShortestStartIn<W, 1>(grid, graph, s);
+    case 2: return lowestShortestStartIn<W, 2>(grid, graph, s);
+    case 3: return lowestShortestStartIn<W, 3>(grid, graph, s);
+    case 4: return lowestShortestStartIn<W, 4>(grid, graph, s);
+    default: return lowestShortestStartIn<W, 0>(grid, graph, s);
   }
 }
 
@@ -661,7 +695,8 @@ constexpr int kEachStartUpTo = 64;
 // The chain a search of each start in turn finds. While that search cannot run out of its budget
 // (each start looks at no more than every state once), the lowest start of the shortest chains is
 // found with all starts at once and only its own search is made again for its conclusion.
-void searchChains(const CandidateGrid& grid, const Graph& graph, ChainSearch search, long& budget, Found& best) {
+template <int W>
+void searchChains(const CandidateGrid& grid, const Graph<W>& graph, ChainSearch search, long& budget, Found& best) {
   Scratch& s = threadScratch();
   long starts = 0;
   for (int node = 0; node < graph.size(); ++node) starts += graph.strong.empty(node) ? 0 : 1;
@@ -695,6 +730,24 @@ Mask numbersChangedSince(const CandidateGrid& grid, const NumberPlaces& before) 
   return numbers;
 }
 
+template <int W>
+void buildAndSearchIn(const CandidateGrid& grid, const GraphOptions& options, ChainSearch search, long& budget, Found& best) {
+  Graph<W>& graph = threadGraph<W>();
+  graph.build(grid, options);
+  searchChains(grid, graph, search, budget, best);
+}
+
+// The graph with two words to a cell set up to 9-row boards, and with four, enough for every
+// board, above: two kinds of graph keep the code small.
+void buildAndSearch(const CandidateGrid& grid, const GraphOptions& options, ChainSearch search, long& budget, Found& best) {
+  static_assert(kMaxCells <= 4 * 64);
+  if (wordsFor(grid.layout()) <= 2) {
+    buildAndSearchIn<2>(grid, options, search, budget, best);
+  } else {
+    buildAndSearchIn<4>(grid, options, search, budget, best);
+  }
+}
+
 bool chainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, ChainSearch search, const NumberPlaces* before) {
   long budget = kChainSearchBudget;
   Found best;
@@ -712,9 +765,7 @@ bool chainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, ChainSear
   if (before != nullptr && kind == LongChain::XChain && boundedWithoutGroups(grid)) {
     options.numbers = numbersChangedSince(grid, *before);
   }
-  Graph& graph = threadGraph();
-  graph.build(grid, options);
-  searchChains(grid, graph, search, budget, best);
+  buildAndSearch(grid, options, search, budget, best);
   outOfBudget = budget <= 0;
   return best.conclusion.any() && apply(grid, best.conclusion);
 }
