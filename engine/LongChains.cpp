@@ -626,34 +626,39 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
     s.fresh[at(side)].fit(count, words);
   }
   s.incoming.fit(count, words);
-  s.level.clear();
+  // A node is at most once in a level and once among the arrivals: room for every node in each.
+  s.level.resize(at(count));
+  s.next.resize(at(count));
+  std::size_t levelSize = 0;
   for (int start = 0; start < count; ++start) {
     if (graph.strong.empty(start)) continue;
     s.reached[0].add(start, start);
     std::fill_n(s.fresh[0].of(start), words, 0);
     s.fresh[0].add(start, start);
-    s.level.push_back(start);
+    s.level[levelSize++] = start;
   }
-  for (int depth = 1; !s.level.empty(); ++depth) {
+  for (int depth = 1; levelSize != 0; ++depth) {
     const int to = depth % 2;  // odd levels reach nodes on across strong links
     const Adjacency& links = to == 1 ? graph.strong : graph.weak;
     StartSets& from = s.fresh[at(1 - to)];
-    s.next.clear();
+    std::size_t nextSize = 0;
     const unsigned stamp = nextLevelStamp(s, count);
-    for (const int a : s.level) {
+    for (std::size_t i = 0; i < levelSize; ++i) {
+      const int a = s.level[i];
       const std::uint64_t* starts = from.of(a);
       for (const int* b = links.begin(a); b != links.end(a); ++b) {
         std::uint64_t* into = s.incoming.of(*b);
         for (int w = 0; w < words; ++w) into[w] |= starts[w];
         if (s.arrival[at(*b)] != stamp) {
           s.arrival[at(*b)] = stamp;
-          s.next.push_back(*b);
+          s.next[nextSize++] = *b;
         }
       }
     }
-    s.level.clear();
+    levelSize = 0;
     int lowest = count;
-    for (const int b : s.next) {
+    for (std::size_t i = 0; i < nextSize; ++i) {
+      const int b = s.next[i];
       std::uint64_t* into = s.incoming.of(b);
       std::uint64_t* reached = s.reached[at(to)].of(b);
       std::uint64_t* fresh = s.fresh[at(to)].of(b);
@@ -665,7 +670,7 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
         any |= fresh[w];
       }
       if (any == 0) continue;
-      s.level.push_back(b);
+      s.level[levelSize++] = b;
       if (to == 0) continue;
       const std::uint64_t* concluding = concludingAt(grid, graph, s, b);
       for (int w = 0; w < words && w * 64 < lowest; ++w) {
