@@ -576,17 +576,18 @@ void noteOpenCells(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s,
 // other numbers of y's cell when it has a third. The entries of seesOpen for y's number at its
 // open cells hold all but the last two; those of y's cell for its other numbers hold the last two
 // and y, which it has already when it is a cell. Found once per search, when first needed.
-template <int W>
+// Width as lowestShortestStartIn takes it.
+template <int W, int Width>
 const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s, int y) {
-  std::uint64_t* into = s.concluding.of(y);
+  const int words = Width > 0 ? Width : s.concluding.words;
+  std::uint64_t* into = s.concluding.bits.data() + at(y * words);
   if (s.concludingKnown[at(y)] != 0) return into;
   s.concludingKnown[at(y)] = 1;
   const Layout& layout = grid.layout();
-  const int words = s.concluding.words;
   std::fill_n(into, words, 0);
   const auto orInto = [&](std::size_t entry) {
     if (s.openStamp[entry] != s.search) return;
-    const std::uint64_t* from = s.seesOpen.of(static_cast<int>(entry));
+    const std::uint64_t* from = s.seesOpen.bits.data() + entry * at(words);
     for (int w = 0; w < words; ++w) into[w] |= from[w];
   };
   const Node<W>& node = graph.nodes[at(y)];
@@ -617,6 +618,8 @@ template <int W, int Width>
 int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
   const int count = graph.size();
   const int words = Width > 0 ? Width : (count + 63) / 64;
+  // A node's start set in one of the sets, the words known at compile time where Width is.
+  const auto row = [words](StartSets& sets, int node) { return sets.bits.data() + at(node * words); };
   // A node's fresh starts are written whenever it is fresh, its concluding ones when first
   // needed; the incoming sets are left empty by every level.
   s.concluding.fit(count, words);
@@ -645,9 +648,9 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
     const unsigned stamp = nextLevelStamp(s, count);
     for (std::size_t i = 0; i < levelSize; ++i) {
       const int a = s.level[i];
-      const std::uint64_t* starts = from.of(a);
+      const std::uint64_t* starts = row(from, a);
       for (const int* b = links.begin(a); b != links.end(a); ++b) {
-        std::uint64_t* into = s.incoming.of(*b);
+        std::uint64_t* into = row(s.incoming, *b);
         for (int w = 0; w < words; ++w) into[w] |= starts[w];
         if (s.arrival[at(*b)] != stamp) {
           s.arrival[at(*b)] = stamp;
@@ -659,9 +662,9 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
     int lowest = count;
     for (std::size_t i = 0; i < nextSize; ++i) {
       const int b = s.next[i];
-      std::uint64_t* into = s.incoming.of(b);
-      std::uint64_t* reached = s.reached[at(to)].of(b);
-      std::uint64_t* fresh = s.fresh[at(to)].of(b);
+      std::uint64_t* into = row(s.incoming, b);
+      std::uint64_t* reached = row(s.reached[at(to)], b);
+      std::uint64_t* fresh = row(s.fresh[at(to)], b);
       std::uint64_t any = 0;
       for (int w = 0; w < words; ++w) {
         fresh[w] = into[w] & ~reached[w];
@@ -672,7 +675,7 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
       if (any == 0) continue;
       s.level[levelSize++] = b;
       if (to == 0) continue;
-      const std::uint64_t* concluding = concludingAt(grid, graph, s, b);
+      const std::uint64_t* concluding = concludingAt<W, Width>(grid, graph, s, b);
       for (int w = 0; w < words && w * 64 < lowest; ++w) {
         const std::uint64_t hits = fresh[w] & concluding[w];
         if (hits != 0) lowest = std::min(lowest, w * 64 + std::countr_zero(hits));
