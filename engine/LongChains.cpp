@@ -543,8 +543,10 @@ std::size_t openIndex(const Layout& layout, int digit, int cell) { return at(dig
 // takes something by c, for a node y of d with c among its open cells or a cell node y at c of
 // another number: the nodes of d whose open cells hold c, and the cell nodes at c of the other
 // numbers. An entry holds for the search whose number its stamp bears, and is empty otherwise.
-template <int W>
-void noteOpenCells(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s, int words) {
+// Width as lowestShortestStartIn takes it.
+template <int W, int Width>
+void noteOpenCells(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
+  const int words = Width > 0 ? Width : (graph.size() + 63) / 64;
   const Layout& layout = grid.layout();
   const int entries = (layout.size + 1) * layout.cellCount;
   if (s.seesOpen.words != words || s.seesOpen.bits.size() != at(entries * words)) {
@@ -553,7 +555,7 @@ void noteOpenCells(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s,
   }
   ++s.search;
   const auto note = [&](std::size_t entry, int x) {
-    std::uint64_t* bits = s.seesOpen.of(static_cast<int>(entry));
+    std::uint64_t* bits = s.seesOpen.bits.data() + entry * at(words);
     if (s.openStamp[entry] != s.search) {
       s.openStamp[entry] = s.search;
       for (int w = 0; w < words; ++w) bits[w] = w == x / 64 ? std::uint64_t{1} << (x % 64) : 0;
@@ -620,6 +622,7 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
   const int words = Width > 0 ? Width : (count + 63) / 64;
   // A node's start set in one of the sets, the words known at compile time where Width is.
   const auto row = [words](StartSets& sets, int node) { return sets.bits.data() + at(node * words); };
+  noteOpenCells<W, Width>(grid, graph, s);
   // A node's fresh starts are written whenever it is fresh, its concluding ones when first
   // needed; the incoming sets are left empty by every level.
   s.concluding.fit(count, words);
@@ -712,8 +715,6 @@ void searchChains(const CandidateGrid& grid, const Graph<W>& graph, ChainSearch 
     searchEachStart(grid, graph, budget, best, s);
     return;
   }
-  const int words = (graph.size() + 63) / 64;
-  noteOpenCells(grid, graph, s, words);
   const int start = lowestShortestStart(grid, graph, s);
   if (start < 0) return;
   long own = budget;
