@@ -1,6 +1,9 @@
 // The places every number had when a technique last found nothing, compared with the grid's.
 #include "engine/CandidateChanges.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/BitCount.h"
 
 namespace qubrix::grading {
@@ -8,7 +11,7 @@ namespace qubrix::grading {
 Scope CandidateChanges::scopeOf(Technique technique, const CandidateGrid& grid) const {
   const Places& last = last_[static_cast<std::size_t>(technique)];
   if (!last.known) return {};
-  Scope scope{0, CellSet(), &last.positions};
+  Scope scope{0, CellSet(), &last.positions, last.everythingFrom};
   for (int v = 1; v <= grid.layout().size; ++v) {
     const CellSet changed = last.positions[static_cast<std::size_t>(v)] ^ grid.positions(v);
     if (changed.none()) continue;
@@ -16,6 +19,38 @@ Scope CandidateChanges::scopeOf(Technique technique, const CandidateGrid& grid) 
     scope.cells |= changed;
   }
   return scope;
+}
+
+UnitChanges unitChangesOf(const Scope& scope, const CandidateGrid& grid) {
+  const Layout& layout = grid.layout();
+  UnitChanges changes;
+  const auto unitCount = layout.unitCells.size();
+  if (scope.before == nullptr) {
+    const std::uint64_t allUnits = unitCount >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << unitCount) - 1;
+    changes.numbers.fill(layout.full);
+    changes.cells.fill(layout.full);
+    changes.units.fill(allUnits);
+    return changes;
+  }
+  std::fill_n(changes.numbers.begin(), unitCount, Mask{0});
+  std::fill_n(changes.cells.begin(), unitCount, Mask{0});
+  changes.units.fill(0);
+  for (Mask left = scope.numbers; left != 0; left = static_cast<Mask>(left & (left - 1))) {
+    const int v = std::countr_zero(static_cast<unsigned>(left)) + 1;
+    const Mask number = bitOf(v);
+    std::uint64_t& units = changes.units[static_cast<std::size_t>(v)];
+    forEachCell((*scope.before)[static_cast<std::size_t>(v)] ^ grid.positions(v), [&](int cell) {
+      const auto at = static_cast<std::size_t>(cell);
+      const auto& slots = layout.cellUnits[at];
+      for (std::size_t k = 0; k < layout.cellUnitCount[at]; ++k) {
+        const UnitSlot slot = slots[k];
+        changes.numbers[slot.unit] = static_cast<Mask>(changes.numbers[slot.unit] | number);
+        changes.cells[slot.unit] = static_cast<Mask>(changes.cells[slot.unit] | (1u << slot.index));
+        units |= std::uint64_t{1} << slot.unit;
+      }
+    });
+  }
+  return changes;
 }
 
 bool CandidateChanges::gainedConjugatePair(Technique technique, const CandidateGrid& grid) const {
@@ -50,7 +85,20 @@ bool CandidateChanges::gainedBivalueCell(Technique technique, const CandidateGri
 void CandidateChanges::foundNothing(Technique technique, const CandidateGrid& grid) {
   Places& last = last_[static_cast<std::size_t>(technique)];
   last.known = true;
+  last.everythingFrom = kNoItem;
   for (int v = 1; v <= grid.layout().size; ++v) last.positions[static_cast<std::size_t>(v)] = grid.positions(v);
+}
+
+void CandidateChanges::foundAt(Technique technique, const CandidateGrid& grid, const Changes& made, int item) {
+  if (!made.placements.empty()) {
+    forget(technique);
+    return;
+  }
+  Places& last = last_[static_cast<std::size_t>(technique)];
+  last.known = true;
+  last.everythingFrom = item;
+  for (int v = 1; v <= grid.layout().size; ++v) last.positions[static_cast<std::size_t>(v)] = grid.positions(v);
+  for (const CellNumber& gone : made.eliminations) last.positions[static_cast<std::size_t>(gone.number)].set(static_cast<std::size_t>(gone.cell));
 }
 
 }  // namespace qubrix::grading

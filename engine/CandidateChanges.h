@@ -4,15 +4,22 @@
 // a unit whose cells changed, a chain only through a new strong link; everywhere else the search
 // would find nothing again.
 // Words: a scope is the numbers whose places changed and the cells whose candidates changed, or
-// everything; a fruitless search is one that found nothing to do.
+// everything; a fruitless search is one that found nothing to do; a scope's unit changes are the
+// same changes sorted by the units they lie in; a search's items are what it looks at one by one,
+// in its own order (units, intersections, numbers or cells); a search that took a step resumes at
+// the item it found it in: the items before it had nothing then.
 #pragma once
 
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "engine/CandidateGrid.h"
 #include "engine/Techniques.h"
 
 namespace qubrix::grading {
+
+inline constexpr int kNoItem = INT_MAX;
 
 struct Scope {
   Mask numbers = static_cast<Mask>(~0u);  // bit v-1 for the number v
@@ -20,10 +27,22 @@ struct Scope {
   // Each number's places when the search last found nothing, as CandidateGrid::positions; null
   // for a scope of everything.
   const std::array<CellSet, kMaxSize + 1>* before = nullptr;
+  // The search's items from this one on look at everything, as the search that took a step there
+  // did not look past it; kNoItem when the last search found nothing.
+  int everythingFrom = kNoItem;
 
   bool hasNumber(int v) const { return (numbers & bitOf(v)) != 0; }
   bool touches(const CellSet& unit) const { return (cells & unit).any(); }
 };
+
+// A scope's changes unit by unit: what a search of one unit, or of one number's places, must look at.
+struct UnitChanges {
+  std::array<Mask, kMaxUnits> numbers;  // per unit: the numbers whose places there changed
+  std::array<Mask, kMaxUnits> cells;    // per unit: its cells whose candidates changed, as places
+  std::array<std::uint64_t, kMaxSize + 1> units;  // per number: the units where its places changed
+};
+// Everything, for a scope of everything.
+UnitChanges unitChangesOf(const Scope& scope, const CandidateGrid& grid);
 
 class CandidateChanges {
  public:
@@ -38,6 +57,9 @@ class CandidateChanges {
   bool knowsNothingFound(Technique technique) const { return last_[static_cast<std::size_t>(technique)].known; }
   // The technique's search just found nothing on the grid as it stands.
   void foundNothing(Technique technique, const CandidateGrid& grid);
+  // The technique's search just took the step made (eliminations alone) at the item: its items
+  // before that one had nothing on the grid as it stood before the step.
+  void foundAt(Technique technique, const CandidateGrid& grid, const Changes& made, int item);
   // The technique's next search looks everywhere (it took a step, or its search was cut short).
   void forget(Technique technique) { last_[static_cast<std::size_t>(technique)].known = false; }
 
@@ -45,6 +67,7 @@ class CandidateChanges {
   struct Places {
     bool known = false;
     std::array<CellSet, kMaxSize + 1> positions;  // per number, as CandidateGrid::positions
+    int everythingFrom = kNoItem;
   };
   std::array<Places, kTechniqueCount> last_{};
 };

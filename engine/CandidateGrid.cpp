@@ -83,6 +83,22 @@ Layout buildLayout(int n, bool diagonal) {
     }
     if (layout.unitKinds[u] == UnitKind::Diagonal) layout.diagonalCells |= layout.unitSets[u];
   }
+  layout.familyParts.resize(layout.unitCells.size());
+  for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
+    const auto& cells = layout.unitCells[u];
+    for (std::size_t family = 0; family < kFamilyCount; ++family) {
+      FamilyParts& parts = layout.familyParts[u][family];
+      parts.inOrder = true;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto member = static_cast<std::uint8_t>(layout.familyIndex[static_cast<std::size_t>(cells[i])][family]);
+        parts.inOrder = parts.inOrder && member == i;
+        std::size_t part = 0;
+        while (part < parts.count && parts.member[part] != member) ++part;
+        if (part == parts.count) parts.member[parts.count++] = member;
+        parts.places[part] = static_cast<Mask>(parts.places[part] | (1u << i));
+      }
+    }
+  }
   const auto placesOf = [&](int unit, const CellSet& cells) {
     Mask mask = 0;
     const auto& unitCells = layout.unitCells[static_cast<std::size_t>(unit)];

@@ -84,6 +84,14 @@ struct UnitSlot {
   std::uint8_t index;
 };
 
+// A unit's places grouped by the members of a family they lie in (a row's by its blocks, say).
+struct FamilyParts {
+  bool inOrder = false;  // place i lies in member i, each part a single place
+  std::uint8_t count = 0;
+  std::array<Mask, kMaxSize> places{};         // per part: its places in the unit
+  std::array<std::uint8_t, kMaxSize> member{};  // per part: the member of the family
+};
+
 struct Layout {
   int size = 0;
   int cellCount = 0;
@@ -101,6 +109,8 @@ struct Layout {
   CellSet diagonalCells;  // the cells on a diagonal unit
   // per cell: the intersection of its block with its row, then with its column; -1 for the cell alone
   std::vector<std::array<int, 2>> lineMeets;
+  // per unit and family: the unit's places grouped by the member of the family they lie in
+  std::vector<std::array<FamilyParts, kFamilyCount>> familyParts;
 
   // The unit index of member i of a family: rows come first, then columns, then blocks.
   int familyUnit(int family, int i) const { return family * size + i; }
