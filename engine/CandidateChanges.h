@@ -21,6 +21,14 @@ namespace qubrix::grading {
 
 inline constexpr int kNoItem = INT_MAX;
 
+// A scope's changes unit by unit: what a search of one unit, or of one number's places, must look at.
+struct UnitChanges {
+  std::array<Mask, kMaxUnits> numbers;  // per unit: the numbers whose places there changed
+  std::array<Mask, kMaxUnits> cells;    // per unit: its cells whose candidates changed, as places
+  std::array<std::uint64_t, kMaxSize + 1> units;  // per number: the units where its places changed
+  std::uint64_t anyUnits = 0;                      // the units where any places changed
+};
+
 struct Scope {
   Mask numbers = static_cast<Mask>(~0u);  // bit v-1 for the number v
   CellSet cells = CellSet().set();
@@ -30,19 +38,16 @@ struct Scope {
   // The search's items from this one on look at everything, as the search that took a step there
   // did not look past it; kNoItem when the last search found nothing.
   int everythingFrom = kNoItem;
+  // The same changes unit by unit, when worked out already.
+  const UnitChanges* unitChanges = nullptr;
 
   bool hasNumber(int v) const { return (numbers & bitOf(v)) != 0; }
   bool touches(const CellSet& unit) const { return (cells & unit).any(); }
 };
 
-// A scope's changes unit by unit: what a search of one unit, or of one number's places, must look at.
-struct UnitChanges {
-  std::array<Mask, kMaxUnits> numbers;  // per unit: the numbers whose places there changed
-  std::array<Mask, kMaxUnits> cells;    // per unit: its cells whose candidates changed, as places
-  std::array<std::uint64_t, kMaxSize + 1> units;  // per number: the units where its places changed
-};
-// Everything, for a scope of everything.
-UnitChanges unitChangesOf(const Scope& scope, const CandidateGrid& grid);
+// The scope's unit changes; everything, for a scope of everything. Those not worked out already
+// are worked out in room.
+const UnitChanges& unitChangesOf(const Scope& scope, const CandidateGrid& grid, UnitChanges& room);
 
 class CandidateChanges {
  public:
@@ -68,8 +73,19 @@ class CandidateChanges {
     bool known = false;
     std::array<CellSet, kMaxSize + 1> positions;  // per number, as CandidateGrid::positions
     int everythingFrom = kNoItem;
+    std::uint64_t edits = 0;  // the grid's edits at the time
   };
   std::array<Places, kTechniqueCount> last_{};
+  // The scope last worked out, for the techniques that found nothing on the same grid as it: kept
+  // while the grid and the search it compares with stay the same.
+  struct Worked {
+    bool known = false;
+    std::uint64_t since = 0;  // the edits of the grid the search found nothing on
+    std::uint64_t now = 0;    // the edits of the grid compared with it
+    Scope scope;
+    UnitChanges unitChanges;
+  };
+  mutable Worked worked_;
 };
 
 }  // namespace qubrix::grading

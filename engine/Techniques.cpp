@@ -5,6 +5,7 @@
 // number's places in the base; a conjugate pair is a unit with exactly two places for a number.
 #include "engine/Techniques.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -55,19 +56,42 @@ bool nakedSingle(CandidateGrid& g) {
   return true;
 }
 
+// The units a search by units looks at: those with a change, and every one from the scope's
+// everythingFrom on.
+std::uint64_t unitsToSearch(const Layout& layout, const UnitChanges& changes, const Scope& scope) {
+  const auto unitCount = static_cast<int>(layout.unitCells.size());
+  std::uint64_t units = changes.anyUnits;
+  for (int u = std::max(scope.everythingFrom, 0); u < unitCount; ++u) units |= std::uint64_t{1} << u;
+  return units;
+}
+
+// The intersections a search by intersections looks at, as a set of their indices (a board holds
+// fewer than a cell set has bits: 136 at most): those whose block or line has a change, and every
+// one from the scope's everythingFrom on.
+CellSet meetsToSearch(const Layout& layout, const UnitChanges& changes, const Scope& scope) {
+  CellSet meets;
+  const auto meetCount = static_cast<int>(layout.intersections.size());
+  if (meetCount > kMaxCells) return meets.set();
+  for (int m = std::max(scope.everythingFrom, 0); m < meetCount; ++m) meets.set(at(m));
+  for (std::uint64_t units = changes.anyUnits; units != 0; units &= units - 1) {
+    for (const int m : layout.unitMeets[at(std::countr_zero(units))]) meets.set(at(m));
+  }
+  return meets;
+}
+
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
 // What either pattern finds for v depends on v's places in its block and its line alone: while
 // neither changed since the search last found nothing, it finds nothing there again.
 bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  const UnitChanges changes = unitChangesOf(scope, g);
-  for (std::size_t m = 0; m < layout.intersections.size(); ++m) {
-    const Intersection& meet = layout.intersections[m];
-    const auto numbers = static_cast<int>(m) >= scope.everythingFrom
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
+  const bool found = forEachCellUntil(meetsToSearch(layout, changes, scope), [&](int m) {
+    const Intersection& meet = layout.intersections[at(m)];
+    const auto numbers = m >= scope.everythingFrom
                              ? layout.full
                              : static_cast<Mask>(changes.numbers[at(meet.block)] | changes.numbers[at(meet.line)]);
-    if (numbers == 0) continue;
     const int from = pointing ? meet.block : meet.line;
     const int to = pointing ? meet.line : meet.block;
     const Mask fromMeet = pointing ? meet.inBlock : meet.inLine;
@@ -77,12 +101,13 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
       const int v = lowestNumber(left);
       const Mask places = g.places(from, v);
       if (places != 0 && (places & ~fromMeet) == 0 && (g.places(to, v) & ~toMeet) != 0) {
-        foundAt = static_cast<int>(m);
+        foundAt = m;
         return g.eliminateAll(layout.unitSets[at(to)] & ~meet.cells, v);
       }
     }
-  }
-  return false;
+    return false;
+  });
+  return found;
 }
 
 // The largest subset the techniques look for: quads and jellyfish.
@@ -92,8 +117,9 @@ constexpr int kMaxSubset = 4;
 // depth-first search taking the items in turn; calls found with the chosen items and the union
 // until it answers true. Each depth but the last tries only the later items that fit the union
 // chosen above it, and gives up when too few of them are left. Only choices holding one of the
-// required items (bit i for item i) count: a depth whose choice holds none gives up when no
-// required item is left to try, and the last depth then tries the required items alone.
+// required items (bit i for item i) count: the search leaves out the items that fit with none of
+// them, a depth whose choice holds none gives up when no required item is left to try, and the
+// last depth then tries the required items alone.
 template <typename Found>
 bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found, std::uint32_t required = ~0u) {
   const auto count = static_cast<int>(items.size());
@@ -102,7 +128,18 @@ bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& fo
   std::array<std::uint32_t, kMaxSubset> unions{};      // per depth: the union of the items above it
   std::array<std::uint32_t, kMaxSubset> chosen{};
   open[0] = (1u << count) - 1;
-  if (k == 1) open[0] &= required;
+  if ((open[0] & ~required) != 0) {
+    // every item of a choice that counts fits with one of its required items
+    std::uint32_t usable = required & open[0];
+    for (std::uint32_t r = usable; r != 0; r &= r - 1) {
+      const std::uint32_t with = items[at(std::countr_zero(r))];
+      for (std::uint32_t j = open[0] & ~usable; j != 0; j &= j - 1) {
+        if (countBits(with | items[at(std::countr_zero(j))]) <= k) usable |= j & (0u - j);
+      }
+    }
+    if (countBits(usable) < k) return false;
+    open[0] = usable;
+  }
   int depth = 0;
   while (true) {
     std::uint32_t& left = open[at(depth)];
@@ -156,8 +193,10 @@ bool fitsNakedSubset(Mask candidates, int k) {
 // nothing takes nothing away now either: a new one holds a changed cell.
 bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  const UnitChanges changes = unitChangesOf(scope, g);
-  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
+  for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
+    const auto unit = static_cast<std::size_t>(std::countr_zero(units));
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.cells[unit];
     const auto& cells = layout.unitCells[unit];
     if (!anyPlaceOf(changed, [&](int i) { return fitsNakedSubset(g.candidates(cells[at(i)]), k); })) continue;
@@ -201,8 +240,10 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
 // takes nothing away now either: a new one holds a number whose places changed.
 bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  const UnitChanges changes = unitChangesOf(scope, g);
-  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
+  for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
+    const auto unit = static_cast<std::size_t>(std::countr_zero(units));
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.numbers[unit];
     const auto fitsHiddenSubset = [&](Mask where) { return where != 0 && countBits(where) <= k; };
     if (!anyPlaceOf(changed, [&](int i) { return fitsHiddenSubset(g.places(static_cast<int>(unit), i + 1)); })) continue;
@@ -243,16 +284,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   return false;
 }
 
-// The members of a family holding the unit's places, bit j for member j.
-std::uint32_t membersHolding(const Layout& layout, int unit, Mask places, int family) {
-  const FamilyParts& parts = layout.familyParts[at(unit)][at(family)];
-  if (parts.inOrder) return places;
-  std::uint32_t members = 0;
-  for (std::size_t part = 0; part < parts.count; ++part) {
-    members |= static_cast<std::uint32_t>((places & parts.places[part]) != 0) << parts.member[part];
-  }
-  return members;
-}
+using FamilyMasks = std::array<std::uint32_t, kMaxSize>;
 
 // Per base family and cover family, the base units whose cover units for v may differ from those
 // they had when the search last found nothing (bit i for member i). Between a line and a block that
@@ -293,24 +325,45 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
     } else {
       changedBasesOf = basesWithNewCovers(g, scope, v);
     }
+    // touched[base][cover][i]: the cover units of that family holding v's places in base unit i; a
+    // row's columns and a column's rows are its places, the rest are gathered once for v if needed
+    std::array<std::array<FamilyMasks, kFamilyCount>, kFamilyCount> touched;
+    const bool lineAndBlock = (changedBasesOf[0][2] | changedBasesOf[1][2] | changedBasesOf[2][0] | changedBasesOf[2][1]) != 0;
+    if (layout.linesInOrder) {
+      for (int i = 0; i < n; ++i) {
+        touched[0][1][at(i)] = g.places(layout.familyUnit(0, i), v);
+        touched[1][0][at(i)] = g.places(layout.familyUnit(1, i), v);
+      }
+    }
+    if (lineAndBlock || !layout.linesInOrder) {
+      for (auto& byCover : touched) {
+        for (auto& masks : byCover) std::fill_n(masks.begin(), n, 0u);
+      }
+      forEachCell(g.positions(v), [&](int cell) {
+        const auto [row, column, block] = layout.familyIndex[at(cell)];
+        touched[0][1][at(row)] |= 1u << column;
+        touched[0][2][at(row)] |= 1u << block;
+        touched[1][0][at(column)] |= 1u << row;
+        touched[1][2][at(column)] |= 1u << block;
+        touched[2][0][at(block)] |= 1u << row;
+        touched[2][1][at(block)] |= 1u << column;
+      });
+    }
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
         if (coverFamily == baseFamily) continue;
         const std::uint32_t changedBases = changedBasesOf[at(baseFamily)][at(coverFamily)];
         if (changedBases == 0) continue;
-        const auto coversOf = [&](int i) {
-          const int unit = layout.familyUnit(baseFamily, i);
-          return membersHolding(layout, unit, g.places(unit, v), coverFamily);
-        };
+        const FamilyMasks& coversOf = touched[at(baseFamily)][at(coverFamily)];
         const auto fitsFish = [&](std::uint32_t covers) { return covers != 0 && countBits(covers) <= k; };
         bool changedBaseFits = false;
-        for (std::uint32_t c = changedBases; c != 0 && !changedBaseFits; c &= c - 1) changedBaseFits = fitsFish(coversOf(std::countr_zero(c)));
+        for (std::uint32_t c = changedBases; c != 0 && !changedBaseFits; c &= c - 1) changedBaseFits = fitsFish(coversOf[at(std::countr_zero(c))]);
         if (!changedBaseFits) continue;
         ShortList<std::uint32_t> covers;
         ShortList<int> bases;  // each base's place in its family
         std::uint32_t required = 0;  // the bases whose cover units changed
         for (int i = 0; i < n; ++i) {
-          const std::uint32_t t = coversOf(i);
+          const std::uint32_t t = coversOf[at(i)];
           if (fitsFish(t)) {
             required |= (changedBases >> i & 1u) << covers.size();
             covers.push_back(t);
@@ -318,14 +371,14 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
           }
         }
         if (static_cast<int>(covers.size()) < k || required == 0) continue;
+        const auto& baseTouched = touched[at(coverFamily)][at(baseFamily)];
         const auto found = [&](std::uint32_t chosen, std::uint32_t coverBits) {
           std::uint32_t baseBits = 0;
           for (std::uint32_t c = chosen; c != 0; c &= c - 1) baseBits |= 1u << bases[at(std::countr_zero(c))];
           // a place of v in a cover unit outside the base, by the base units it lies in
           bool outside = false;
           for (std::uint32_t c = coverBits; c != 0 && !outside; c &= c - 1) {
-            const int unit = layout.familyUnit(coverFamily, std::countr_zero(c));
-            outside = (membersHolding(layout, unit, g.places(unit, v), baseFamily) & ~baseBits) != 0;
+            outside = (baseTouched[at(std::countr_zero(c))] & ~baseBits) != 0;
           }
           if (!outside) return false;
           CellSet inBase;
@@ -386,9 +439,17 @@ bool xyWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
 bool xyzWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
   const CellSet& changed = scope.cells;
-  for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
+  // the pivots that may hold a new pattern: changed ones, those seeing a changed cell with two,
+  // and every one from the scope's everythingFrom on
+  CellSet pivots = changed;
+  if (scope.before != nullptr) {
+    forEachCell(changed & g.bivalueCells(), [&](int cell) { pivots |= layout.peers[at(cell)]; });
+    for (int cell = std::max(scope.everythingFrom, 0); cell < layout.cellCount; ++cell) pivots.set(at(cell));
+  }
+  return forEachCellUntil(pivots, [&](int pivot) {
+    if (pivot >= layout.cellCount) return false;
     const Mask m = g.candidates(pivot);
-    if (popcount(m) != 3) continue;
+    if (popcount(m) != 3) return false;
     // the pincers hold two numbers each: they come from the cells with two
     CellSet pincers = layout.peers[at(pivot)] & g.bivalueCells();
     forEachCell(pincers, [&](int cell) {
@@ -396,7 +457,7 @@ bool xyzWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
     });
     const bool pivotChanged = pivot >= scope.everythingFrom || changed.test(at(pivot));
     const CellSet changedPincers = pincers & changed;
-    if (!pivotChanged && changedPincers.none()) continue;
+    if (!pivotChanged && changedPincers.none()) return false;
     const bool found = forEachCellUntil(pincers, [&](int a) {
       const Mask ma = g.candidates(a);
       const CellSet& others = pivotChanged || changed.test(at(a)) ? pincers : changedPincers;
@@ -407,12 +468,9 @@ bool xyzWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
         return g.eliminateAll(seen, lowestNumber(static_cast<Mask>(ma & mb)));
       });
     });
-    if (found) {
-      foundAt = pivot;
-      return true;
-    }
-  }
-  return false;
+    if (found) foundAt = pivot;
+    return found;
+  });
 }
 
 // Whether one of the units has exactly two places for v.
@@ -430,7 +488,8 @@ bool hasConjugatePairIn(const CandidateGrid& g, std::uint64_t units, int v) {
 // the cells that lost v since: what they show now, they showed then.
 bool simpleColouring(CandidateGrid& g, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  const UnitChanges changes = unitChangesOf(scope, g);
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
   for (int v = 1; v <= layout.size; ++v) {
     if (v < scope.everythingFrom && (!scope.hasNumber(v) || !hasConjugatePairIn(g, changes.units[at(v)], v))) continue;
     foundAt = v;
@@ -624,6 +683,14 @@ std::optional<Step> takeStep(CandidateGrid& grid, CandidateChanges* changes) {
 bool applyStep(Technique technique, CandidateGrid& grid) {
   int foundAt = kNoItem;
   return applyWithin(technique, grid, Scope{}, foundAt);
+}
+
+bool applyStep(Technique technique, CandidateGrid& grid, CandidateChanges& changes) {
+  Step step;
+  grid.recordInto(&step);
+  const bool found = tryTechnique(technique, grid, &changes, step);
+  grid.recordInto(nullptr);
+  return found;
 }
 
 std::optional<Step> nextStep(CandidateGrid& grid) { return takeStep(grid, nullptr); }
