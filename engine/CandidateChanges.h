@@ -36,6 +36,11 @@ class CandidateChanges {
   bool gainedBivalueCell(Technique technique, const CandidateGrid& grid) const;
   // Whether the technique last found nothing, and where.
   bool knowsNothingFound(Technique technique) const { return last_[static_cast<std::size_t>(technique)].known; }
+  // Each number's places when the technique last found nothing, null when that is not known.
+  const std::array<CellSet, kMaxSize + 1>* placesWhenNothingFound(Technique technique) const {
+    const Places& last = last_[static_cast<std::size_t>(technique)];
+    return last.known ? &last.positions : nullptr;
+  }
   // The technique's search just found nothing on the grid as it stands.
   void foundNothing(Technique technique, const CandidateGrid& grid);
   // The technique's next search looks everywhere (it took a step, or its search was cut short).

@@ -9,6 +9,8 @@
 // off to its end on, strong and weak links in turn, so its first or its last node is on.
 #pragma once
 
+#include <array>
+
 #include "engine/CandidateGrid.h"
 
 namespace qubrix::grading {
@@ -38,6 +40,14 @@ bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget);
 // start, the plain search the quick one is checked against.
 enum class ChainSearch { Quickest, EachStartInTurn };
 bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, ChainSearch search);
+
+// Each number's places, as CandidateGrid::positions.
+using NumberPlaces = std::array<CellSet, kMaxSize + 1>;
+// The same step where the same kind's search found nothing (and did not run out of its budget) on
+// this grid when each number's places were `before`, the grid having only lost candidates since:
+// a chain that concludes now passes a link that is new since, so the search leaves out what holds
+// no such link, the step found being the one of the whole search. Null for not known.
+bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, const NumberPlaces* before);
 
 // A chain search looks at no more than this many nodes in one step; past it the step gives up
 // as if it had found nothing. It bounds the search on large sparse boards (a 16-row board with

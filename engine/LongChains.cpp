@@ -33,6 +33,7 @@ struct GraphOptions {
   bool cellLinks = true;
   bool groups = false;
   bool sameCellWeak = true;
+  Mask numbers = static_cast<Mask>(~0u);  // the numbers whose unit links are made
 };
 
 // The lists of one relation, per node: node i's entries are [begin(i), end(i)), each node's in
@@ -179,8 +180,10 @@ class Graph {
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       const auto& cells = layout.unitCells[u];
       for (int d = 1; d <= layout.size; ++d) {
+        if ((options_.numbers & bitOf(d)) == 0) continue;
         const unsigned places = grid_->places(static_cast<int>(u), d);
         const int count = countBits(places);
+        if (count < 2) continue;
         if (count == 2) {
           linkCells(d, cells[at(std::countr_zero(places))], d, cells[at(31 - std::countl_zero(places))]);
         } else if (count > 2 && options_.groups) {
@@ -624,6 +627,47 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, ChainSearch sea
   searchFrom(grid, graph, start, own, best, s);
 }
 
+// Whether no search of the kind could run out of its budget on the grid: a chain graph without
+// groups has a node at most for each candidate.
+bool boundedWithoutGroups(const CandidateGrid& grid) {
+  long candidates = 0;
+  for (int d = 1; d <= grid.layout().size; ++d) candidates += countCells(grid.positions(d));
+  return 2 * candidates * candidates < kChainSearchBudget;
+}
+
+// The numbers whose places changed since.
+Mask numbersChangedSince(const CandidateGrid& grid, const NumberPlaces& before) {
+  Mask numbers = 0;
+  for (int d = 1; d <= grid.layout().size; ++d) {
+    if (before[at(d)] != grid.positions(d)) numbers = static_cast<Mask>(numbers | bitOf(d));
+  }
+  return numbers;
+}
+
+bool chainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, ChainSearch search, const NumberPlaces* before) {
+  long budget = kChainSearchBudget;
+  Found best;
+  // Without the links inside cells every chain keeps to one number: the X-chains of all numbers
+  // in one graph.
+  GraphOptions options;
+  options.unitLinks = kind != LongChain::XYChain;
+  options.cellLinks = kind != LongChain::XChain;
+  options.sameCellWeak = kind == LongChain::Alternating || kind == LongChain::GroupedAlternating;
+  options.groups = kind == LongChain::GroupedAlternating;
+  // An X-chain keeps to one number: one whose places are as they were when the search found
+  // nothing has none that concludes. Leaving those numbers out keeps the order of the others'
+  // nodes and links, so the chain found is the same, while the whole search could not have run
+  // out of its budget.
+  if (before != nullptr && kind == LongChain::XChain && boundedWithoutGroups(grid)) {
+    options.numbers = numbersChangedSince(grid, *before);
+  }
+  Graph& graph = threadGraph();
+  graph.build(grid, options);
+  searchChains(grid, graph, search, budget, best);
+  outOfBudget = budget <= 0;
+  return best.conclusion.any() && apply(grid, best.conclusion);
+}
+
 }  // namespace
 
 bool longChainStep(CandidateGrid& grid, LongChain kind) {
@@ -636,20 +680,11 @@ bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget) {
 }
 
 bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, ChainSearch search) {
-  long budget = kChainSearchBudget;
-  Found best;
-  // Without the links inside cells every chain keeps to one number: the X-chains of all numbers
-  // in one graph.
-  GraphOptions options;
-  options.unitLinks = kind != LongChain::XYChain;
-  options.cellLinks = kind != LongChain::XChain;
-  options.sameCellWeak = kind == LongChain::Alternating || kind == LongChain::GroupedAlternating;
-  options.groups = kind == LongChain::GroupedAlternating;
-  Graph& graph = threadGraph();
-  graph.build(grid, options);
-  searchChains(grid, graph, search, budget, best);
-  outOfBudget = budget <= 0;
-  return best.conclusion.any() && apply(grid, best.conclusion);
+  return chainStep(grid, kind, outOfBudget, search, nullptr);
+}
+
+bool longChainStep(CandidateGrid& grid, LongChain kind, bool& outOfBudget, const NumberPlaces* before) {
+  return chainStep(grid, kind, outOfBudget, ChainSearch::Quickest, before);
 }
 
 }  // namespace qubrix::grading

@@ -481,7 +481,7 @@ bool tryChain(Technique technique, LongChain kind, CandidateGrid& grid, Candidat
     return false;
   }
   bool outOfBudget = false;
-  if (longChainStep(grid, kind, outOfBudget)) {
+  if (longChainStep(grid, kind, outOfBudget, changes.placesWhenNothingFound(technique))) {
     changes.forget(technique);
     return true;
   }
