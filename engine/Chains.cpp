@@ -33,37 +33,82 @@ CellWords wordsOf(const CellSet& cells) {
   return words;
 }
 
-// The conjugate pairs of a number by unit, each pair's ends in the order of the unit's cells,
-// which is the order of the cell numbers.
-void findConjugates(const CandidateGrid& grid, int d, std::vector<Conjugate>& out) {
+// One number's conjugate pairs by unit, each pair's ends in the order of the unit's cells (the order
+// of the cell numbers), and what the chains ask of them. They follow from the number's places
+// alone, so they are kept, one number each (one set per thread), while the places stay as they
+// were: the short chains, one after another on the same grid, find them made.
+struct NumberPairs {
+  const Layout* layout = nullptr;
+  CellSet positions;  // the number's places they were made from
+  std::vector<Conjugate> pairs;
+  CellSet ends;                 // the cells ending a pair
+  // per cell: the pairs it ends first, and second (bit k for pair k); none for a cell ending no pair
+  std::array<std::uint64_t, kMaxCells> firstEnds{};
+  std::array<std::uint64_t, kMaxCells> secondEnds{};
+  std::uint64_t rows = 0;       // the pairs in a row, bit k for pair k
+  std::uint64_t columns = 0;    // the pairs in a column
+  // Per pair, the pairs with an end its ends see: seen[k][e][f] holds pair j when end e of pair k
+  // sees end f of j (0 the first end, 1 the second), made when asked.
+  bool seenMade = false;
+  std::vector<std::array<std::array<std::uint64_t, 2>, 2>> seen;
+};
+
+void findConjugates(const CandidateGrid& grid, int d, NumberPairs& made) {
   const Layout& layout = grid.layout();
-  out.clear();
+  for (const Conjugate& pair : made.pairs) {
+    made.firstEnds[at(pair.a)] = 0;
+    made.secondEnds[at(pair.b)] = 0;
+  }
+  made.pairs.clear();
+  made.ends.reset();
+  made.rows = 0;
+  made.columns = 0;
   for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
     const unsigned places = grid.places(static_cast<int>(u), d);
     if (countBits(places) != 2) continue;
     const auto& cells = layout.unitCells[u];
-    out.push_back({cells[at(std::countr_zero(places))], cells[at(31 - std::countl_zero(places))], static_cast<int>(u)});
+    const Conjugate pair{cells[at(std::countr_zero(places))], cells[at(31 - std::countl_zero(places))], static_cast<int>(u)};
+    const std::uint64_t bit = std::uint64_t{1} << made.pairs.size();
+    if (layout.unitKinds[u] == UnitKind::Row) made.rows |= bit;
+    if (layout.unitKinds[u] == UnitKind::Column) made.columns |= bit;
+    made.ends.set(at(pair.a));
+    made.ends.set(at(pair.b));
+    made.firstEnds[at(pair.a)] |= bit;
+    made.secondEnds[at(pair.b)] |= bit;
+    made.pairs.push_back(pair);
   }
 }
 
-// The buffer of one number's pairs, kept from one step to the next (one per thread).
-const std::vector<Conjugate>& conjugatesOf(const CandidateGrid& grid, int d) {
-  thread_local std::vector<Conjugate> pairs;
-  findConjugates(grid, d, pairs);
-  return pairs;
+void findSeenPairs(const Layout& layout, NumberPairs& made);
+
+// The number's pairs on the grid as it stands, and with them, when asked, the pairs each sees.
+const NumberPairs& conjugatesOf(const CandidateGrid& grid, int d, bool withSeen = false) {
+  static_assert(sizeof(std::uint64_t) * 8 >= 3 * kMaxSize + 2, "a bit for each unit");
+  thread_local std::array<NumberPairs, kMaxSize + 1> kept;
+  NumberPairs& made = kept[at(d)];
+  if (made.layout != &grid.layout() || made.positions != grid.positions(d)) {
+    findConjugates(grid, d, made);
+    made.layout = &grid.layout();
+    made.positions = grid.positions(d);
+    made.seenMade = false;
+  }
+  if (withSeen && !made.seenMade) {
+    findSeenPairs(grid.layout(), made);
+    made.seenMade = true;
+  }
+  return made;
 }
 
-bool isLine(UnitKind kind) { return kind == UnitKind::Row || kind == UnitKind::Column; }
-
-// Whether two pairs' units fit the chain: both rows or both columns (skyscraper), a row and a
-// column (two-string kite), any (turbot fish). A kite's inner ends share a block besides.
-bool unitsFit(ShortChain kind, const Layout& layout, const Conjugate& first, const Conjugate& second) {
-  const UnitKind k1 = layout.unitKinds[at(first.unit)];
-  const UnitKind k2 = layout.unitKinds[at(second.unit)];
+// The pairs whose unit fits the chain with the unit of pair i: both rows or both columns
+// (skyscraper), a row and a column (two-string kite), any (turbot fish).
+std::uint64_t fittingPairs(ShortChain kind, const NumberPairs& made, std::size_t i) {
+  const std::uint64_t bit = std::uint64_t{1} << i;
+  const bool row = (made.rows & bit) != 0;
+  const bool column = (made.columns & bit) != 0;
   switch (kind) {
-    case ShortChain::Skyscraper: return k1 == k2 && isLine(k1);
-    case ShortChain::TwoStringKite: return k1 != k2 && isLine(k1) && isLine(k2);
-    default: return true;
+    case ShortChain::Skyscraper: return row ? made.rows : column ? made.columns : 0;
+    case ShortChain::TwoStringKite: return row ? made.columns : column ? made.rows : 0;
+    default: return ~std::uint64_t{0};
   }
 }
 
@@ -80,63 +125,77 @@ bool meetBesides(const CellWords& a, const CellWords& b, const CellWords& c, std
   return any != 0;
 }
 
-// Per pair, the pairs with an end that one of its ends sees, a bit each: a pair of no such end
-// makes no chain with it. Every unit is one bit of a word.
-void findSeenPairs(const Layout& layout, const std::vector<Conjugate>& pairs, std::vector<std::uint64_t>& seen) {
-  static_assert(sizeof(std::uint64_t) * 8 >= 3 * kMaxSize + 2, "a bit for each unit");
-  thread_local std::array<std::uint64_t, kMaxCells> endOf{};  // per cell: the pairs it ends
+// Per pair, the pairs whose ends its ends see: a pair of no such end makes no chain with it.
+void findSeenPairs(const Layout& layout, NumberPairs& made) {
   const std::size_t used = at((layout.cellCount + 63) / 64);
-  CellWords ends{};
-  for (std::size_t k = 0; k < pairs.size(); ++k) {
-    for (const int cell : {pairs[k].a, pairs[k].b}) {
-      endOf[at(cell)] |= std::uint64_t{1} << k;
-      ends[at(cell / 64)] |= std::uint64_t{1} << (cell % 64);
-    }
-  }
-  seen.assign(pairs.size(), 0);
-  for (std::size_t k = 0; k < pairs.size(); ++k) {
-    for (const int cell : {pairs[k].a, pairs[k].b}) {
-      const CellWords peers = wordsOf(layout.peers[at(cell)]);
+  const CellWords ends = wordsOf(made.ends);
+  made.seen.resize(made.pairs.size());
+  for (std::size_t k = 0; k < made.pairs.size(); ++k) {
+    for (std::size_t e = 0; e < 2; ++e) {
+      const CellWords peers = wordsOf(layout.peers[at(e == 0 ? made.pairs[k].a : made.pairs[k].b)]);
+      std::uint64_t first = 0;
+      std::uint64_t second = 0;
       for (std::size_t w = 0; w < used; ++w) {
         for (std::uint64_t bits = peers[w] & ends[w]; bits != 0; bits &= bits - 1) {
-          seen[k] |= endOf[64 * w + at(std::countr_zero(bits))];
+          const std::size_t cell = 64 * w + at(std::countr_zero(bits));
+          first |= made.firstEnds[cell];
+          second |= made.secondEnds[cell];
         }
       }
+      made.seen[k][e] = {first, second};
     }
-  }
-  for (const Conjugate& pair : pairs) {
-    endOf[at(pair.a)] = 0;
-    endOf[at(pair.b)] = 0;
   }
 }
 
+// Whether, since the chain last found nothing for the number, its places stayed as they were: the
+// chain follows from them alone and finds nothing again. One memory per chain and number (per thread).
+class Fruitless {
+ public:
+  bool knows(const CandidateGrid& grid, int d) const {
+    const Memory& m = memory_[at(d)];
+    return m.layout == &grid.layout() && m.positions == grid.positions(d);
+  }
+  void note(const CandidateGrid& grid, int d) { memory_[at(d)] = {&grid.layout(), grid.positions(d)}; }
+
+ private:
+  struct Memory {
+    const Layout* layout = nullptr;
+    CellSet positions;
+  };
+  std::array<Memory, kMaxSize + 1> memory_{};
+};
+
+Fruitless& fruitlessOf(ShortChain kind) {
+  thread_local std::array<Fruitless, 4> kinds;
+  return kinds[static_cast<std::size_t>(kind)];
+}
+
 // Two conjugate pairs a=b and c=e with b seeing c: a or e holds the number.
-bool conjugatePairChain(CandidateGrid& grid, ShortChain kind, Mask numbers) {
+bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
   const Layout& layout = grid.layout();
   const std::size_t used = at((layout.cellCount + 63) / 64);
-  thread_local std::vector<std::uint64_t> seen;
-  for (int d = 1; d <= layout.size; ++d) {
-    if ((numbers & bitOf(d)) == 0) continue;
-    const std::vector<Conjugate>& pairs = conjugatesOf(grid, d);
-    const CellWords positions = wordsOf(grid.positions(d));
-    findSeenPairs(layout, pairs, seen);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      for (std::uint64_t js = seen[i] & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
-        const auto j = at(std::countr_zero(js));
-        if (!unitsFit(kind, layout, pairs[i], pairs[j])) continue;
-        for (int flip = 0; flip < 4; ++flip) {
-          const int a = (flip & 1) != 0 ? pairs[i].b : pairs[i].a;
-          const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
-          const int c = (flip & 2) != 0 ? pairs[j].b : pairs[j].a;
-          const int e = (flip & 2) != 0 ? pairs[j].a : pairs[j].b;
-          if (a == c || a == e || b == c || b == e || !layout.peers[at(b)].test(at(c))) continue;
-          if (kind == ShortChain::TwoStringKite && layout.familyIndex[at(b)][2] != layout.familyIndex[at(c)][2]) continue;
-          if (!meetBesides(positions, wordsOf(layout.peers[at(a)]), wordsOf(layout.peers[at(e)]), used, b, c)) continue;
-          CellSet targets = grid.positions(d) & layout.peers[at(a)] & layout.peers[at(e)];
-          targets.reset(at(b));
-          targets.reset(at(c));
-          return grid.eliminateAll(targets, d);
-        }
+  const NumberPairs& made = conjugatesOf(grid, d, true);
+  const std::vector<Conjugate>& pairs = made.pairs;
+  const CellWords positions = wordsOf(grid.positions(d));
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const auto& seen = made.seen[i];
+    const std::uint64_t any = seen[0][0] | seen[0][1] | seen[1][0] | seen[1][1];
+    for (std::uint64_t js = any & fittingPairs(kind, made, i) & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
+      const auto j = at(std::countr_zero(js));
+      const std::uint64_t bit = std::uint64_t{1} << j;
+      for (int flip = 0; flip < 4; ++flip) {
+        const int a = (flip & 1) != 0 ? pairs[i].b : pairs[i].a;
+        const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
+        const int c = (flip & 2) != 0 ? pairs[j].b : pairs[j].a;
+        const int e = (flip & 2) != 0 ? pairs[j].a : pairs[j].b;
+        // b sees c
+        if ((seen[at((flip & 1) ^ 1)][at(flip >> 1)] & bit) == 0 || a == c || a == e || b == c || b == e) continue;
+        if (kind == ShortChain::TwoStringKite && layout.familyIndex[at(b)][2] != layout.familyIndex[at(c)][2]) continue;
+        if (!meetBesides(positions, wordsOf(layout.peers[at(a)]), wordsOf(layout.peers[at(e)]), used, b, c)) continue;
+        CellSet targets = grid.positions(d) & layout.peers[at(a)] & layout.peers[at(e)];
+        targets.reset(at(b));
+        targets.reset(at(c));
+        return grid.eliminateAll(targets, d);
       }
     }
   }
@@ -154,47 +213,73 @@ CellSet seenByAll(const Layout& layout, const CellSet& cells) {
   return seen;
 }
 
+// The pairs with an end at one of the unit's places.
+std::uint64_t pairsEndingIn(const NumberPairs& made, const std::vector<int>& cells, unsigned placeMask) {
+  std::uint64_t ending = 0;
+  for (unsigned left = placeMask; left != 0; left &= left - 1) {
+    const int cell = cells[at(std::countr_zero(left))];
+    ending |= made.firstEnds[at(cell)] | made.secondEnds[at(cell)];
+  }
+  return ending;
+}
+
 // A block whose places for the number lie on one row and one column of it: if not on the one
 // line's part, then on the other's. With a conjugate pair y=x whose x sees the whole first part,
 // y or the second part holds the number.
-bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
+bool emptyRectangleFor(CandidateGrid& grid, int d) {
   const Layout& layout = grid.layout();
-  for (int d = 1; d <= layout.size; ++d) {
-    if ((numbers & bitOf(d)) == 0) continue;
-    const std::vector<Conjugate>* pairs = nullptr;
-    for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-      if (layout.unitKinds[u] != UnitKind::Block) continue;
-      const unsigned placeMask = grid.places(static_cast<int>(u), d);
-      const int total = countBits(placeMask);
-      if (total < 3) continue;  // a part and the rest, one of them a group, take three places
-      const CellSet places = grid.positions(d) & layout.unitSets[u];
-      const auto& meets = layout.unitMeets[u];
-      for (const int m : meets) {
-        const unsigned restMask = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
-        const int restCount = countBits(restMask);
-        const int partCount = total - restCount;
-        if (partCount < 2 && restCount < 2) continue;  // no group: a plain chain
-        if (partCount == 0 || restCount == 0) continue;
-        bool restIsNode = restCount == 1;
-        for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
-          restIsNode = meets[k] != m && (restMask & ~unsigned{layout.intersections[at(meets[k])].inBlock}) == 0;
-        }
-        if (!restIsNode) continue;
-        const CellSet part = places & layout.intersections[at(m)].cells;
-        const CellSet rest = places & ~part;
-        if (pairs == nullptr) pairs = &conjugatesOf(grid, d);
-        for (int side = 0; side < 2; ++side) {
-          // x sees the whole first part exactly when it sees every cell of it
-          const CellSet firstSeen = seenByAll(layout, side == 0 ? part : rest);
-          const CellSet secondSeen = seenByAll(layout, side == 0 ? rest : part);
-          for (const Conjugate& pair : *pairs) {
-            for (int flip = 0; flip < 2; ++flip) {
-              const int x = flip == 0 ? pair.a : pair.b;
-              const int y = flip == 0 ? pair.b : pair.a;
-              if (places.test(at(x)) || places.test(at(y)) || !firstSeen.test(at(x))) continue;
-              const CellSet targets = grid.positions(d) & layout.peers[at(y)] & secondSeen & ~places;
-              if (targets.any()) return grid.eliminateAll(targets, d);
-            }
+  const NumberPairs* pairs = nullptr;
+  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
+    if (layout.unitKinds[u] != UnitKind::Block) continue;
+    const unsigned placeMask = grid.places(static_cast<int>(u), d);
+    const int total = countBits(placeMask);
+    if (total < 3) continue;  // a part and the rest, one of them a group, take three places
+    const CellSet places = grid.positions(d) & layout.unitSets[u];
+    const auto& meets = layout.unitMeets[u];
+    std::uint64_t clear = 0;  // the pairs without an end among the block's places, once asked
+    bool clearMade = false;
+    for (const int m : meets) {
+      const unsigned restMask = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
+      const int restCount = countBits(restMask);
+      const int partCount = total - restCount;
+      if (partCount < 2 && restCount < 2) continue;  // no group: a plain chain
+      if (partCount == 0 || restCount == 0) continue;
+      bool restIsNode = restCount == 1;
+      for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
+        restIsNode = meets[k] != m && (restMask & ~unsigned{layout.intersections[at(meets[k])].inBlock}) == 0;
+      }
+      if (!restIsNode) continue;
+      const CellSet part = places & layout.intersections[at(m)].cells;
+      const CellSet rest = places & ~part;
+      if (pairs == nullptr) pairs = &conjugatesOf(grid, d);
+      if (!clearMade) {
+        clear = ~pairsEndingIn(*pairs, layout.unitCells[u], placeMask);
+        clearMade = true;
+      }
+      // x sees the whole of a part exactly when it sees every cell of it
+      const std::array<CellSet, 2> seen{seenByAll(layout, part), seenByAll(layout, rest)};
+      const CellSet open = grid.positions(d) & ~places;
+      for (int side = 0; side < 2; ++side) {
+        const CellSet& firstSeen = seen[at(side)];
+        const CellSet& secondSeen = seen[at(1 - side)];
+        if ((open & secondSeen).none()) continue;
+        // the pairs clear of the block with an end seeing the first part: as x, the first end, then the second
+        std::uint64_t xFirst = 0;
+        std::uint64_t xSecond = 0;
+        forEachCell(firstSeen & pairs->ends & ~places, [&](int cell) {
+          xFirst |= pairs->firstEnds[at(cell)];
+          xSecond |= pairs->secondEnds[at(cell)];
+        });
+        xFirst &= clear;
+        xSecond &= clear;
+        for (std::uint64_t ks = xFirst | xSecond; ks != 0; ks &= ks - 1) {
+          const auto k = at(std::countr_zero(ks));
+          const std::uint64_t bit = std::uint64_t{1} << k;
+          for (const bool xIsFirst : {true, false}) {
+            if (((xIsFirst ? xFirst : xSecond) & bit) == 0) continue;
+            const int y = xIsFirst ? pairs->pairs[k].b : pairs->pairs[k].a;
+            const CellSet targets = open & layout.peers[at(y)] & secondSeen;
+            if (targets.any()) return grid.eliminateAll(targets, d);
           }
         }
       }
@@ -206,7 +291,13 @@ bool emptyRectangle(CandidateGrid& grid, Mask numbers) {
 }  // namespace
 
 bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
-  return kind == ShortChain::EmptyRectangle ? emptyRectangle(grid, numbers) : conjugatePairChain(grid, kind, numbers);
+  Fruitless& fruitless = fruitlessOf(kind);
+  for (int d = 1; d <= grid.layout().size; ++d) {
+    if ((numbers & bitOf(d)) == 0 || fruitless.knows(grid, d)) continue;
+    if (kind == ShortChain::EmptyRectangle ? emptyRectangleFor(grid, d) : conjugatePairChainFor(grid, kind, d)) return true;
+    fruitless.note(grid, d);
+  }
+  return false;
 }
 
 // The bivalue cells in order, each pair of them with the same numbers and not seeing each other;
@@ -214,12 +305,9 @@ bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
 bool wWingStep(CandidateGrid& grid) {
   const Layout& layout = grid.layout();
   thread_local std::vector<int> bivalue;
-  thread_local std::array<std::vector<Conjugate>, kMaxSize + 1> pairsOf;
-  std::array<bool, kMaxSize + 1> found{};
+  std::array<const std::vector<Conjugate>*, kMaxSize + 1> pairsOf{};
   bivalue.clear();
-  for (int cell = 0; cell < layout.cellCount; ++cell) {
-    if (countBits(grid.candidates(cell)) == 2) bivalue.push_back(cell);
-  }
+  forEachCell(grid.bivalueCells(), [&](int cell) { bivalue.push_back(cell); });
   for (std::size_t i = 0; i < bivalue.size(); ++i) {
     const int p = bivalue[i];
     const Mask m = grid.candidates(p);
@@ -231,11 +319,8 @@ bool wWingStep(CandidateGrid& grid) {
         const int y = side == 0 ? 32 - std::countl_zero(static_cast<unsigned>(m)) : std::countr_zero(static_cast<unsigned>(m)) + 1;
         const CellSet targets = grid.positions(y) & layout.peers[at(p)] & layout.peers[at(q)];
         if (targets.none()) continue;
-        if (!found[at(x)]) {
-          findConjugates(grid, x, pairsOf[at(x)]);
-          found[at(x)] = true;
-        }
-        for (const Conjugate& pair : pairsOf[at(x)]) {
+        if (pairsOf[at(x)] == nullptr) pairsOf[at(x)] = &conjugatesOf(grid, x).pairs;
+        for (const Conjugate& pair : *pairsOf[at(x)]) {
           if (pair.a == p || pair.b == p || pair.a == q || pair.b == q) continue;
           const auto sees = [&](int a, int b) { return layout.peers[at(a)].test(at(b)); };
           if ((sees(pair.a, p) && sees(pair.b, q)) || (sees(pair.b, p) && sees(pair.a, q))) {
