@@ -59,12 +59,10 @@ int main(int argc, char* argv[]) {
   }
 
   const ui::SessionBusConnection sessionBus;  // while the application and the window are built
+  sessionBus.waitUntilPastFork();
   // While Qt connects to the display, which reads no font, fontconfig reads its configuration
   // and the installed Song face is listed.
-  std::jthread songFace([&sessionBus] {
-    sessionBus.waitUntilPastFork();
-    ui::keepInstalledSongFace();
-  });
+  std::jthread songFace(ui::keepInstalledSongFace);
   QApplication application(argc, argv);
   songFace.join();
   ui::prepareApplication(application);
