@@ -621,7 +621,7 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
   const int count = graph.size();
   const int words = Width > 0 ? Width : (count + 63) / 64;
   // A node's start set in one of the sets, the words known at compile time where Width is.
-  const auto row = [words](StartSets& sets, int node) { return sets.bits.data() + at(node * words); };
+  const auto row = [&](StartSets& sets, int node) { return sets.bits.data() + at(node * words); };
   noteOpenCells<W, Width>(grid, graph, s);
   // A node's fresh starts are written whenever it is fresh, its concluding ones when first
   // needed; the incoming sets are left empty by every level.
