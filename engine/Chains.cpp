@@ -177,12 +177,20 @@ bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
   const NumberPairs& made = conjugatesOf(grid, d, true);
   const std::vector<Conjugate>& pairs = made.pairs;
   const CellWords positions = wordsOf(grid.positions(d));
+  // A turbot fish is any of the three; the skyscrapers and kites a fruitless search for the number
+  // already ruled out on these places need no second look.
+  const bool noSkyscraper = kind == ShortChain::TurbotFish && fruitlessOf(ShortChain::Skyscraper).knows(grid, d);
+  const bool noKite = kind == ShortChain::TurbotFish && fruitlessOf(ShortChain::TwoStringKite).knows(grid, d);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const auto& seen = made.seen[i];
     const std::uint64_t any = seen[0][0] | seen[0][1] | seen[1][0] | seen[1][1];
-    for (std::uint64_t js = any & fittingPairs(kind, made, i) & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
+    std::uint64_t fitting = fittingPairs(kind, made, i);
+    if (noSkyscraper) fitting &= ~fittingPairs(ShortChain::Skyscraper, made, i);
+    const std::uint64_t kites = noKite ? fittingPairs(ShortChain::TwoStringKite, made, i) : 0;
+    for (std::uint64_t js = any & fitting & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
       const auto j = at(std::countr_zero(js));
       const std::uint64_t bit = std::uint64_t{1} << j;
+      const bool kite = (kites & bit) != 0;
       for (int flip = 0; flip < 4; ++flip) {
         const int a = (flip & 1) != 0 ? pairs[i].b : pairs[i].a;
         const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
@@ -190,7 +198,8 @@ bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
         const int e = (flip & 2) != 0 ? pairs[j].a : pairs[j].b;
         // b sees c
         if ((seen[at((flip & 1) ^ 1)][at(flip >> 1)] & bit) == 0 || a == c || a == e || b == c || b == e) continue;
-        if (kind == ShortChain::TwoStringKite && layout.familyIndex[at(b)][2] != layout.familyIndex[at(c)][2]) continue;
+        const bool shareBlock = layout.familyIndex[at(b)][2] == layout.familyIndex[at(c)][2];
+        if ((kind == ShortChain::TwoStringKite && !shareBlock) || (kite && shareBlock)) continue;
         if (!meetBesides(positions, wordsOf(layout.peers[at(a)]), wordsOf(layout.peers[at(e)]), used, b, c)) continue;
         CellSet targets = grid.positions(d) & layout.peers[at(a)] & layout.peers[at(e)];
         targets.reset(at(b));
