@@ -183,21 +183,23 @@ bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
   const bool noKite = kind == ShortChain::TurbotFish && fruitlessOf(ShortChain::TwoStringKite).knows(grid, d);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const auto& seen = made.seen[i];
-    const std::uint64_t any = seen[0][0] | seen[0][1] | seen[1][0] | seen[1][1];
-    std::uint64_t fitting = fittingPairs(kind, made, i);
+    // per flip (bit 0 turning pair i, bit 1 pair j), the pairs j whose end c the end b of pair i sees
+    const std::array<std::uint64_t, 4> seeing{seen[1][0], seen[0][0], seen[1][1], seen[0][1]};
+    std::uint64_t fitting = fittingPairs(kind, made, i) & ~(std::uint64_t{1} << i);
     if (noSkyscraper) fitting &= ~fittingPairs(ShortChain::Skyscraper, made, i);
     const std::uint64_t kites = noKite ? fittingPairs(ShortChain::TwoStringKite, made, i) : 0;
-    for (std::uint64_t js = any & fitting & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
+    for (std::uint64_t js = (seeing[0] | seeing[1] | seeing[2] | seeing[3]) & fitting; js != 0; js &= js - 1) {
       const auto j = at(std::countr_zero(js));
-      const std::uint64_t bit = std::uint64_t{1} << j;
-      const bool kite = (kites & bit) != 0;
-      for (int flip = 0; flip < 4; ++flip) {
+      const bool kite = (kites >> j & 1) != 0;
+      unsigned flips = 0;
+      for (std::size_t f = 0; f < 4; ++f) flips |= static_cast<unsigned>(seeing[f] >> j & 1) << f;
+      for (; flips != 0; flips &= flips - 1) {
+        const int flip = std::countr_zero(flips);
         const int a = (flip & 1) != 0 ? pairs[i].b : pairs[i].a;
         const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
         const int c = (flip & 2) != 0 ? pairs[j].b : pairs[j].a;
         const int e = (flip & 2) != 0 ? pairs[j].a : pairs[j].b;
-        // b sees c
-        if ((seen[at((flip & 1) ^ 1)][at(flip >> 1)] & bit) == 0 || a == c || a == e || b == c || b == e) continue;
+        if (a == c || a == e || b == c || b == e) continue;
         const bool shareBlock = layout.familyIndex[at(b)][2] == layout.familyIndex[at(c)][2];
         if ((kind == ShortChain::TwoStringKite && !shareBlock) || (kite && shareBlock)) continue;
         if (!meetBesides(positions, wordsOf(layout.peers[at(a)]), wordsOf(layout.peers[at(e)]), used, b, c)) continue;
