@@ -65,7 +65,8 @@ void findConjugates(const CandidateGrid& grid, int d, NumberPairs& made) {
   made.columns = 0;
   for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
     const unsigned places = grid.places(static_cast<int>(u), d);
-    if (countBits(places) != 2) continue;
+    const unsigned rest = places & (places - 1);  // all but the first place
+    if (rest == 0 || (rest & (rest - 1)) != 0) continue;
     const auto& cells = layout.unitCells[u];
     const Conjugate pair{cells[at(std::countr_zero(places))], cells[at(31 - std::countl_zero(places))], static_cast<int>(u)};
     const std::uint64_t bit = std::uint64_t{1} << made.pairs.size();
@@ -299,6 +300,16 @@ bool emptyRectangleFor(CandidateGrid& grid, int d) {
   return false;
 }
 
+// The pairs with a first end seeing the cell, and those with a second end seeing it.
+std::array<std::uint64_t, 2> pairEndsSeeing(const Layout& layout, const NumberPairs& pairs, int cell) {
+  std::array<std::uint64_t, 2> seeing{};
+  forEachCell(layout.peers[at(cell)] & pairs.ends, [&](int end) {
+    seeing[0] |= pairs.firstEnds[at(end)];
+    seeing[1] |= pairs.secondEnds[at(end)];
+  });
+  return seeing;
+}
+
 }  // namespace
 
 bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
@@ -316,7 +327,7 @@ bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
 bool wWingStep(CandidateGrid& grid) {
   const Layout& layout = grid.layout();
   thread_local std::vector<int> bivalue;
-  std::array<const std::vector<Conjugate>*, kMaxSize + 1> pairsOf{};
+  std::array<const NumberPairs*, kMaxSize + 1> pairsOf{};
   bivalue.clear();
   forEachCell(grid.bivalueCells(), [&](int cell) { bivalue.push_back(cell); });
   for (std::size_t i = 0; i < bivalue.size(); ++i) {
@@ -330,14 +341,13 @@ bool wWingStep(CandidateGrid& grid) {
         const int y = side == 0 ? 32 - std::countl_zero(static_cast<unsigned>(m)) : std::countr_zero(static_cast<unsigned>(m)) + 1;
         const CellSet targets = grid.positions(y) & layout.peers[at(p)] & layout.peers[at(q)];
         if (targets.none()) continue;
-        if (pairsOf[at(x)] == nullptr) pairsOf[at(x)] = &conjugatesOf(grid, x).pairs;
-        for (const Conjugate& pair : *pairsOf[at(x)]) {
-          if (pair.a == p || pair.b == p || pair.a == q || pair.b == q) continue;
-          const auto sees = [&](int a, int b) { return layout.peers[at(a)].test(at(b)); };
-          if ((sees(pair.a, p) && sees(pair.b, q)) || (sees(pair.b, p) && sees(pair.a, q))) {
-            return grid.eliminateAll(targets, y);
-          }
-        }
+        if (pairsOf[at(x)] == nullptr) pairsOf[at(x)] = &conjugatesOf(grid, x);
+        const NumberPairs& pairs = *pairsOf[at(x)];
+        const auto [firstP, secondP] = pairEndsSeeing(layout, pairs, p);
+        const auto [firstQ, secondQ] = pairEndsSeeing(layout, pairs, q);
+        const std::uint64_t clear =
+            ~(pairs.firstEnds[at(p)] | pairs.secondEnds[at(p)] | pairs.firstEnds[at(q)] | pairs.secondEnds[at(q)]);
+        if ((((firstP & secondQ) | (secondP & firstQ)) & clear) != 0) return grid.eliminateAll(targets, y);
       }
     }
   }
