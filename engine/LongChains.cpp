@@ -92,15 +92,25 @@ class Graph {
     grid_ = &grid;
     options_ = options;
     const Layout& layout = grid.layout();
+    // Only the entries of the last graph's cell nodes are set, where the layout is the same size.
+    if (cellNode.size() != at((layout.size + 1) * layout.cellCount) || cellStride_ != layout.cellCount) {
+      cellNode.assign(at((layout.size + 1) * layout.cellCount), -1);
+      cellStride_ = layout.cellCount;
+    } else {
+      for (const Node& node : nodes) {
+        if (node.cell >= 0) cellNode[at(node.digit * cellStride_ + node.cell)] = -1;
+      }
+    }
     nodes.clear();
     linkEnds_.clear();
     nextLink_.clear();
     linksOf_.clear();
-    cellNode.assign(at((layout.size + 1) * layout.cellCount), -1);
     nodesOf_.resize(at(layout.size + 1));
     for (auto& list : nodesOf_) list.clear();
     groupsOf_.resize(at(layout.size + 1));
     for (auto& list : groupsOf_) list.clear();
+    groupKeys_.resize(at(layout.size + 1));
+    for (auto& list : groupKeys_) list.clear();
     if (options.unitLinks) addUnitLinks();
     if (options.cellLinks) addCellLinks();
     fillStrong();
@@ -126,17 +136,30 @@ class Graph {
     return id;
   }
 
-  int nodeOf(int digit, const CellSet& cells) {
+  // The node of a number's places in a unit (bit i for the unit's cell i): a cell, or a group
+  // lying in the meet m. A group is known by its meet and its places in the meet's block.
+  int nodeOfPlaces(int digit, int unit, unsigned places, int m) {
     const Layout& layout = grid_->layout();
-    if (countCells(cells) == 1) return nodeOfCell(digit, static_cast<int>(cells._Find_first()));
-    for (const int id : groupsOf_[at(digit)]) {
-      if (nodes[at(id)].cells == cells) return id;
+    if ((places & (places - 1)) == 0) return nodeOfCell(digit, layout.unitCells[at(unit)][at(std::countr_zero(places))]);
+    const Intersection& meet = layout.intersections[at(m)];
+    const unsigned inBlock = unit == meet.block ? places : grid_->places(meet.block, digit) & unsigned{meet.inBlock};
+    const unsigned key = static_cast<unsigned>(m) << 16 | inBlock;
+    auto& groups = groupsOf_[at(digit)];
+    auto& keys = groupKeys_[at(digit)];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] == key) return groups[i];
     }
+    CellSet cells;
     CellSet seen;
     seen.set();
-    forEachCell(cells, [&](int c) { seen &= layout.peers[at(c)]; });
+    for (unsigned bits = inBlock; bits != 0; bits &= bits - 1) {
+      const int c = layout.unitCells[at(meet.block)][at(std::countr_zero(bits))];
+      cells.set(at(c));
+      seen &= layout.peers[at(c)];
+    }
     const int id = addNode(digit, -1, cells, seen);
-    groupsOf_[at(digit)].push_back(id);
+    groups.push_back(id);
+    keys.push_back(key);
     return id;
   }
 
@@ -167,9 +190,15 @@ class Graph {
     linkNodes(a, b);
   }
 
-  void addLink(int digit, const CellSet& a, const CellSet& b) {
-    const int nb = nodeOf(digit, b);
-    const int na = nodeOf(digit, a);
+  // Places of a number in a unit, as nodeOfPlaces takes them.
+  struct Part {
+    unsigned places;
+    int meet;
+  };
+
+  void addLink(int digit, int unit, Part a, Part b) {
+    const int nb = nodeOfPlaces(digit, unit, b.places, b.meet);
+    const int na = nodeOfPlaces(digit, unit, a.places, a.meet);
     linkNodes(na, nb);
   }
 
@@ -187,11 +216,10 @@ class Graph {
         if (count == 2) {
           linkCells(d, cells[at(std::countr_zero(places))], d, cells[at(31 - std::countl_zero(places))]);
         } else if (count > 2 && options_.groups) {
-          const CellSet placeSet = grid_->positions(d) & layout.unitSets[u];
           if (layout.unitKinds[u] == UnitKind::Block) {
-            addBlockGroupLinks(d, placeSet, static_cast<int>(u));
+            addBlockGroupLinks(d, places, static_cast<int>(u));
           } else {
-            addLineGroupLinks(d, placeSet, static_cast<int>(u));
+            addLineGroupLinks(d, places, static_cast<int>(u));
           }
         }
       }
@@ -199,44 +227,40 @@ class Graph {
   }
 
   // A line's places in exactly two blocks (a cell alone where a block meets the line in one cell).
-  void addLineGroupLinks(int d, const CellSet& places, int unit) {
+  void addLineGroupLinks(int d, unsigned places, int unit) {
     const Layout& layout = grid_->layout();
-    std::array<CellSet, 2> parts;
+    std::array<Part, 2> parts{};
     std::size_t partCount = 0;
-    CellSet covered;
+    unsigned covered = 0;
     for (const int m : layout.unitMeets[at(unit)]) {
-      const CellSet part = places & layout.intersections[at(m)].cells;
+      const unsigned part = places & unsigned{layout.intersections[at(m)].inLine};
       covered |= part;
-      if (part.none()) continue;
+      if (part == 0) continue;
       if (partCount == 2) return;
-      parts[partCount++] = part;
+      parts[partCount++] = {part, m};
     }
-    const CellSet rest = places & ~covered;
-    if (partCount + static_cast<std::size_t>(countCells(rest)) != 2) return;
-    forEachCell(rest, [&](int c) {
-      CellSet one;
-      one.set(at(c));
-      parts[partCount++] = one;
-    });
-    addLink(d, parts[0], parts[1]);
+    unsigned rest = places & ~covered;
+    if (partCount + static_cast<std::size_t>(countBits(rest)) != 2) return;
+    for (; rest != 0; rest &= rest - 1) parts[partCount++] = {rest & (0u - rest), -1};
+    addLink(d, unit, parts[0], parts[1]);
   }
 
   // A block's places split into the part on one of its lines and the rest, itself one cell or on
   // one line: the rows, the columns, or a cross of a row and a column.
-  void addBlockGroupLinks(int d, const CellSet& places, int unit) {
+  void addBlockGroupLinks(int d, unsigned places, int unit) {
     const Layout& layout = grid_->layout();
     const auto& meets = layout.unitMeets[at(unit)];
-    const unsigned placeMask = grid_->places(unit, d);
     for (const int m : meets) {
-      const unsigned rest = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
-      if (rest == placeMask || rest == 0) continue;
+      const unsigned rest = places & ~unsigned{layout.intersections[at(m)].inBlock};
+      if (rest == places || rest == 0) continue;
+      int restMeet = -1;
       bool restIsNode = countBits(rest) == 1;
       for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
         restIsNode = meets[k] != m && (rest & ~unsigned{layout.intersections[at(meets[k])].inBlock}) == 0;
+        if (restIsNode) restMeet = meets[k];
       }
       if (!restIsNode) continue;
-      const CellSet part = places & layout.intersections[at(m)].cells;
-      addLink(d, part, places & ~part);
+      addLink(d, unit, {places & ~rest, m}, {rest, restMeet});
     }
   }
 
@@ -285,10 +309,17 @@ class Graph {
           const int y = nodeAt(d, c);
           if (y >= 0) mark(y);
         });
-        // A group, of cells of the number, sees every cell of the node when its cells are open ones.
-        const CellWords open = wordsOf(node.open);
-        for (const int y : groupsOf_[at(d)]) {
-          if (y != x && within(nodes[at(y)].cells, open)) mark(y);
+        // A group, of cells of the number, sees every cell of the node when its cells are open
+        // ones: for a cell, when the group's cells all see it.
+        if (node.cell >= 0) {
+          for (const int y : groupsOf_[at(d)]) {
+            if (nodes[at(y)].seen.test(at(node.cell))) mark(y);
+          }
+        } else {
+          const CellWords open = wordsOf(node.open);
+          for (const int y : groupsOf_[at(d)]) {
+            if (y != x && within(nodes[at(y)].cells, open)) mark(y);
+          }
         }
         for (std::size_t w = 0; w < words; ++w) {
           for (; around_[w] != 0; around_[w] &= around_[w] - 1) {
@@ -308,9 +339,11 @@ class Graph {
 
   const CandidateGrid* grid_ = nullptr;
   GraphOptions options_;
+  int cellStride_ = 0;  // the cells per number in cellNode
   std::vector<std::vector<int>> nodesOf_;  // per number: its nodes, by index
   std::vector<std::uint64_t> around_;      // the nodes weakly linked to one node, a bit each
   std::vector<std::vector<int>> groupsOf_;  // per number: its group nodes
+  std::vector<std::vector<unsigned>> groupKeys_;  // per number: its groups' meets and places, as nodeOfPlaces
   std::vector<std::array<int, 2>> linkEnds_;
   std::vector<int> linksOf_;                  // per node: its latest link, -1 for none
   std::vector<std::array<int, 2>> nextLink_;  // per link: the link before it of its first end, of its second
@@ -386,6 +419,12 @@ struct StartSets {
     words = wordCount;
     bits.assign(at(nodeCount * wordCount), 0);
   }
+  // Room for the sets, keeping what they hold: for sets written before they are read, or kept
+  // empty by their user.
+  void fit(int nodeCount, int wordCount) {
+    words = wordCount;
+    if (bits.size() < at(nodeCount * wordCount)) bits.resize(at(nodeCount * wordCount), 0);
+  }
   std::uint64_t* of(int node) { return bits.data() + at(node * words); }
   void add(int node, int start) { of(node)[at(start / 64)] |= std::uint64_t{1} << (start % 64); }
 };
@@ -404,7 +443,9 @@ struct Scratch {
   std::array<StartSets, 2> fresh;    // the same, those of the level last reached
   StartSets incoming;                // per node: the starts arriving at the level being reached
   std::vector<int> level;  // the nodes fresh at the level last reached
-  std::vector<int> next;
+  std::vector<int> next;   // the nodes arrived at in the level being reached
+  std::vector<unsigned> arrival;  // per node: the stamp of the level it last arrived in
+  unsigned levelStamp = 0;         // the levels reached so far, the latest one's stamp
 };
 
 Graph& threadGraph() {
@@ -467,40 +508,49 @@ void searchEachStart(const CandidateGrid& grid, const Graph& graph, long& budget
 
 std::size_t openIndex(const Layout& layout, int digit, int cell) { return at(digit * layout.cellCount + cell); }
 
-// seesOpen for one search: per number and cell, the nodes of the number whose open cells hold
-// the cell. An entry holds for the search whose number its stamp bears, and is empty otherwise.
-void noteOpenCells(const Layout& layout, const Graph& graph, Scratch& s, int words) {
+// seesOpen for one search: per number d and cell c, the starts x for which concludeFrom(x, y)
+// takes something by c, for a node y of d with c among its open cells or a cell node y at c of
+// another number: the nodes of d whose open cells hold c, and the cell nodes at c of the other
+// numbers. An entry holds for the search whose number its stamp bears, and is empty otherwise.
+void noteOpenCells(const CandidateGrid& grid, const Graph& graph, Scratch& s, int words) {
+  const Layout& layout = grid.layout();
   const int entries = (layout.size + 1) * layout.cellCount;
   if (s.seesOpen.words != words || s.seesOpen.bits.size() != at(entries * words)) {
     s.seesOpen.clear(entries, words);
     s.openStamp.assign(at(entries), 0);
   }
   ++s.search;
+  const auto note = [&](std::size_t entry, int x) {
+    std::uint64_t* bits = s.seesOpen.of(static_cast<int>(entry));
+    if (s.openStamp[entry] != s.search) {
+      s.openStamp[entry] = s.search;
+      for (int w = 0; w < words; ++w) bits[w] = w == x / 64 ? std::uint64_t{1} << (x % 64) : 0;
+    } else {
+      bits[x / 64] |= std::uint64_t{1} << (x % 64);
+    }
+  };
   for (int x = 0; x < graph.size(); ++x) {
     const Node& node = graph.nodes[at(x)];
-    forEachCell(node.open, [&](int c) {
-      const std::size_t entry = openIndex(layout, node.digit, c);
-      std::uint64_t* bits = s.seesOpen.of(static_cast<int>(entry));
-      if (s.openStamp[entry] != s.search) {
-        s.openStamp[entry] = s.search;
-        for (int w = 0; w < words; ++w) bits[w] = w == x / 64 ? std::uint64_t{1} << (x % 64) : 0;
-      } else {
-        bits[x / 64] |= std::uint64_t{1} << (x % 64);
-      }
-    });
+    forEachCell(node.open, [&](int c) { note(openIndex(layout, node.digit, c), x); });
+    if (node.cell < 0) continue;
+    forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
+                  [&](int d) { note(openIndex(layout, d, node.cell), x); });
   }
 }
 
 // The starts x for which concludeFrom(x, y) takes something: y itself when it is a cell or sees
 // cells of its number; one of y's number whose open cells meet y's; a cell of another number in
 // y's open cells; if y is a cell, the other numbers' nodes whose open cells hold y's cell, and the
-// other numbers of y's cell when it has a third. Found once per search, when first needed.
+// other numbers of y's cell when it has a third. The entries of seesOpen for y's number at its
+// open cells hold all but the last two; those of y's cell for its other numbers hold the last two
+// and y, which it has already when it is a cell. Found once per search, when first needed.
 const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph, Scratch& s, int y) {
   std::uint64_t* into = s.concluding.of(y);
   if (s.concludingKnown[at(y)] != 0) return into;
   s.concludingKnown[at(y)] = 1;
   const Layout& layout = grid.layout();
   const int words = s.concluding.words;
+  std::fill_n(into, words, 0);
   const auto orInto = [&](std::size_t entry) {
     if (s.openStamp[entry] != s.search) return;
     const std::uint64_t* from = s.seesOpen.of(static_cast<int>(entry));
@@ -508,23 +558,21 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph& graph,
   };
   const Node& node = graph.nodes[at(y)];
   if (node.cell >= 0 || node.open.any()) s.concluding.add(y, y);
-  const Mask own = bitOf(node.digit);
-  forEachCell(node.open, [&](int c) {
-    orInto(openIndex(layout, node.digit, c));
-    forEachNumber(static_cast<Mask>(grid.candidates(c) & ~own), [&](int d) {
-      const int x = graph.nodeAt(d, c);
-      if (x >= 0) s.concluding.add(y, x);
-    });
-  });
+  forEachCell(node.open, [&](int c) { orInto(openIndex(layout, node.digit, c)); });
   if (node.cell < 0) return into;
-  const Mask others = static_cast<Mask>(grid.candidates(node.cell) & ~own);
-  const bool third = countBits(others) >= 2;
-  forEachNumber(others, [&](int d) {
-    orInto(openIndex(layout, d, node.cell));
-    const int x = graph.nodeAt(d, node.cell);
-    if (third && x >= 0) s.concluding.add(y, x);
-  });
+  forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
+                [&](int d) { orInto(openIndex(layout, d, node.cell)); });
   return into;
+}
+
+// A stamp for a new level, none of the count nodes bearing it yet.
+unsigned nextLevelStamp(Scratch& s, int count) {
+  if (s.arrival.size() < at(count)) s.arrival.resize(at(count), 0);
+  if (++s.levelStamp == 0) {
+    std::fill(s.arrival.begin(), s.arrival.end(), 0);
+    s.levelStamp = 1;
+  }
+  return s.levelStamp;
 }
 
 // Every start searched at once, level by level: the states reached at one level from the states
@@ -536,17 +584,20 @@ template <int Width>
 int lowestShortestStartIn(const CandidateGrid& grid, const Graph& graph, Scratch& s) {
   const int count = graph.size();
   const int words = Width > 0 ? Width : (count + 63) / 64;
-  s.concluding.clear(count, words);
+  // A node's fresh starts are written whenever it is fresh, its concluding ones when first
+  // needed; the incoming sets are left empty by every level.
+  s.concluding.fit(count, words);
   s.concludingKnown.assign(at(count), 0);
   for (int side = 0; side < 2; ++side) {
     s.reached[at(side)].clear(count, words);
-    s.fresh[at(side)].clear(count, words);
+    s.fresh[at(side)].fit(count, words);
   }
-  s.incoming.clear(count, words);
+  s.incoming.fit(count, words);
   s.level.clear();
   for (int start = 0; start < count; ++start) {
     if (graph.strong.empty(start)) continue;
     s.reached[0].add(start, start);
+    std::fill_n(s.fresh[0].of(start), words, 0);
     s.fresh[0].add(start, start);
     s.level.push_back(start);
   }
@@ -555,16 +606,16 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph& graph, Scratch
     const Adjacency& links = to == 1 ? graph.strong : graph.weak;
     StartSets& from = s.fresh[at(1 - to)];
     s.next.clear();
+    const unsigned stamp = nextLevelStamp(s, count);
     for (const int a : s.level) {
       const std::uint64_t* starts = from.of(a);
       for (const int* b = links.begin(a); b != links.end(a); ++b) {
         std::uint64_t* into = s.incoming.of(*b);
-        std::uint64_t any = 0;
-        for (int w = 0; w < words; ++w) {
-          any |= into[w];
-          into[w] |= starts[w];
+        for (int w = 0; w < words; ++w) into[w] |= starts[w];
+        if (s.arrival[at(*b)] != stamp) {
+          s.arrival[at(*b)] = stamp;
+          s.next.push_back(*b);
         }
-        if (any == 0) s.next.push_back(*b);
       }
     }
     s.level.clear();
@@ -619,7 +670,7 @@ void searchChains(const CandidateGrid& grid, const Graph& graph, ChainSearch sea
     return;
   }
   const int words = (graph.size() + 63) / 64;
-  noteOpenCells(grid.layout(), graph, s, words);
+  noteOpenCells(grid, graph, s, words);
   const int start = lowestShortestStart(grid, graph, s);
   if (start < 0) return;
   long own = budget;
