@@ -1,21 +1,72 @@
 // The places every number had when a technique last found nothing, compared with the grid's.
 #include "engine/CandidateChanges.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/BitCount.h"
 
 namespace qubrix::grading {
 
+// The techniques tried one after another within a step mostly found nothing last on the same
+// grid: they share the scope, worked out once.
 Scope CandidateChanges::scopeOf(Technique technique, const CandidateGrid& grid) const {
   const Places& last = last_[static_cast<std::size_t>(technique)];
   if (!last.known) return {};
-  Scope scope{0, CellSet(), &last.positions};
-  for (int v = 1; v <= grid.layout().size; ++v) {
-    const CellSet changed = last.positions[static_cast<std::size_t>(v)] ^ grid.positions(v);
-    if (changed.none()) continue;
-    scope.numbers = static_cast<Mask>(scope.numbers | bitOf(v));
-    scope.cells |= changed;
+  if (!worked_.known || worked_.since != last.edits || worked_.now != grid.edits()) {
+    Scope& scope = worked_.scope;
+    scope = Scope{0, CellSet(), &last.positions};
+    for (int v = 1; v <= grid.layout().size; ++v) {
+      const CellSet changed = last.positions[static_cast<std::size_t>(v)] ^ grid.positions(v);
+      if (changed.none()) continue;
+      scope.numbers = static_cast<Mask>(scope.numbers | bitOf(v));
+      scope.cells |= changed;
+    }
+    unitChangesOf(scope, grid, worked_.unitChanges);
+    worked_.known = true;
+    worked_.since = last.edits;
+    worked_.now = grid.edits();
   }
+  Scope scope = worked_.scope;
+  scope.before = &last.positions;
+  scope.everythingFrom = last.everythingFrom;
+  scope.unitChanges = &worked_.unitChanges;
   return scope;
+}
+
+const UnitChanges& unitChangesOf(const Scope& scope, const CandidateGrid& grid, UnitChanges& changes) {
+  if (scope.unitChanges != nullptr) return *scope.unitChanges;
+  const Layout& layout = grid.layout();
+  const auto unitCount = layout.unitCells.size();
+  if (scope.before == nullptr) {
+    const std::uint64_t allUnits = unitCount >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << unitCount) - 1;
+    changes.numbers.fill(layout.full);
+    changes.cells.fill(layout.full);
+    changes.units.fill(allUnits);
+    changes.anyUnits = allUnits;
+    return changes;
+  }
+  std::fill_n(changes.numbers.begin(), unitCount, Mask{0});
+  std::fill_n(changes.cells.begin(), unitCount, Mask{0});
+  changes.units.fill(0);
+  changes.anyUnits = 0;
+  for (Mask left = scope.numbers; left != 0; left = static_cast<Mask>(left & (left - 1))) {
+    const int v = std::countr_zero(static_cast<unsigned>(left)) + 1;
+    const Mask number = bitOf(v);
+    std::uint64_t& units = changes.units[static_cast<std::size_t>(v)];
+    forEachCell((*scope.before)[static_cast<std::size_t>(v)] ^ grid.positions(v), [&](int cell) {
+      const auto at = static_cast<std::size_t>(cell);
+      const auto& slots = layout.cellUnits[at];
+      for (std::size_t k = 0; k < layout.cellUnitCount[at]; ++k) {
+        const UnitSlot slot = slots[k];
+        changes.numbers[slot.unit] = static_cast<Mask>(changes.numbers[slot.unit] | number);
+        changes.cells[slot.unit] = static_cast<Mask>(changes.cells[slot.unit] | (1u << slot.index));
+        units |= std::uint64_t{1} << slot.unit;
+      }
+    });
+    changes.anyUnits |= units;
+  }
+  return changes;
 }
 
 bool CandidateChanges::gainedConjugatePair(Technique technique, const CandidateGrid& grid) const {
@@ -50,7 +101,22 @@ bool CandidateChanges::gainedBivalueCell(Technique technique, const CandidateGri
 void CandidateChanges::foundNothing(Technique technique, const CandidateGrid& grid) {
   Places& last = last_[static_cast<std::size_t>(technique)];
   last.known = true;
+  last.everythingFrom = kNoItem;
+  last.edits = grid.edits();
   for (int v = 1; v <= grid.layout().size; ++v) last.positions[static_cast<std::size_t>(v)] = grid.positions(v);
+}
+
+void CandidateChanges::foundAt(Technique technique, const CandidateGrid& grid, const Changes& made, int item) {
+  if (!made.placements.empty()) {
+    forget(technique);
+    return;
+  }
+  Places& last = last_[static_cast<std::size_t>(technique)];
+  last.known = true;
+  last.everythingFrom = item;
+  last.edits = grid.edits() - made.eliminations.size();
+  for (int v = 1; v <= grid.layout().size; ++v) last.positions[static_cast<std::size_t>(v)] = grid.positions(v);
+  for (const CellNumber& gone : made.eliminations) last.positions[static_cast<std::size_t>(gone.number)].set(static_cast<std::size_t>(gone.cell));
 }
 
 }  // namespace qubrix::grading

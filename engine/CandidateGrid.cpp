@@ -83,6 +83,15 @@ Layout buildLayout(int n, bool diagonal) {
     }
     if (layout.unitKinds[u] == UnitKind::Diagonal) layout.diagonalCells |= layout.unitSets[u];
   }
+  layout.linesInOrder = true;
+  for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
+    const UnitKind kind = layout.unitKinds[u];
+    if (kind != UnitKind::Row && kind != UnitKind::Column) continue;
+    const std::size_t other = kind == UnitKind::Row ? 1 : 0;
+    for (std::size_t i = 0; i < layout.unitCells[u].size(); ++i) {
+      layout.linesInOrder = layout.linesInOrder && layout.familyIndex[static_cast<std::size_t>(layout.unitCells[u][i])][other] == static_cast<int>(i);
+    }
+  }
   const auto placesOf = [&](int unit, const CellSet& cells) {
     Mask mask = 0;
     const auto& unitCells = layout.unitCells[static_cast<std::size_t>(unit)];
@@ -150,6 +159,7 @@ CandidateGrid::CandidateGrid(const CandidateGrid& other)
       pairCells_(other.pairCells_),
       brokenCount_(other.brokenCount_),
       emptyCount_(other.emptyCount_),
+      edits_(other.edits_),
       changes_(other.changes_) {
   const auto cells = static_cast<std::size_t>(layout_.cellCount);
   const std::size_t units = layout_.unitCells.size();
@@ -228,6 +238,7 @@ void CandidateGrid::place(int cell, int v) {
   }
   values_[at] = static_cast<std::int8_t>(v);
   --emptyCount_;
+  ++edits_;
   if (changes_ != nullptr) changes_->placements.push_back({cell, v});
   CellSet& positions = positions_[static_cast<std::size_t>(v)];
   const CellSet hit = layout_.peers[at] & positions;
@@ -244,6 +255,7 @@ bool CandidateGrid::eliminate(int cell, int v) {
   positions_[static_cast<std::size_t>(v)].reset(at);
   dropPlace(cell, v);
   noteCandidates(cell, static_cast<Mask>(candidates_[at] & ~bitOf(v)));
+  ++edits_;
   if (changes_ != nullptr) changes_->eliminations.push_back({cell, v});
   return true;
 }
@@ -255,6 +267,7 @@ bool CandidateGrid::eliminateAll(const CellSet& cells, int v) {
   forEachCell(hit, [&](int cell) {
     dropPlace(cell, v);
     noteCandidates(cell, static_cast<Mask>(candidates_[static_cast<std::size_t>(cell)] & ~bitOf(v)));
+    ++edits_;
     if (changes_ != nullptr) changes_->eliminations.push_back({cell, v});
   });
   return true;

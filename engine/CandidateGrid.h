@@ -101,6 +101,8 @@ struct Layout {
   CellSet diagonalCells;  // the cells on a diagonal unit
   // per cell: the intersection of its block with its row, then with its column; -1 for the cell alone
   std::vector<std::array<int, 2>> lineMeets;
+  // whether each row's place i lies in column i and each column's place i in row i
+  bool linesInOrder = false;
 
   // The unit index of member i of a family: rows come first, then columns, then blocks.
   int familyUnit(int family, int i) const { return family * size + i; }
@@ -156,6 +158,9 @@ class CandidateGrid {
   // The cells with exactly two candidates.
   const CellSet& bivalueCells() const { return pairCells_; }
   bool broken() const { return brokenCount_ > 0; }
+  // How many numbers were placed and candidates taken away so far: equal counts on one grid mean
+  // the same candidates.
+  std::uint64_t edits() const { return edits_; }
 
   // Puts v in the open cell; its peers lose v.
   void place(int cell, int v);
@@ -195,6 +200,7 @@ class CandidateGrid {
   // The open cells without a candidate, and the units and numbers they lack, one each.
   int brokenCount_ = 0;
   int emptyCount_ = 0;
+  std::uint64_t edits_ = 0;
   Changes* changes_ = nullptr;
 };
 

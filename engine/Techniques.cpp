@@ -5,6 +5,7 @@
 // number's places in the base; a conjugate pair is a unit with exactly two places for a number.
 #include "engine/Techniques.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -23,7 +24,8 @@ int lowestNumber(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // A list of at most one item per cell of a unit, per number or per unit of a family, kept on the
-// stack: the searches below make one for every unit or number they look at.
+// stack: the searches below make one for every unit or number they look at, so its items are left
+// unset until pushed.
 template <typename T>
 class ShortList {
  public:
@@ -32,7 +34,7 @@ class ShortList {
   T operator[](std::size_t i) const { return items_[i]; }
 
  private:
-  std::array<T, kMaxSize> items_{};
+  std::array<T, kMaxSize> items_;
   std::size_t count_ = 0;
 };
 
@@ -54,52 +56,58 @@ bool nakedSingle(CandidateGrid& g) {
   return true;
 }
 
-// Whether, for v, every row and then every column meets the blocks at a place of v that it met when
-// the search last found nothing: a place gone leaves that so while its row's (or column's) part of
-// its block keeps another.
-std::array<bool, 2> linesMeetBlocksAsBeforeFor(const CandidateGrid& g, const Scope& scope, int v) {
-  if (scope.before == nullptr) return {false, false};
-  const Layout& layout = g.layout();
-  std::array<bool, 2> kept{true, true};
-  forEachCellUntil((*scope.before)[at(v)] ^ g.positions(v), [&](int cell) {
-    for (std::size_t line = 0; line < 2; ++line) {
-      const int m = layout.lineMeets[at(cell)][line];
-      kept[line] = kept[line] && m >= 0 &&
-                   (g.places(layout.intersections[at(m)].block, v) & layout.intersections[at(m)].inBlock) != 0;
-    }
-    return !kept[0] && !kept[1];
-  });
-  return kept;
+// The units a search by units looks at: those with a change, and every one from the scope's
+// everythingFrom on.
+std::uint64_t unitsToSearch(const Layout& layout, const UnitChanges& changes, const Scope& scope) {
+  const auto unitCount = static_cast<int>(layout.unitCells.size());
+  std::uint64_t units = changes.anyUnits;
+  for (int u = std::max(scope.everythingFrom, 0); u < unitCount; ++u) units |= std::uint64_t{1} << u;
+  return units;
+}
+
+// The intersections a search by intersections looks at, as a set of their indices (a board holds
+// fewer than a cell set has bits: 136 at most): those whose block or line has a change, and every
+// one from the scope's everythingFrom on.
+CellSet meetsToSearch(const Layout& layout, const UnitChanges& changes, const Scope& scope) {
+  CellSet meets;
+  const auto meetCount = static_cast<int>(layout.intersections.size());
+  if (meetCount > kMaxCells) return meets.set();
+  for (int m = std::max(scope.everythingFrom, 0); m < meetCount; ++m) meets.set(at(m));
+  for (std::uint64_t units = changes.anyUnits; units != 0; units &= units - 1) {
+    for (const int m : layout.unitMeets[at(std::countr_zero(units))]) meets.set(at(m));
+  }
+  return meets;
 }
 
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
-// What either pattern finds depends on the places in its block and its line alone: one whose block
-// and line both lie outside the scope's cells finds nothing.
-bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope) {
+// What either pattern finds for v depends on v's places in its block and its line alone: while
+// neither changed since the search last found nothing, it finds nothing there again.
+bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  const int n = layout.size;
-  std::uint64_t touched = 0;  // bit u for a unit holding a cell of the scope
-  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-    if (scope.touches(layout.unitSets[u])) touched |= std::uint64_t{1} << u;
-  }
-  for (const auto& meet : layout.intersections) {
-    if (((touched >> meet.block | touched >> meet.line) & 1u) == 0) continue;
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
+  const bool found = forEachCellUntil(meetsToSearch(layout, changes, scope), [&](int m) {
+    const Intersection& meet = layout.intersections[at(m)];
+    const auto numbers = m >= scope.everythingFrom
+                             ? layout.full
+                             : static_cast<Mask>(changes.numbers[at(meet.block)] | changes.numbers[at(meet.line)]);
     const int from = pointing ? meet.block : meet.line;
     const int to = pointing ? meet.line : meet.block;
     const Mask fromMeet = pointing ? meet.inBlock : meet.inLine;
     const Mask toMeet = pointing ? meet.inLine : meet.inBlock;
-    // the numbers whose places in from lie in the meet alone and which the rest of to still has
-    unsigned locked = 0;
-    for (int v = 1; v <= n; ++v) {
+    // the lowest number whose places in from lie in the meet alone and which the rest of to still has
+    for (Mask left = numbers; left != 0; left = static_cast<Mask>(left & (left - 1))) {
+      const int v = lowestNumber(left);
       const Mask places = g.places(from, v);
-      const bool holds = places != 0 && (places & ~fromMeet) == 0 && (g.places(to, v) & ~toMeet) != 0;
-      locked |= static_cast<unsigned>(holds) << (v - 1);
+      if (places != 0 && (places & ~fromMeet) == 0 && (g.places(to, v) & ~toMeet) != 0) {
+        foundAt = m;
+        return g.eliminateAll(layout.unitSets[at(to)] & ~meet.cells, v);
+      }
     }
-    locked &= scope.numbers;
-    if (locked != 0) return g.eliminateAll(layout.unitSets[at(to)] & ~meet.cells, lowestNumber(static_cast<Mask>(locked)));
-  }
-  return false;
+    return false;
+  });
+  return found;
 }
 
 // The largest subset the techniques look for: quads and jellyfish.
@@ -107,31 +115,35 @@ constexpr int kMaxSubset = 4;
 
 // Chooses k of the items, each a bit set, whose union has at most k bits, in the order of a
 // depth-first search taking the items in turn; calls found with the chosen items and the union
-// until it answers true. Two items whose union alone has more than k bits never go together, so
-// each depth tries only the later items that fit every item chosen above it, and gives up when too
-// few of them are left.
+// until it answers true. Each depth but the last tries only the later items that fit the union
+// chosen above it, and gives up when too few of them are left. Only choices holding one of the
+// required items (bit i for item i) count: the search leaves out the items that fit with none of
+// them, a depth whose choice holds none gives up when no required item is left to try, and the
+// last depth then tries the required items alone.
 template <typename Found>
-bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found) {
+bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found, std::uint32_t required = ~0u) {
   const auto count = static_cast<int>(items.size());
   if (k < 1 || k > kMaxSubset || count < k) return false;
-  std::array<std::uint32_t, kMaxSize> fits;  // per item: the later items it may go with
-  fits.fill(~0u);
-  if (count > k + 1) {
-    for (int i = 0; i < count; ++i) {
-      fits[at(i)] = 0;
-      for (int j = i + 1; j < count; ++j) {
-        if (countBits(items[at(i)] | items[at(j)]) <= k) fits[at(i)] |= 1u << j;
-      }
-    }
-  }
   std::array<std::uint32_t, kMaxSubset> open{};        // per depth: the items still to try there
   std::array<std::uint32_t, kMaxSubset> unions{};      // per depth: the union of the items above it
   std::array<std::uint32_t, kMaxSubset> chosen{};
   open[0] = (1u << count) - 1;
+  if ((open[0] & ~required) != 0) {
+    // every item of a choice that counts fits with one of its required items
+    std::uint32_t usable = required & open[0];
+    for (std::uint32_t r = usable; r != 0; r &= r - 1) {
+      const std::uint32_t with = items[at(std::countr_zero(r))];
+      for (std::uint32_t j = open[0] & ~usable; j != 0; j &= j - 1) {
+        if (countBits(with | items[at(std::countr_zero(j))]) <= k) usable |= j & (0u - j);
+      }
+    }
+    if (countBits(usable) < k) return false;
+    open[0] = usable;
+  }
   int depth = 0;
   while (true) {
     std::uint32_t& left = open[at(depth)];
-    if (countBits(left) < k - depth) {
+    if (countBits(left) < k - depth || ((chosen[at(depth)] | left) & required) == 0) {
       if (depth == 0) return false;
       --depth;
       continue;
@@ -145,32 +157,64 @@ bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& fo
       if (found(withItem, united)) return true;
       continue;
     }
+    std::uint32_t next = left;
+    if (depth + 2 == k) {
+      if ((withItem & required) == 0) next &= required;
+    } else {
+      for (std::uint32_t rest = next; rest != 0; rest &= rest - 1) {
+        const int j = std::countr_zero(rest);
+        if (countBits(united | items[at(j)]) > k) next &= ~(1u << j);
+      }
+    }
     ++depth;
-    open[at(depth)] = left & fits[at(i)];
+    open[at(depth)] = next;
     unions[at(depth)] = united;
     chosen[at(depth)] = withItem;
   }
 }
 
+// Whether test answers true for a place of the mask (bit i for place i).
+template <typename Test>
+bool anyPlaceOf(Mask places, const Test& test) {
+  for (unsigned m = places; m != 0; m &= m - 1) {
+    if (test(std::countr_zero(m))) return true;
+  }
+  return false;
+}
+
+// A cell that may take part in a naked subset of k: two to k candidates.
+bool fitsNakedSubset(Mask candidates, int k) {
+  const int count = popcount(candidates);
+  return count >= 2 && count <= k;
+}
+
 // k cells of a unit holding only k numbers between them: the unit's other cells lose those numbers.
-bool nakedSubset(CandidateGrid& g, int k, const Scope& scope) {
+// Candidates only go, so a subset of cells none of which changed since the search last found
+// nothing takes nothing away now either: a new one holds a changed cell.
+bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
-    if (!scope.touches(layout.unitSets[unit])) continue;
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
+  for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
+    const auto unit = static_cast<std::size_t>(std::countr_zero(units));
+    const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.cells[unit];
     const auto& cells = layout.unitCells[unit];
+    if (!anyPlaceOf(changed, [&](int i) { return fitsNakedSubset(g.candidates(cells[at(i)]), k); })) continue;
     ShortList<std::uint32_t> masks;
     ShortList<std::size_t> members;  // each mask's place in the unit
+    std::uint32_t required = 0;      // the masks of changed cells
     int open = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const Mask m = g.candidates(cells[i]);
       const int count = popcount(m);
       if (count > 0) ++open;
-      if (count >= 2 && count <= k) {
+      if (fitsNakedSubset(m, k)) {
+        required |= static_cast<std::uint32_t>(changed >> i & 1u) << masks.size();
         masks.push_back(m);
         members.push_back(i);
       }
     }
-    if (open <= k || static_cast<int>(masks.size()) < k) continue;
+    if (open <= k || static_cast<int>(masks.size()) < k || required == 0) continue;
     const auto found = [&](std::uint32_t chosen, std::uint32_t numbers) {
       std::uint32_t inSubset = 0;
       for (std::uint32_t c = chosen; c != 0; c &= c - 1) inSubset |= 1u << members[at(std::countr_zero(c))];
@@ -183,29 +227,41 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope) {
       }
       return changed;
     };
-    if (chooseSubsets(masks, k, found)) return true;
+    if (chooseSubsets(masks, k, found, required)) {
+      foundAt = static_cast<int>(unit);
+      return true;
+    }
   }
   return false;
 }
 
 // k numbers whose places in a unit are only k cells: those cells lose every other number.
-bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
+// A subset of numbers whose places all stayed as they were when the search last found nothing
+// takes nothing away now either: a new one holds a number whose places changed.
+bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  for (std::size_t unit = 0; unit < layout.unitCells.size(); ++unit) {
-    if (!scope.touches(layout.unitSets[unit])) continue;
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
+  for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
+    const auto unit = static_cast<std::size_t>(std::countr_zero(units));
+    const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.numbers[unit];
+    const auto fitsHiddenSubset = [&](Mask where) { return where != 0 && countBits(where) <= k; };
+    if (!anyPlaceOf(changed, [&](int i) { return fitsHiddenSubset(g.places(static_cast<int>(unit), i + 1)); })) continue;
     const auto& cells = layout.unitCells[unit];
     ShortList<std::uint32_t> places;  // per chosen number: its places, bit i for the unit's cell i
     ShortList<int> numbers;
+    std::uint32_t required = 0;  // the numbers whose places changed
     int open = 0;
     for (int v = 1; v <= layout.size; ++v) {
       const std::uint32_t where = g.places(static_cast<int>(unit), v);
       if (where != 0) ++open;
-      if (where != 0 && countBits(where) <= k) {
+      if (fitsHiddenSubset(static_cast<Mask>(where))) {
+        required |= static_cast<std::uint32_t>((changed & bitOf(v)) != 0) << places.size();
         places.push_back(where);
         numbers.push_back(v);
       }
     }
-    if (open <= k || static_cast<int>(places.size()) < k) continue;
+    if (open <= k || static_cast<int>(places.size()) < k || required == 0) continue;
     const auto found = [&](std::uint32_t chosen, std::uint32_t where) {
       Mask keep = 0;
       for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -220,49 +276,101 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope) {
       }
       return changed;
     };
-    if (chooseSubsets(places, k, found)) return true;
+    if (chooseSubsets(places, k, found, required)) {
+      foundAt = static_cast<int>(unit);
+      return true;
+    }
   }
   return false;
 }
 
 using FamilyMasks = std::array<std::uint32_t, kMaxSize>;
 
+// Per base family and cover family, the base units whose cover units for v may differ from those
+// they had when the search last found nothing (bit i for member i). Between a line and a block that
+// is so only where the place gone left no other in their intersection (a cell alone in it counts
+// as its intersection); between rows and columns, wherever a place went.
+using BaseChanges = std::array<std::array<std::uint32_t, kFamilyCount>, kFamilyCount>;
+BaseChanges basesWithNewCovers(const CandidateGrid& g, const Scope& scope, int v) {
+  const Layout& layout = g.layout();
+  BaseChanges changed{};
+  forEachCell((*scope.before)[at(v)] ^ g.positions(v), [&](int cell) {
+    const auto& members = layout.familyIndex[at(cell)];
+    for (std::size_t line = 0; line < 2; ++line) {
+      changed[line][1 - line] |= 1u << members[line];
+      const int m = layout.lineMeets[at(cell)][line];
+      if (m >= 0 && (g.places(layout.intersections[at(m)].block, v) & layout.intersections[at(m)].inBlock) != 0) continue;
+      changed[line][2] |= 1u << members[line];
+      changed[2][line] |= 1u << members[2];
+    }
+  });
+  return changed;
+}
+
 // X-wing (k = 2), swordfish (3), jellyfish (4): k base units whose places for v lie in k cover
 // units; v must then take one place in each cover unit within the base, and leaves the rest.
-// What a fish of lines and blocks finds depends on which of them meet at a place of v alone: while
-// that stays as it was when the search last found nothing, the search finds nothing there again.
-bool fish(CandidateGrid& g, int k, const Scope& scope) {
+// A fish whose base units all kept the cover units they had when the search last found nothing
+// has the same cover, and the places it takes away were fewer still: a new one holds a base unit
+// whose cover units changed.
+bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
   const int n = layout.size;
+  const std::uint32_t wholeFamily = (1u << n) - 1;
   for (int v = 1; v <= n; ++v) {
-    if (!scope.hasNumber(v)) continue;
-    // touched[base][cover][i]: the cover units of that family holding v's places in base unit i
-    std::array<std::array<FamilyMasks, kFamilyCount>, kFamilyCount> touched{};
-    forEachCell(g.positions(v), [&](int cell) {
-      const auto [row, column, block] = layout.familyIndex[at(cell)];
-      touched[0][1][at(row)] |= 1u << column;
-      touched[0][2][at(row)] |= 1u << block;
-      touched[1][0][at(column)] |= 1u << row;
-      touched[1][2][at(column)] |= 1u << block;
-      touched[2][0][at(block)] |= 1u << row;
-      touched[2][1][at(block)] |= 1u << column;
-    });
-    const std::array<bool, 2> linesMeetBlocksAsBefore = linesMeetBlocksAsBeforeFor(g, scope, v);
+    const bool everything = scope.before == nullptr || v >= scope.everythingFrom;
+    if (!everything && !scope.hasNumber(v)) continue;
+    BaseChanges changedBasesOf;
+    if (everything) {
+      for (auto& row : changedBasesOf) row.fill(wholeFamily);
+    } else {
+      changedBasesOf = basesWithNewCovers(g, scope, v);
+    }
+    // touched[base][cover][i]: the cover units of that family holding v's places in base unit i; a
+    // row's columns and a column's rows are its places, the rest are gathered once for v if needed
+    std::array<std::array<FamilyMasks, kFamilyCount>, kFamilyCount> touched;
+    const bool lineAndBlock = (changedBasesOf[0][2] | changedBasesOf[1][2] | changedBasesOf[2][0] | changedBasesOf[2][1]) != 0;
+    if (layout.linesInOrder) {
+      for (int i = 0; i < n; ++i) {
+        touched[0][1][at(i)] = g.places(layout.familyUnit(0, i), v);
+        touched[1][0][at(i)] = g.places(layout.familyUnit(1, i), v);
+      }
+    }
+    if (lineAndBlock || !layout.linesInOrder) {
+      for (auto& byCover : touched) {
+        for (auto& masks : byCover) std::fill_n(masks.begin(), n, 0u);
+      }
+      forEachCell(g.positions(v), [&](int cell) {
+        const auto [row, column, block] = layout.familyIndex[at(cell)];
+        touched[0][1][at(row)] |= 1u << column;
+        touched[0][2][at(row)] |= 1u << block;
+        touched[1][0][at(column)] |= 1u << row;
+        touched[1][2][at(column)] |= 1u << block;
+        touched[2][0][at(block)] |= 1u << row;
+        touched[2][1][at(block)] |= 1u << column;
+      });
+    }
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
         if (coverFamily == baseFamily) continue;
-        const int line = baseFamily == 2 ? coverFamily : coverFamily == 2 ? baseFamily : -1;
-        if (line >= 0 && linesMeetBlocksAsBefore[at(line)]) continue;
+        const std::uint32_t changedBases = changedBasesOf[at(baseFamily)][at(coverFamily)];
+        if (changedBases == 0) continue;
+        const FamilyMasks& coversOf = touched[at(baseFamily)][at(coverFamily)];
+        const auto fitsFish = [&](std::uint32_t covers) { return covers != 0 && countBits(covers) <= k; };
+        bool changedBaseFits = false;
+        for (std::uint32_t c = changedBases; c != 0 && !changedBaseFits; c &= c - 1) changedBaseFits = fitsFish(coversOf[at(std::countr_zero(c))]);
+        if (!changedBaseFits) continue;
         ShortList<std::uint32_t> covers;
         ShortList<int> bases;  // each base's place in its family
+        std::uint32_t required = 0;  // the bases whose cover units changed
         for (int i = 0; i < n; ++i) {
-          const std::uint32_t t = touched[at(baseFamily)][at(coverFamily)][at(i)];
-          if (t != 0 && countBits(t) <= k) {
+          const std::uint32_t t = coversOf[at(i)];
+          if (fitsFish(t)) {
+            required |= (changedBases >> i & 1u) << covers.size();
             covers.push_back(t);
             bases.push_back(i);
           }
         }
-        if (static_cast<int>(covers.size()) < k) continue;
+        if (static_cast<int>(covers.size()) < k || required == 0) continue;
         const auto& baseTouched = touched[at(coverFamily)][at(baseFamily)];
         const auto found = [&](std::uint32_t chosen, std::uint32_t coverBits) {
           std::uint32_t baseBits = 0;
@@ -283,7 +391,10 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
           }
           return g.eliminateAll(inCover & ~inBase, v);
         };
-        if (chooseSubsets(covers, k, found)) return true;
+        if (chooseSubsets(covers, k, found, required)) {
+          foundAt = v;
+          return true;
+        }
       }
     }
   }
@@ -292,21 +403,30 @@ bool fish(CandidateGrid& g, int k, const Scope& scope) {
 
 // A pivot {x, y} sees pincers {x, z} and {y, z}: a cell seeing both pincers cannot be z.
 // Every cell of the pattern holds two numbers: pivot and pincers come from the cells with two.
-bool xyWing(CandidateGrid& g) {
+// Three cells whose candidates all stayed as they were when the search last found nothing take
+// nothing away now either: a new pattern holds a changed cell.
+bool xyWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
   const CellSet& pairs = g.bivalueCells();
+  const CellSet changed = pairs & scope.cells;
+  if (changed.none() && scope.everythingFrom >= layout.cellCount) return false;
   bool found = false;
   forEachCellUntil(pairs, [&](int pivot) {
     const Mask m = g.candidates(pivot);
     const CellSet pincers = layout.peers[at(pivot)] & pairs;
+    const bool pivotChanged = pivot >= scope.everythingFrom || changed.test(at(pivot));
+    const CellSet changedPincers = pincers & changed;
+    if (!pivotChanged && changedPincers.none()) return false;
     return forEachCellUntil(pincers, [&](int a) {
       const Mask ma = g.candidates(a);
       if (popcount(static_cast<Mask>(ma & m)) != 1) return false;
       const Mask z = static_cast<Mask>(ma & ~m);
       const Mask mb = static_cast<Mask>((m & ~ma) | z);
-      return forEachCellUntil(pincers, [&](int b) {
+      const CellSet& others = pivotChanged || changed.test(at(a)) ? pincers : changedPincers;
+      return forEachCellUntil(others, [&](int b) {
         if (b == a || g.candidates(b) != mb) return false;
         found = g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z));
+        if (found) foundAt = pivot;
         return found;
       });
     });
@@ -315,26 +435,48 @@ bool xyWing(CandidateGrid& g) {
 }
 
 // A pivot {x, y, z} sees pincers {x, z} and {y, z}: a cell seeing all three cannot be z.
-bool xyzWing(CandidateGrid& g) {
+// As for the XY-wing, a new pattern holds a cell whose candidates changed.
+bool xyzWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
-  for (int pivot = 0; pivot < layout.cellCount; ++pivot) {
+  const CellSet& changed = scope.cells;
+  // the pivots that may hold a new pattern: changed ones, those seeing a changed cell with two,
+  // and every one from the scope's everythingFrom on
+  CellSet pivots = changed;
+  if (scope.before != nullptr) {
+    forEachCell(changed & g.bivalueCells(), [&](int cell) { pivots |= layout.peers[at(cell)]; });
+    for (int cell = std::max(scope.everythingFrom, 0); cell < layout.cellCount; ++cell) pivots.set(at(cell));
+  }
+  return forEachCellUntil(pivots, [&](int pivot) {
+    if (pivot >= layout.cellCount) return false;
     const Mask m = g.candidates(pivot);
-    if (popcount(m) != 3) continue;
+    if (popcount(m) != 3) return false;
     // the pincers hold two numbers each: they come from the cells with two
     CellSet pincers = layout.peers[at(pivot)] & g.bivalueCells();
     forEachCell(pincers, [&](int cell) {
       if ((g.candidates(cell) & ~m) != 0) pincers.reset(at(cell));
     });
+    const bool pivotChanged = pivot >= scope.everythingFrom || changed.test(at(pivot));
+    const CellSet changedPincers = pincers & changed;
+    if (!pivotChanged && changedPincers.none()) return false;
     const bool found = forEachCellUntil(pincers, [&](int a) {
       const Mask ma = g.candidates(a);
-      return forEachCellUntil(pincers, [&](int b) {
+      const CellSet& others = pivotChanged || changed.test(at(a)) ? pincers : changedPincers;
+      return forEachCellUntil(others, [&](int b) {
         const Mask mb = g.candidates(b);
         if (b <= a || mb == ma) return false;
         const CellSet seen = layout.peers[at(pivot)] & layout.peers[at(a)] & layout.peers[at(b)];
         return g.eliminateAll(seen, lowestNumber(static_cast<Mask>(ma & mb)));
       });
     });
-    if (found) return true;
+    if (found) foundAt = pivot;
+    return found;
+  });
+}
+
+// Whether one of the units has exactly two places for v.
+bool hasConjugatePairIn(const CandidateGrid& g, std::uint64_t units, int v) {
+  for (; units != 0; units &= units - 1) {
+    if (popcount(g.places(std::countr_zero(units), v)) == 2) return true;
   }
   return false;
 }
@@ -342,10 +484,15 @@ bool xyzWing(CandidateGrid& g) {
 // The conjugate pairs of v joined into chains, each chain's cells in two alternating colours,
 // one of which holds v. A colour with two cells in one unit is false (its cells lose v); a cell
 // outside the chain seeing both colours loses v.
-bool simpleColouring(CandidateGrid& g, const Scope& scope) {
+// Without a new conjugate pair, the chains are those of the search that last found nothing, less
+// the cells that lost v since: what they show now, they showed then.
+bool simpleColouring(CandidateGrid& g, const Scope& scope, int& foundAt) {
   const Layout& layout = g.layout();
+  UnitChanges room;
+  const UnitChanges& changes = unitChangesOf(scope, g, room);
   for (int v = 1; v <= layout.size; ++v) {
-    if (!scope.hasNumber(v)) continue;
+    if (v < scope.everythingFrom && (!scope.hasNumber(v) || !hasConjugatePairIn(g, changes.units[at(v)], v))) continue;
+    foundAt = v;
     const CellSet& places = g.positions(v);
     // per cell: the other ends of its conjugate pairs, one a unit holding the cell at most
     std::array<std::array<int, kMaxUnitsOfCell>, kMaxCells> links;
@@ -414,7 +561,9 @@ bool searchesWithin(Technique technique) {
     case Technique::Skyscraper:
     case Technique::TwoStringKite:
     case Technique::TurbotFish:
+    case Technique::XYWing:
     case Technique::EmptyRectangle:
+    case Technique::XYZWing:
     case Technique::SimpleColouring:
     case Technique::NakedQuad:
     case Technique::Jellyfish:
@@ -423,25 +572,26 @@ bool searchesWithin(Technique technique) {
   }
 }
 
-// One step of the technique, looking only within the scope.
-bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope) {
+// One step of the technique, looking only within the scope; foundAt receives the item it took
+// the step at, where the technique has items.
+bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope, int& foundAt) {
   switch (technique) {
     case Technique::HiddenSingle: return hiddenSingle(grid);
     case Technique::NakedSingle: return nakedSingle(grid);
-    case Technique::Pointing: return lockedCandidates(grid, true, scope);
-    case Technique::Claiming: return lockedCandidates(grid, false, scope);
-    case Technique::NakedPair: return nakedSubset(grid, 2, scope);
-    case Technique::HiddenPair: return hiddenSubset(grid, 2, scope);
-    case Technique::NakedTriple: return nakedSubset(grid, 3, scope);
-    case Technique::HiddenTriple: return hiddenSubset(grid, 3, scope);
-    case Technique::XWing: return fish(grid, 2, scope);
-    case Technique::NakedQuad: return nakedSubset(grid, 4, scope);
-    case Technique::HiddenQuad: return hiddenSubset(grid, 4, scope);
-    case Technique::Swordfish: return fish(grid, 3, scope);
-    case Technique::XYWing: return xyWing(grid);
-    case Technique::XYZWing: return xyzWing(grid);
-    case Technique::SimpleColouring: return simpleColouring(grid, scope);
-    case Technique::Jellyfish: return fish(grid, 4, scope);
+    case Technique::Pointing: return lockedCandidates(grid, true, scope, foundAt);
+    case Technique::Claiming: return lockedCandidates(grid, false, scope, foundAt);
+    case Technique::NakedPair: return nakedSubset(grid, 2, scope, foundAt);
+    case Technique::HiddenPair: return hiddenSubset(grid, 2, scope, foundAt);
+    case Technique::NakedTriple: return nakedSubset(grid, 3, scope, foundAt);
+    case Technique::HiddenTriple: return hiddenSubset(grid, 3, scope, foundAt);
+    case Technique::XWing: return fish(grid, 2, scope, foundAt);
+    case Technique::NakedQuad: return nakedSubset(grid, 4, scope, foundAt);
+    case Technique::HiddenQuad: return hiddenSubset(grid, 4, scope, foundAt);
+    case Technique::Swordfish: return fish(grid, 3, scope, foundAt);
+    case Technique::XYWing: return xyWing(grid, scope, foundAt);
+    case Technique::XYZWing: return xyzWing(grid, scope, foundAt);
+    case Technique::SimpleColouring: return simpleColouring(grid, scope, foundAt);
+    case Technique::Jellyfish: return fish(grid, 4, scope, foundAt);
     case Technique::Skyscraper: return shortChainStep(grid, ShortChain::Skyscraper, scope.numbers);
     case Technique::TwoStringKite: return shortChainStep(grid, ShortChain::TwoStringKite, scope.numbers);
     case Technique::TurbotFish: return shortChainStep(grid, ShortChain::TurbotFish, scope.numbers);
@@ -494,14 +644,20 @@ bool tryChain(Technique technique, LongChain kind, CandidateGrid& grid, Candidat
 }
 
 // One technique's try within the solve: with the changes known, a search that found nothing
-// before looks only at what changed since, and nowhere when nothing did.
-bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* changes) {
+// before looks only at what changed since, and nowhere when nothing did; one that took a step
+// (made, as the grid records it) looks at everything from where it took it.
+bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* changes, const Changes& made) {
+  int foundAt = kNoItem;
   if (changes != nullptr && chainKindOf(technique)) return tryChain(technique, *chainKindOf(technique), grid, *changes);
-  if (changes == nullptr || !searchesWithin(technique)) return applyWithin(technique, grid, Scope{});
+  if (changes == nullptr || !searchesWithin(technique)) return applyWithin(technique, grid, Scope{}, foundAt);
   const Scope scope = changes->scopeOf(technique, grid);
-  if (scope.numbers == 0) return false;
-  if (applyWithin(technique, grid, scope)) {
-    changes->forget(technique);
+  if (scope.numbers == 0 && scope.everythingFrom == kNoItem) return false;
+  if (applyWithin(technique, grid, scope, foundAt)) {
+    if (foundAt == kNoItem) {
+      changes->forget(technique);
+    } else {
+      changes->foundAt(technique, grid, made, foundAt);
+    }
     return true;
   }
   changes->foundNothing(technique, grid);
@@ -512,7 +668,7 @@ std::optional<Step> takeStep(CandidateGrid& grid, CandidateChanges* changes) {
   Step step;
   grid.recordInto(&step);
   for (const auto& info : kTechniques) {
-    if (tryTechnique(info.technique, grid, changes)) {
+    if (tryTechnique(info.technique, grid, changes, step)) {
       grid.recordInto(nullptr);
       step.technique = info.technique;
       return step;
@@ -524,7 +680,18 @@ std::optional<Step> takeStep(CandidateGrid& grid, CandidateChanges* changes) {
 
 }  // namespace
 
-bool applyStep(Technique technique, CandidateGrid& grid) { return applyWithin(technique, grid, Scope{}); }
+bool applyStep(Technique technique, CandidateGrid& grid) {
+  int foundAt = kNoItem;
+  return applyWithin(technique, grid, Scope{}, foundAt);
+}
+
+bool applyStep(Technique technique, CandidateGrid& grid, CandidateChanges& changes) {
+  Step step;
+  grid.recordInto(&step);
+  const bool found = tryTechnique(technique, grid, &changes, step);
+  grid.recordInto(nullptr);
+  return found;
+}
 
 std::optional<Step> nextStep(CandidateGrid& grid) { return takeStep(grid, nullptr); }
 

@@ -128,4 +128,8 @@ std::optional<Step> nextStep(CandidateGrid& grid);
 class CandidateChanges;
 std::optional<Step> nextStep(CandidateGrid& grid, CandidateChanges& changes);
 
+// One step of the technique as that solve tries it, changes remembering where it last found
+// nothing; the same outcome as applyStep(technique, grid).
+bool applyStep(Technique technique, CandidateGrid& grid, CandidateChanges& changes);
+
 }  // namespace qubrix::grading
