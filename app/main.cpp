@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,13 @@ int main(int argc, char* argv[]) {
     return *line.exitCode;
   }
 
-  ui::keepInstalledSongFace();
   const ui::SessionBusConnection sessionBus;  // while the application and the window are built
+  sessionBus.waitUntilPastFork();
+  // While Qt connects to the display, which reads no font, fontconfig reads its configuration
+  // and the installed Song face is listed.
+  std::jthread songFace(ui::keepInstalledSongFace);
   QApplication application(argc, argv);
+  songFace.join();
   ui::prepareApplication(application);
   QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIX_APP_ID));
 

@@ -10,7 +10,8 @@
 // texts from a built-in cut of SungtiL GB (fonts/make_body_face.py) that takes the installed
 // face's place under its names, and a start reads a few pages of it instead of a page of the
 // file for nearly every glyph drawn; any other character comes from the installed face, which
-// keepInstalledSongFace has listed under a family of its own.
+// keepInstalledSongFace has listed under a family of its own. Where no font answers to "宋体" or
+// "隶书", the design's fonts ask for their substitutes by name (DesignFamilies.h).
 #include "ui/AppSetup.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QTranslator>
 #include <array>
 
+#include "ui/DesignFamilies.h"
 #include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
 #include "ui/SongFace.h"
@@ -73,6 +75,15 @@ bool registerBodyFace() {
   return true;
 }
 
+// Where no font answers to a design family, its fonts ask for the substitutes themselves.
+void askForSubstitutesOfMissingFamilies() {
+  for (const char* design : {kSongTi, kLiShu}) {
+    const QString family = QString::fromUtf8(design);
+    const QStringList substitutes = substitutesAskedFor(family);
+    if (!substitutes.isEmpty() && !fontAnswersTo(family)) askForFamiliesInstead(design, substitutes);
+  }
+}
+
 void installQtTranslation(QApplication& app) {
   auto* translator = new QTranslator(&app);  // lives as long as the application
   if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -84,6 +95,7 @@ void installQtTranslation(QApplication& app) {
 void prepareApplication(QApplication& app, BodyFace body) {
   registerTitleFace();
   registerFontSubstitutes(body == BodyFace::BuiltIn && registerBodyFace());
+  if (body == BodyFace::BuiltIn) askForSubstitutesOfMissingFamilies();
   // The design's colours under any theme, also in message boxes, tooltips and open lists.
   QApplication::setPalette(designPalette());
   QToolTip::setPalette(designPalette());

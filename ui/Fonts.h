@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace qubrix::ui {
 
@@ -27,5 +28,9 @@ inline constexpr DesignFont kCellFont{kSongTi, 18, true};
 inline constexpr DesignFont kApplicationFont{kSongTi, 9, false};
 
 QFont toQFont(const DesignFont& design);
+
+// From now on the design family's fonts ask for these families instead of its name. Before the
+// first of its fonts is made.
+void askForFamiliesInstead(const char* designFamily, const QStringList& families);
 
 }  // namespace qubrix::ui

@@ -9,8 +9,8 @@ namespace qubrix::ui {
 inline constexpr char kInstalledSongFamily[] = "AR PL SungtiL GB (installed)";
 
 // Lists the installed face a second time, as kInstalledSongFamily, and a third time under its own
-// family as serving Latin too. Only before the application exists: Qt reads fontconfig's list
-// once, when it first needs a font.
+// family as serving Latin too. Only before Qt first needs a font, when it reads fontconfig's list
+// once; on any thread, while no other reads fontconfig.
 void keepInstalledSongFace();
 
 }  // namespace qubrix::ui
