@@ -178,7 +178,8 @@ inline void CandidateGrid::dropPlace(int cell, int v, std::uint64_t settled) {
   const auto& slots = layout_.cellUnits[at];
   Mask* const ofNumber = places_.data() + (v - 1);
   const auto size = static_cast<std::size_t>(layout_.size);
-  for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
+  const std::size_t count = layout_.cellUnitCount[at];  // read once: the stores below may alias it
+  for (std::size_t k = 0; k < count; ++k) {
     const UnitSlot slot = slots[k];
     if ((settled >> slot.unit & 1u) != 0) continue;
     Mask& places = ofNumber[slot.unit * size];
@@ -212,8 +213,9 @@ void CandidateGrid::place(int cell, int v) {
   Mask open = candidates_[at];
   if (open == 0 && values_[at] == 0) --brokenCount_;  // an open cell without a candidate no longer
   const auto& slots = layout_.cellUnits[at];
+  const std::size_t count = layout_.cellUnitCount[at];
   std::uint64_t own = 0;  // the cell's units
-  for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     const std::uint8_t unit = slots[k].unit;
     own |= std::uint64_t{1} << unit;
     if ((placed_[unit] & number) != 0) continue;
@@ -230,7 +232,7 @@ void CandidateGrid::place(int cell, int v) {
     open = static_cast<Mask>(open & (open - 1));
   }
   // v leaves every place in the cell's own units at once, the peers' other units place by place
-  for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     const std::uint8_t unit = slots[k].unit;
     places_[placeIndex(unit, v)] = 0;
     singles_[unit] = static_cast<Mask>(singles_[unit] & ~number);

@@ -21,13 +21,12 @@ GradeResult gradeBoard(const Grid& givens, int rowCount, bool diagonal, GradeOpt
 
   grading::CandidateGrid grid(grading::layoutOf(rowCount, diagonal), givens);
   grading::CandidateChanges changes;
-  while (grid.emptyCount() > 0) {
-    const auto step = grading::nextStep(grid, changes);
-    if (!step) break;
-    ++result.uses[static_cast<std::size_t>(step->technique)];
-    if (step->technique != grading::Technique::HiddenSingle) ++result.hardSteps;
-    if (!result.hardest || *result.hardest < step->technique) result.hardest = step->technique;
-    if (options.keepSteps) result.steps.push_back(*step);
+  grading::Step step;  // one for the whole solve, its lists' room kept from step to step
+  while (grid.emptyCount() > 0 && grading::nextStep(grid, changes, step)) {
+    ++result.uses[static_cast<std::size_t>(step.technique)];
+    if (step.technique != grading::Technique::HiddenSingle) ++result.hardSteps;
+    if (!result.hardest || *result.hardest < step.technique) result.hardest = step.technique;
+    if (options.keepSteps) result.steps.push_back(step);
   }
   result.needsGuessing = grid.emptyCount() > 0;
   result.score = scoreOf(result.hardest, result.needsGuessing, result.hardSteps);

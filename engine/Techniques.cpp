@@ -664,18 +664,27 @@ bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* ch
   return false;
 }
 
-std::optional<Step> takeStep(CandidateGrid& grid, CandidateChanges* changes) {
-  Step step;
+// The step recorded into step, its lists emptied first.
+bool takeStep(CandidateGrid& grid, CandidateChanges* changes, Step& step) {
+  step.unit = -1;
+  step.placements.clear();
+  step.eliminations.clear();
   grid.recordInto(&step);
   for (const auto& info : kTechniques) {
     if (tryTechnique(info.technique, grid, changes, step)) {
       grid.recordInto(nullptr);
       step.technique = info.technique;
-      return step;
+      return true;
     }
   }
   grid.recordInto(nullptr);
-  return std::nullopt;
+  return false;
+}
+
+std::optional<Step> takeStep(CandidateGrid& grid, CandidateChanges* changes) {
+  Step step;
+  if (!takeStep(grid, changes, step)) return std::nullopt;
+  return step;
 }
 
 }  // namespace
@@ -696,5 +705,7 @@ bool applyStep(Technique technique, CandidateGrid& grid, CandidateChanges& chang
 std::optional<Step> nextStep(CandidateGrid& grid) { return takeStep(grid, nullptr); }
 
 std::optional<Step> nextStep(CandidateGrid& grid, CandidateChanges& changes) { return takeStep(grid, &changes); }
+
+bool nextStep(CandidateGrid& grid, CandidateChanges& changes, Step& step) { return takeStep(grid, &changes, step); }
 
 }  // namespace qubrix::grading

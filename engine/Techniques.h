@@ -127,6 +127,10 @@ std::optional<Step> nextStep(CandidateGrid& grid);
 // changed since. The steps of a solve are exactly those of the call above.
 class CandidateChanges;
 std::optional<Step> nextStep(CandidateGrid& grid, CandidateChanges& changes);
+// The same step recorded into step, whose lists are emptied first and keep their room for the
+// next call: a solve that makes many steps allocates for few of them. False when every
+// technique stalls.
+bool nextStep(CandidateGrid& grid, CandidateChanges& changes, Step& step);
 
 // One step of the technique as that solve tries it, changes remembering where it last found
 // nothing; the same outcome as applyStep(technique, grid).
