@@ -65,7 +65,8 @@ void findConjugates(const CandidateGrid& grid, int d, NumberPairs& made) {
   made.columns = 0;
   for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
     const unsigned places = grid.places(static_cast<int>(u), d);
-    if (countBits(places) != 2) continue;
+    const unsigned rest = places & (places - 1);  // all but the first place
+    if (rest == 0 || (rest & (rest - 1)) != 0) continue;
     const auto& cells = layout.unitCells[u];
     const Conjugate pair{cells[at(std::countr_zero(places))], cells[at(31 - std::countl_zero(places))], static_cast<int>(u)};
     const std::uint64_t bit = std::uint64_t{1} << made.pairs.size();
@@ -177,20 +178,31 @@ bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
   const NumberPairs& made = conjugatesOf(grid, d, true);
   const std::vector<Conjugate>& pairs = made.pairs;
   const CellWords positions = wordsOf(grid.positions(d));
+  // A turbot fish is any of the three; the skyscrapers and kites a fruitless search for the number
+  // already ruled out on these places need no second look.
+  const bool noSkyscraper = kind == ShortChain::TurbotFish && fruitlessOf(ShortChain::Skyscraper).knows(grid, d);
+  const bool noKite = kind == ShortChain::TurbotFish && fruitlessOf(ShortChain::TwoStringKite).knows(grid, d);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const auto& seen = made.seen[i];
-    const std::uint64_t any = seen[0][0] | seen[0][1] | seen[1][0] | seen[1][1];
-    for (std::uint64_t js = any & fittingPairs(kind, made, i) & ~(std::uint64_t{1} << i); js != 0; js &= js - 1) {
+    // per flip (bit 0 turning pair i, bit 1 pair j), the pairs j whose end c the end b of pair i sees
+    const std::array<std::uint64_t, 4> seeing{seen[1][0], seen[0][0], seen[1][1], seen[0][1]};
+    std::uint64_t fitting = fittingPairs(kind, made, i) & ~(std::uint64_t{1} << i);
+    if (noSkyscraper) fitting &= ~fittingPairs(ShortChain::Skyscraper, made, i);
+    const std::uint64_t kites = noKite ? fittingPairs(ShortChain::TwoStringKite, made, i) : 0;
+    for (std::uint64_t js = (seeing[0] | seeing[1] | seeing[2] | seeing[3]) & fitting; js != 0; js &= js - 1) {
       const auto j = at(std::countr_zero(js));
-      const std::uint64_t bit = std::uint64_t{1} << j;
-      for (int flip = 0; flip < 4; ++flip) {
+      const bool kite = (kites >> j & 1) != 0;
+      unsigned flips = 0;
+      for (std::size_t f = 0; f < 4; ++f) flips |= static_cast<unsigned>(seeing[f] >> j & 1) << f;
+      for (; flips != 0; flips &= flips - 1) {
+        const int flip = std::countr_zero(flips);
         const int a = (flip & 1) != 0 ? pairs[i].b : pairs[i].a;
         const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
         const int c = (flip & 2) != 0 ? pairs[j].b : pairs[j].a;
         const int e = (flip & 2) != 0 ? pairs[j].a : pairs[j].b;
-        // b sees c
-        if ((seen[at((flip & 1) ^ 1)][at(flip >> 1)] & bit) == 0 || a == c || a == e || b == c || b == e) continue;
-        if (kind == ShortChain::TwoStringKite && layout.familyIndex[at(b)][2] != layout.familyIndex[at(c)][2]) continue;
+        if (a == c || a == e || b == c || b == e) continue;
+        const bool shareBlock = layout.familyIndex[at(b)][2] == layout.familyIndex[at(c)][2];
+        if ((kind == ShortChain::TwoStringKite && !shareBlock) || (kite && shareBlock)) continue;
         if (!meetBesides(positions, wordsOf(layout.peers[at(a)]), wordsOf(layout.peers[at(e)]), used, b, c)) continue;
         CellSet targets = grid.positions(d) & layout.peers[at(a)] & layout.peers[at(e)];
         targets.reset(at(b));
@@ -288,6 +300,16 @@ bool emptyRectangleFor(CandidateGrid& grid, int d) {
   return false;
 }
 
+// The pairs with a first end seeing the cell, and those with a second end seeing it.
+std::array<std::uint64_t, 2> pairEndsSeeing(const Layout& layout, const NumberPairs& pairs, int cell) {
+  std::array<std::uint64_t, 2> seeing{};
+  forEachCell(layout.peers[at(cell)] & pairs.ends, [&](int end) {
+    seeing[0] |= pairs.firstEnds[at(end)];
+    seeing[1] |= pairs.secondEnds[at(end)];
+  });
+  return seeing;
+}
+
 }  // namespace
 
 bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
@@ -305,7 +327,7 @@ bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
 bool wWingStep(CandidateGrid& grid) {
   const Layout& layout = grid.layout();
   thread_local std::vector<int> bivalue;
-  std::array<const std::vector<Conjugate>*, kMaxSize + 1> pairsOf{};
+  std::array<const NumberPairs*, kMaxSize + 1> pairsOf{};
   bivalue.clear();
   forEachCell(grid.bivalueCells(), [&](int cell) { bivalue.push_back(cell); });
   for (std::size_t i = 0; i < bivalue.size(); ++i) {
@@ -319,14 +341,13 @@ bool wWingStep(CandidateGrid& grid) {
         const int y = side == 0 ? 32 - std::countl_zero(static_cast<unsigned>(m)) : std::countr_zero(static_cast<unsigned>(m)) + 1;
         const CellSet targets = grid.positions(y) & layout.peers[at(p)] & layout.peers[at(q)];
         if (targets.none()) continue;
-        if (pairsOf[at(x)] == nullptr) pairsOf[at(x)] = &conjugatesOf(grid, x).pairs;
-        for (const Conjugate& pair : *pairsOf[at(x)]) {
-          if (pair.a == p || pair.b == p || pair.a == q || pair.b == q) continue;
-          const auto sees = [&](int a, int b) { return layout.peers[at(a)].test(at(b)); };
-          if ((sees(pair.a, p) && sees(pair.b, q)) || (sees(pair.b, p) && sees(pair.a, q))) {
-            return grid.eliminateAll(targets, y);
-          }
-        }
+        if (pairsOf[at(x)] == nullptr) pairsOf[at(x)] = &conjugatesOf(grid, x);
+        const NumberPairs& pairs = *pairsOf[at(x)];
+        const auto [firstP, secondP] = pairEndsSeeing(layout, pairs, p);
+        const auto [firstQ, secondQ] = pairEndsSeeing(layout, pairs, q);
+        const std::uint64_t clear =
+            ~(pairs.firstEnds[at(p)] | pairs.secondEnds[at(p)] | pairs.firstEnds[at(q)] | pairs.secondEnds[at(q)]);
+        if ((((firstP & secondQ) | (secondP & firstQ)) & clear) != 0) return grid.eliminateAll(targets, y);
       }
     }
   }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <vector>
 
 #include "engine/BitCount.h"
 
@@ -65,16 +66,21 @@ bool rectangleStep(CandidateGrid& grid, const std::array<int, 4>& corners, Mask 
   return false;
 }
 
-}  // namespace
+// A rectangle whose corners could hold a and b: two floors in one row or column, then the two
+// corners completing it.
+struct Rectangle {
+  std::array<int, 4> corners;
+  Mask pair;
+};
 
 // Every type needs two corners holding only a and b on one row or one column: the search starts
 // from such pairs of cells and completes the rectangle on each other row or column.
-bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
+void findRectangles(const CandidateGrid& grid, std::vector<Rectangle>& found) {
   const Layout& layout = grid.layout();
   const int n = layout.size;
   const auto blockOf = [&](int cell) { return layout.familyIndex[at(cell)][2]; };
-  const CellSet firstFloors = grid.bivalueCells() & ~layout.diagonalCells;
-  return forEachCellUntil(firstFloors, [&](int p) {
+  found.clear();
+  forEachCell(grid.bivalueCells() & ~layout.diagonalCells, [&](int p) {
     const Mask pair = grid.candidates(p);
     const int pr = p / n;
     const int pc = p % n;
@@ -91,12 +97,37 @@ bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
               (blockOf(p) == blockOf(q) && blockOf(p2) == blockOf(q2) && blockOf(p) != blockOf(p2)) ||
               (blockOf(p) == blockOf(p2) && blockOf(q) == blockOf(q2) && blockOf(p) != blockOf(q));
           if (!twoBlocks || onDiagonal(layout, p2) || onDiagonal(layout, q2)) continue;
-          if (rectangleStep(grid, {p, q, p2, q2}, pair, type)) return true;
+          found.push_back({{p, q, p2, q2}, pair});
         }
       }
     }
-    return false;
   });
+}
+
+// The rectangles follow from the candidates alone, so the three types, tried one after another on
+// the same grid, share them: they are kept (one list per thread) with the candidates they came from.
+const std::vector<Rectangle>& rectanglesOf(const CandidateGrid& grid) {
+  thread_local const Layout* layout = nullptr;
+  thread_local std::array<Mask, kMaxCells> candidates{};
+  thread_local std::vector<Rectangle> found;
+  const int cellCount = grid.layout().cellCount;
+  bool same = layout == &grid.layout();
+  for (int cell = 0; cell < cellCount && same; ++cell) same = candidates[at(cell)] == grid.candidates(cell);
+  if (!same) {
+    layout = &grid.layout();
+    for (int cell = 0; cell < cellCount; ++cell) candidates[at(cell)] = grid.candidates(cell);
+    findRectangles(grid, found);
+  }
+  return found;
+}
+
+}  // namespace
+
+bool uniqueRectangleStep(CandidateGrid& grid, UniqueRectangle type) {
+  for (const Rectangle& rectangle : rectanglesOf(grid)) {
+    if (rectangleStep(grid, rectangle.corners, rectangle.pair, type)) return true;
+  }
+  return false;
 }
 
 }  // namespace qubrix::grading
