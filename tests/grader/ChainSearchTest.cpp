@@ -8,13 +8,11 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 
-#include "bench/support/BoardSets.h"
 #include "engine/Chains.h"
 #include "tests/grader/GradingChecks.h"
-#include "tests/support/LevelLines.h"
+#include "tests/grader/SampleBoards.h"
 
 namespace qubrix::testing {
 namespace {
@@ -66,24 +64,9 @@ TEST(ChainSearch, EveryUnitListsItsCellsInTheOrderOfTheirNumbers) {
   }
 }
 
-TEST(ChainSearch, TheDeliveredLevelsFindThePlainSearchsChains) {
-  const auto levels = readLevelLines(QUBRIX_LEVELS_FILE);
-  ASSERT_GT(levels.size(), 50u) << QUBRIX_LEVELS_FILE;
-  for (const LevelLine& level : levels) {
-    ASSERT_TRUE(level.wellFormed()) << level.text;
-    expectSameChains(gridOf(level.givens(), level.rows()), level.rows(), level.diagonal(), "level " + level.number());
-  }
-}
+TEST(ChainSearch, TheDeliveredLevelsFindThePlainSearchsChains) { checkDeliveredLevels(expectSameChains); }
 
-TEST(ChainSearch, ThePublicBoardsFindThePlainSearchsChains) {
-  const std::string path = std::string(QUBRIX_PUBLIC_SETS) + "/top1465.txt";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no public set at " << path;
-  const bench::BoardSet set = bench::readPuzzleLines(path);
-  ASSERT_GT(set.boards.size(), 1000u);
-  for (std::size_t i = 0; i < set.boards.size(); i += kPublicSetStride) {
-    expectSameChains(set.boards[i], 9, false, "top1465 board " + std::to_string(i + 1));
-  }
-}
+TEST(ChainSearch, ThePublicBoardsFindThePlainSearchsChains) { checkPublicBoards(kPublicSetStride, expectSameChains); }
 
 }  // namespace
 }  // namespace qubrix::testing

@@ -5,12 +5,10 @@
 // make the same check through expectNeedsExactly.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "bench/support/BoardSets.h"
 #include "tests/grader/GradingChecks.h"
-#include "tests/support/LevelLines.h"
+#include "tests/grader/SampleBoards.h"
 
 namespace qubrix::testing {
 namespace {
@@ -21,24 +19,9 @@ constexpr std::size_t kPublicSetStride = 1;
 constexpr std::size_t kPublicSetStride = 8;
 #endif
 
-TEST(IncrementalSolve, TheDeliveredLevelsTakeThePlainSolvesSteps) {
-  const auto levels = readLevelLines(QUBRIX_LEVELS_FILE);
-  ASSERT_GT(levels.size(), 50u) << QUBRIX_LEVELS_FILE;
-  for (const LevelLine& level : levels) {
-    ASSERT_TRUE(level.wellFormed()) << level.text;
-    expectPlainSolveSteps(gridOf(level.givens(), level.rows()), level.rows(), level.diagonal(), "level " + level.number());
-  }
-}
+TEST(IncrementalSolve, TheDeliveredLevelsTakeThePlainSolvesSteps) { checkDeliveredLevels(expectPlainSolveSteps); }
 
-TEST(IncrementalSolve, ThePublicBoardsTakeThePlainSolvesSteps) {
-  const std::string path = std::string(QUBRIX_PUBLIC_SETS) + "/top1465.txt";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no public set at " << path;
-  const bench::BoardSet set = bench::readPuzzleLines(path);
-  ASSERT_GT(set.boards.size(), 1000u);
-  for (std::size_t i = 0; i < set.boards.size(); i += kPublicSetStride) {
-    expectPlainSolveSteps(set.boards[i], 9, false, "top1465 board " + std::to_string(i + 1));
-  }
-}
+TEST(IncrementalSolve, ThePublicBoardsTakeThePlainSolvesSteps) { checkPublicBoards(kPublicSetStride, expectPlainSolveSteps); }
 
 }  // namespace
 }  // namespace qubrix::testing

@@ -9,13 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <thread>
 
-#include "bench/support/BoardSets.h"
 #include "tests/grader/GradingChecks.h"
-#include "tests/support/LevelLines.h"
+#include "tests/grader/SampleBoards.h"
 
 namespace qubrix::testing {
 namespace {
@@ -69,24 +67,9 @@ void expectWarmAsCold(const Grid& givens, int size, bool diagonal, const std::st
   }
 }
 
-TEST(RememberedSearch, TheDeliveredLevelsFindWhatAFreshSearchFinds) {
-  const auto levels = readLevelLines(QUBRIX_LEVELS_FILE);
-  ASSERT_GT(levels.size(), 50u) << QUBRIX_LEVELS_FILE;
-  for (const LevelLine& level : levels) {
-    ASSERT_TRUE(level.wellFormed()) << level.text;
-    expectWarmAsCold(gridOf(level.givens(), level.rows()), level.rows(), level.diagonal(), "level " + level.number());
-  }
-}
+TEST(RememberedSearch, TheDeliveredLevelsFindWhatAFreshSearchFinds) { checkDeliveredLevels(expectWarmAsCold); }
 
-TEST(RememberedSearch, ThePublicBoardsFindWhatAFreshSearchFinds) {
-  const std::string path = std::string(QUBRIX_PUBLIC_SETS) + "/top1465.txt";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no public set at " << path;
-  const bench::BoardSet set = bench::readPuzzleLines(path);
-  ASSERT_GT(set.boards.size(), 1000u);
-  for (std::size_t i = 0; i < set.boards.size(); i += kPublicSetStride) {
-    expectWarmAsCold(set.boards[i], 9, false, "top1465 board " + std::to_string(i + 1));
-  }
-}
+TEST(RememberedSearch, ThePublicBoardsFindWhatAFreshSearchFinds) { checkPublicBoards(kPublicSetStride, expectWarmAsCold); }
 
 }  // namespace
 }  // namespace qubrix::testing
