@@ -109,15 +109,13 @@ struct Scratch {
   StartSets concluding;  // per node: the starts from which reaching it on concludes something
   std::vector<char> concludingKnown;
   StartSets seesOpen;    // per number and cell: the nodes of the number whose open cells hold it
-  std::vector<unsigned> openStamp;  // per entry of seesOpen: the search it holds for
-  unsigned search = 0;              // the searches made, the latest one's number
+  std::vector<std::uint64_t> strongWord;  // per node of a graph of up to 64 nodes: its strong links' nodes
+  std::vector<std::uint64_t> weakWord;    // the same, its weak links'
   std::array<StartSets, 2> reached;  // per node off and on: the starts that reached it
   std::array<StartSets, 2> fresh;    // the same, those of the level last reached
   StartSets incoming;                // per node: the starts arriving at the level being reached
-  std::vector<int> level;  // the nodes fresh at the level last reached
-  std::vector<int> next;   // the nodes arrived at in the level being reached
-  std::vector<unsigned> arrival;  // per node: the stamp of the level it last arrived in
-  unsigned levelStamp = 0;         // the levels reached so far, the latest one's stamp
+  std::vector<std::uint64_t> levelNodes;  // the nodes fresh at the level last reached
+  std::vector<std::uint64_t> arrived;     // the nodes arrived at in the level being reached
 };
 
 template <int W>
@@ -184,38 +182,83 @@ void searchEachStart(const CandidateGrid& grid, const Graph<W>& graph, long& bud
   }
 }
 
+// A start set of Width words, 1 to 4, held in registers: the loops over its words written out,
+// so that no store to one set makes the compiler read another again or test how they overlap.
+template <int Width>
+struct Held {
+  static_assert(Width >= 1 && Width <= 4);
+  std::uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
+
+  Held() = default;
+  explicit Held(const std::uint64_t* from) {
+    w0 = from[0];
+    if constexpr (Width > 1) w1 = from[1];
+    if constexpr (Width > 2) w2 = from[2];
+    if constexpr (Width > 3) w3 = from[3];
+  }
+  void store(std::uint64_t* into) const {
+    into[0] = w0;
+    if constexpr (Width > 1) into[1] = w1;
+    if constexpr (Width > 2) into[2] = w2;
+    if constexpr (Width > 3) into[3] = w3;
+  }
+  void orInto(std::uint64_t* into) const {
+    into[0] |= w0;
+    if constexpr (Width > 1) into[1] |= w1;
+    if constexpr (Width > 2) into[2] |= w2;
+    if constexpr (Width > 3) into[3] |= w3;
+  }
+  Held without(const Held& other) const {
+    Held out;
+    out.w0 = w0 & ~other.w0;
+    out.w1 = w1 & ~other.w1;
+    out.w2 = w2 & ~other.w2;
+    out.w3 = w3 & ~other.w3;
+    return out;
+  }
+  Held operator|(const Held& other) const {
+    Held out;
+    out.w0 = w0 | other.w0;
+    out.w1 = w1 | other.w1;
+    out.w2 = w2 | other.w2;
+    out.w3 = w3 | other.w3;
+    return out;
+  }
+  bool any() const { return (w0 | w1 | w2 | w3) != 0; }
+};
+
+// into |= from, for start sets of Width words (words of them when Width is 0).
+template <int Width>
+void orInto(std::uint64_t* into, const std::uint64_t* from, int words) {
+  if constexpr (Width > 0) {
+    Held<Width>(from).orInto(into);
+  } else {
+    for (int w = 0; w < words; ++w) into[w] |= from[w];
+  }
+}
+
 std::size_t openIndex(const Layout& layout, int digit, int cell) { return at(digit * layout.cellCount + cell); }
 
 // seesOpen for one search: per number d and cell c, the starts x for which concludeFrom(x, y)
 // takes something by c, for a node y of d with c among its open cells or a cell node y at c of
 // another number: the nodes of d whose open cells hold c, and the cell nodes at c of the other
-// numbers. An entry holds for the search whose number its stamp bears, and is empty otherwise.
+// numbers. The table is cleared whole, a few kilobytes, which costs less than a test at each note.
 // Width as lowestShortestStartIn takes it.
 template <int W, int Width>
 void noteOpenCells(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
   const int words = Width > 0 ? Width : (graph.size() + 63) / 64;
   const Layout& layout = grid.layout();
-  const int entries = (layout.size + 1) * layout.cellCount;
-  if (s.seesOpen.words != words || s.seesOpen.bits.size() != at(entries * words)) {
-    s.seesOpen.clear(entries, words);
-    s.openStamp.assign(at(entries), 0);
-  }
-  ++s.search;
-  const auto note = [&](std::size_t entry, int x) {
-    std::uint64_t* bits = s.seesOpen.bits.data() + entry * at(words);
-    if (s.openStamp[entry] != s.search) {
-      s.openStamp[entry] = s.search;
-      for (int w = 0; w < words; ++w) bits[w] = w == x / 64 ? std::uint64_t{1} << (x % 64) : 0;
-    } else {
-      bits[x / 64] |= std::uint64_t{1} << (x % 64);
-    }
-  };
+  s.seesOpen.clear((layout.size + 1) * layout.cellCount, words);
+  std::uint64_t* table = s.seesOpen.bits.data();
   for (int x = 0; x < graph.size(); ++x) {
     const Node<W>& node = graph.nodes[at(x)];
-    forEachCell(node.open, [&](int c) { note(openIndex(layout, node.digit, c), x); });
+    const std::size_t word = at(x / 64);
+    const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+    const auto note = [&](std::size_t entry) { table[entry * at(words) + word] |= bit; };
+    forEachCell(node.open, [&](int c) { note(openIndex(layout, node.digit, c)); });
     if (node.cell < 0) continue;
     forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
-                  [&](int d) { note(openIndex(layout, d, node.cell), x); });
+                  [&](int d) { note(openIndex(layout, d, node.cell)); });
   }
 }
 
@@ -234,41 +277,29 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph<W>& gra
   s.concludingKnown[at(y)] = 1;
   const Layout& layout = grid.layout();
   std::fill_n(into, words, 0);
-  const auto orInto = [&](std::size_t entry) {
-    if (s.openStamp[entry] != s.search) return;
-    const std::uint64_t* from = s.seesOpen.bits.data() + entry * at(words);
-    for (int w = 0; w < words; ++w) into[w] |= from[w];
-  };
+  const std::uint64_t* table = s.seesOpen.bits.data();
+  const auto orEntry = [&](std::size_t entry) { orInto<Width>(into, table + entry * at(words), words); };
   const Node<W>& node = graph.nodes[at(y)];
   if (node.cell >= 0 || node.open.any()) s.concluding.add(y, y);
-  forEachCell(node.open, [&](int c) { orInto(openIndex(layout, node.digit, c)); });
+  forEachCell(node.open, [&](int c) { orEntry(openIndex(layout, node.digit, c)); });
   if (node.cell < 0) return into;
   forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
-                [&](int d) { orInto(openIndex(layout, d, node.cell)); });
+                [&](int d) { orEntry(openIndex(layout, d, node.cell)); });
   return into;
-}
-
-// A stamp for a new level, none of the count nodes bearing it yet.
-unsigned nextLevelStamp(Scratch& s, int count) {
-  if (s.arrival.size() < at(count)) s.arrival.resize(at(count), 0);
-  if (++s.levelStamp == 0) {
-    std::fill(s.arrival.begin(), s.arrival.end(), 0);
-    s.levelStamp = 1;
-  }
-  return s.levelStamp;
 }
 
 // Every start searched at once, level by level: the states reached at one level from the states
 // fresh at the one before, for all their starts in one pass of words. The first level at which a
 // start reaches on a node it concludes something with is the shortest chain's length; the lowest
 // such start is the one a search of each start in turn keeps. -1 when there is none.
+// The nodes fresh at a level, and those arrived at in the next, are sets of nodes as wide as a
+// start set.
 // Width is the words of a start set when fixed, 0 for as many as the graph needs.
 template <int W, int Width>
 int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
   const int count = graph.size();
   const int words = Width > 0 ? Width : (count + 63) / 64;
-  // A node's start set in one of the sets, the words known at compile time where Width is.
-  const auto row = [&](StartSets& sets, int node) { return sets.bits.data() + at(node * words); };
+  const std::size_t stride = at(words);
   noteOpenCells<W, Width>(grid, graph, s);
   // A node's fresh starts are written whenever it is fresh, its concluding ones when first
   // needed; the incoming sets are left empty by every level.
@@ -279,67 +310,148 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
     s.fresh[at(side)].fit(count, words);
   }
   s.incoming.fit(count, words);
-  // A node is at most once in a level and once among the arrivals: room for every node in each.
-  s.level.resize(at(count));
-  s.next.resize(at(count));
-  std::size_t levelSize = 0;
+  s.levelNodes.assign(stride, 0);
+  s.arrived.assign(stride, 0);
+  std::uint64_t* levelNodes = s.levelNodes.data();
+  std::uint64_t* arrived = s.arrived.data();
+  std::uint64_t* incoming = s.incoming.bits.data();
   for (int start = 0; start < count; ++start) {
     if (graph.strong.empty(start)) continue;
     s.reached[0].add(start, start);
     std::fill_n(s.fresh[0].of(start), words, 0);
     s.fresh[0].add(start, start);
-    s.level[levelSize++] = start;
+    levelNodes[start / 64] |= std::uint64_t{1} << (start % 64);
   }
-  for (int depth = 1; levelSize != 0; ++depth) {
+  for (int depth = 1;; ++depth) {
     const int to = depth % 2;  // odd levels reach nodes on across strong links
     const Adjacency& links = to == 1 ? graph.strong : graph.weak;
-    StartSets& from = s.fresh[at(1 - to)];
-    std::size_t nextSize = 0;
-    const unsigned stamp = nextLevelStamp(s, count);
-    for (std::size_t i = 0; i < levelSize; ++i) {
-      const int a = s.level[i];
-      const std::uint64_t* starts = row(from, a);
-      for (const int* b = links.begin(a); b != links.end(a); ++b) {
-        std::uint64_t* into = row(s.incoming, *b);
-        for (int w = 0; w < words; ++w) into[w] |= starts[w];
-        if (s.arrival[at(*b)] != stamp) {
-          s.arrival[at(*b)] = stamp;
-          s.next[nextSize++] = *b;
+    const int* entries = links.entries.data();
+    const int* begins = links.from.data();
+    const int* ends = links.to.data();
+    const std::uint64_t* from = s.fresh[at(1 - to)].bits.data();
+    for (int v = 0; v < words; ++v) {
+      for (std::uint64_t nodes = levelNodes[v]; nodes != 0; nodes &= nodes - 1) {
+        const auto a = at(64 * v + std::countr_zero(nodes));
+        const std::uint64_t* starts = from + a * stride;
+        if constexpr (Width > 0) {
+          const Held<Width> add(starts);
+          for (const int* b = entries + begins[a]; b != entries + ends[a]; ++b) add.orInto(incoming + at(*b) * stride);
+        } else {
+          for (const int* b = entries + begins[a]; b != entries + ends[a]; ++b) orInto<Width>(incoming + at(*b) * stride, starts, words);
         }
       }
     }
-    levelSize = 0;
+    // The nodes arrived at are those with starts incoming: a pass over them all, without a branch.
+    for (int v = 0; v < words; ++v) {
+      std::uint64_t nodes = 0;
+      for (int b = 64 * v; b < std::min(count, 64 * v + 64); ++b) {
+        const std::uint64_t* into = incoming + at(b) * stride;
+        std::uint64_t any = 0;
+        if constexpr (Width > 0) {
+          any = Held<Width>(into).any() ? 1 : 0;
+        } else {
+          for (int w = 0; w < words; ++w) any |= into[w];
+        }
+        nodes |= std::uint64_t{any != 0} << (b % 64);
+      }
+      arrived[v] = nodes;
+    }
+    std::uint64_t* reachedRows = s.reached[at(to)].bits.data();
+    std::uint64_t* freshRows = s.fresh[at(to)].bits.data();
+    std::uint64_t anyFresh = 0;
     int lowest = count;
-    for (std::size_t i = 0; i < nextSize; ++i) {
-      const int b = s.next[i];
-      std::uint64_t* into = row(s.incoming, b);
-      std::uint64_t* reached = row(s.reached[at(to)], b);
-      std::uint64_t* fresh = row(s.fresh[at(to)], b);
-      std::uint64_t any = 0;
-      for (int w = 0; w < words; ++w) {
-        fresh[w] = into[w] & ~reached[w];
-        reached[w] |= fresh[w];
-        into[w] = 0;
-        any |= fresh[w];
+    for (int v = 0; v < words; ++v) {
+      std::uint64_t freshNodes = 0;
+      for (std::uint64_t nodes = arrived[v]; nodes != 0; nodes &= nodes - 1) {
+        const int b = 64 * v + std::countr_zero(nodes);
+        std::uint64_t* into = incoming + at(b) * stride;
+        std::uint64_t* reached = reachedRows + at(b) * stride;
+        std::uint64_t* fresh = freshRows + at(b) * stride;
+        std::uint64_t any = 0;
+        if constexpr (Width > 0) {
+          const Held<Width> before(reached);
+          const Held<Width> fresher = Held<Width>(into).without(before);
+          fresher.store(fresh);
+          (before | fresher).store(reached);
+          Held<Width>().store(into);
+          any = fresher.any() ? 1 : 0;
+        } else {
+          for (int w = 0; w < words; ++w) {
+            fresh[w] = into[w] & ~reached[w];
+            reached[w] |= fresh[w];
+            into[w] = 0;
+            any |= fresh[w];
+          }
+        }
+        if (any == 0) continue;
+        freshNodes |= std::uint64_t{1} << (b % 64);
+        if (to == 0) continue;
+        const std::uint64_t* concluding = concludingAt<W, Width>(grid, graph, s, b);
+        for (int w = 0; w < words && w * 64 < lowest; ++w) {
+          const std::uint64_t hits = fresh[w] & concluding[w];
+          if (hits != 0) lowest = std::min(lowest, w * 64 + std::countr_zero(hits));
+        }
       }
-      if (any == 0) continue;
-      s.level[levelSize++] = b;
-      if (to == 0) continue;
-      const std::uint64_t* concluding = concludingAt<W, Width>(grid, graph, s, b);
-      for (int w = 0; w < words && w * 64 < lowest; ++w) {
-        const std::uint64_t hits = fresh[w] & concluding[w];
-        if (hits != 0) lowest = std::min(lowest, w * 64 + std::countr_zero(hits));
-      }
+      levelNodes[v] = freshNodes;
+      anyFresh |= freshNodes;
     }
     if (lowest < count) return lowest;
+    if (anyFresh == 0) return -1;
   }
-  return -1;
+}
+
+// Each start in turn on a graph of up to 64 nodes, a side's states a word of nodes: a level is
+// the OR of the neighbours of the nodes fresh at the level before. The lowest start of the
+// shortest chains, as a search of each start in turn keeps it, or -1: a start goes no deeper than
+// the best chain so far.
+template <int W>
+int lowestShortestStartInWord(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
+  const int count = graph.size();
+  const auto wordsOf = [&](const Adjacency& links, std::vector<std::uint64_t>& into) {
+    into.resize(at(count));
+    for (int a = 0; a < count; ++a) {
+      std::uint64_t nodes = 0;
+      for (const int* b = links.begin(a); b != links.end(a); ++b) nodes |= std::uint64_t{1} << *b;
+      into[at(a)] = nodes;
+    }
+  };
+  wordsOf(graph.strong, s.strongWord);
+  wordsOf(graph.weak, s.weakWord);
+  const auto linkedTo = [](std::uint64_t nodes, const std::vector<std::uint64_t>& words) {
+    std::uint64_t out = 0;
+    for (; nodes != 0; nodes &= nodes - 1) out |= words[at(std::countr_zero(nodes))];
+    return out;
+  };
+  int bestLength = 1 << 30;
+  int bestStart = -1;
+  for (int x = 0; x < count; ++x) {
+    if (graph.strong.empty(x)) continue;
+    const Node<W>& start = graph.nodes[at(x)];
+    std::uint64_t off = std::uint64_t{1} << x;
+    std::uint64_t reachedOff = off;
+    std::uint64_t reachedOn = 0;
+    for (int depth = 1; depth < bestLength && off != 0; depth += 2) {  // the states on at depth
+      const std::uint64_t on = linkedTo(off, s.strongWord) & ~reachedOn;
+      reachedOn |= on;
+      for (std::uint64_t ends = on; ends != 0; ends &= ends - 1) {
+        const int y = std::countr_zero(ends);
+        if (concludes(grid, start, graph.nodes[at(y)], y == x)) {
+          bestLength = depth;
+          bestStart = x;
+          break;
+        }
+      }
+      off = linkedTo(on, s.weakWord) & ~reachedOff;
+      reachedOff |= off;
+    }
+  }
+  return bestStart;
 }
 
 template <int W>
 int lowestShortestStart(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
   switch ((graph.size() + 63) / 64) {
-    case 1: return lowestShortestStartIn<W, 1>(grid, graph, s);
+    case 1: return lowestShortestStartInWord(grid, graph, s);
     case 2: return lowestShortestStartIn<W, 2>(grid, graph, s);
     case 3: return lowestShortestStartIn<W, 3>(grid, graph, s);
     case 4: return lowestShortestStartIn<W, 4>(grid, graph, s);
@@ -347,18 +459,16 @@ int lowestShortestStart(const CandidateGrid& grid, const Graph<W>& graph, Scratc
   }
 }
 
-// On a graph of this many nodes or fewer, searching each start in turn is the quicker.
-constexpr int kEachStartUpTo = 64;
-
 // The chain a search of each start in turn finds. While that search cannot run out of its budget
 // (each start looks at no more than every state once), the lowest start of the shortest chains is
-// found with all starts at once and only its own search is made again for its conclusion.
+// found quicker (all starts at once, or on a small graph each start's states as a word of nodes)
+// and only its own search is made again for its conclusion.
 template <int W>
 void searchChains(const CandidateGrid& grid, const Graph<W>& graph, ChainSearch search, long& budget, Found& best) {
   Scratch& s = threadScratch();
   long starts = 0;
   for (int node = 0; node < graph.size(); ++node) starts += graph.strong.empty(node) ? 0 : 1;
-  if (search == ChainSearch::EachStartInTurn || starts * 2 * graph.size() >= budget || graph.size() <= kEachStartUpTo) {
+  if (search == ChainSearch::EachStartInTurn || starts * 2 * graph.size() >= budget) {
     searchEachStart(grid, graph, budget, best, s);
     return;
   }
