@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/BitCount.h"
@@ -89,7 +90,8 @@ struct StartSets {
 
   void clear(int nodeCount, int wordCount) {
     words = wordCount;
-    bits.assign(at(nodeCount * wordCount), 0);
+    bits.resize(at(nodeCount * wordCount));
+    std::memset(bits.data(), 0, bits.size() * sizeof(std::uint64_t));  // what assign does, word by word
   }
   // Room for the sets, keeping what they hold: for sets written before they are read, or kept
   // empty by their user.
@@ -116,6 +118,7 @@ struct Scratch {
   StartSets incoming;                // per node: the starts arriving at the level being reached
   std::vector<std::uint64_t> levelNodes;  // the nodes fresh at the level last reached
   std::vector<std::uint64_t> arrived;     // the nodes arrived at in the level being reached
+  std::vector<unsigned char> marks;       // per node: 1 if arrived at in the level being reached
 };
 
 template <int W>
@@ -224,7 +227,22 @@ struct Held {
     out.w3 = w3 | other.w3;
     return out;
   }
+  Held operator&(const Held& other) const {
+    Held out;
+    out.w0 = w0 & other.w0;
+    out.w1 = w1 & other.w1;
+    out.w2 = w2 & other.w2;
+    out.w3 = w3 & other.w3;
+    return out;
+  }
   bool any() const { return (w0 | w1 | w2 | w3) != 0; }
+  // The first start of a set with any.
+  int first() const {
+    if (w0 != 0) return std::countr_zero(w0);
+    if (w1 != 0) return 64 + std::countr_zero(w1);
+    if (w2 != 0) return 128 + std::countr_zero(w2);
+    return 192 + std::countr_zero(w3);
+  }
 };
 
 // into |= from, for start sets of Width words (words of them when Width is 0).
@@ -276,16 +294,42 @@ const std::uint64_t* concludingAt(const CandidateGrid& grid, const Graph<W>& gra
   if (s.concludingKnown[at(y)] != 0) return into;
   s.concludingKnown[at(y)] = 1;
   const Layout& layout = grid.layout();
-  std::fill_n(into, words, 0);
   const std::uint64_t* table = s.seesOpen.bits.data();
-  const auto orEntry = [&](std::size_t entry) { orInto<Width>(into, table + entry * at(words), words); };
   const Node<W>& node = graph.nodes[at(y)];
+  const auto gather = [&](const auto& orEntry) {
+    forEachCell(node.open, [&](int c) { orEntry(table + openIndex(layout, node.digit, c) * at(words)); });
+    if (node.cell < 0) return;
+    forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
+                  [&](int d) { orEntry(table + openIndex(layout, d, node.cell) * at(words)); });
+  };
+  if constexpr (Width > 0) {
+    Held<Width> starts;
+    gather([&](const std::uint64_t* entry) { starts = starts | Held<Width>(entry); });
+    starts.store(into);
+  } else {
+    std::fill_n(into, words, 0);
+    gather([&](const std::uint64_t* entry) { orInto<Width>(into, entry, words); });
+  }
   if (node.cell >= 0 || node.open.any()) s.concluding.add(y, y);
-  forEachCell(node.open, [&](int c) { orEntry(openIndex(layout, node.digit, c)); });
-  if (node.cell < 0) return into;
-  forEachNumber(static_cast<Mask>(grid.candidates(node.cell) & ~bitOf(node.digit)),
-                [&](int d) { orEntry(openIndex(layout, d, node.cell)); });
   return into;
+}
+
+// The 64 nodes from the mark of node 64 × v on, as a set; the marks cleared. A mark is 1 or 0, and
+// a multiplication gathers eight of them at once.
+std::uint64_t takeMarks(unsigned char* marks) {
+  std::uint64_t nodes = 0;
+  for (int k = 0; k < 8; ++k) {
+    std::uint64_t eight = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&eight, marks + 8 * k, sizeof eight);
+      eight = (eight * 0x0102040810204080u) >> 56;
+    } else {
+      for (int i = 0; i < 8; ++i) eight |= std::uint64_t{marks[8 * k + i]} << i;
+    }
+    nodes |= eight << (8 * k);
+  }
+  std::memset(marks, 0, 64);
+  return nodes;
 }
 
 // Every start searched at once, level by level: the states reached at one level from the states
@@ -315,6 +359,8 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
   std::uint64_t* levelNodes = s.levelNodes.data();
   std::uint64_t* arrived = s.arrived.data();
   std::uint64_t* incoming = s.incoming.bits.data();
+  s.marks.assign(64 * stride, 0);
+  unsigned char* marks = s.marks.data();
   for (int start = 0; start < count; ++start) {
     if (graph.strong.empty(start)) continue;
     s.reached[0].add(start, start);
@@ -335,27 +381,20 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
         const std::uint64_t* starts = from + a * stride;
         if constexpr (Width > 0) {
           const Held<Width> add(starts);
-          for (const int* b = entries + begins[a]; b != entries + ends[a]; ++b) add.orInto(incoming + at(*b) * stride);
+          for (const int* b = entries + begins[a]; b != entries + ends[a]; ++b) {
+            add.orInto(incoming + at(*b) * stride);
+            marks[*b] = 1;
+          }
         } else {
-          for (const int* b = entries + begins[a]; b != entries + ends[a]; ++b) orInto<Width>(incoming + at(*b) * stride, starts, words);
+          for (const int* b = entries + begins[a]; b != entries + ends[a]; ++b) {
+            orInto<Width>(incoming + at(*b) * stride, starts, words);
+            marks[*b] = 1;
+          }
         }
       }
     }
-    // The nodes arrived at are those with starts incoming: a pass over them all, without a branch.
-    for (int v = 0; v < words; ++v) {
-      std::uint64_t nodes = 0;
-      for (int b = 64 * v; b < std::min(count, 64 * v + 64); ++b) {
-        const std::uint64_t* into = incoming + at(b) * stride;
-        std::uint64_t any = 0;
-        if constexpr (Width > 0) {
-          any = Held<Width>(into).any() ? 1 : 0;
-        } else {
-          for (int w = 0; w < words; ++w) any |= into[w];
-        }
-        nodes |= std::uint64_t{any != 0} << (b % 64);
-      }
-      arrived[v] = nodes;
-    }
+    // A mark is a plain store where a bit set would wait on the word's last change.
+    for (int v = 0; v < words; ++v) arrived[v] = takeMarks(marks + 64 * v);
     std::uint64_t* reachedRows = s.reached[at(to)].bits.data();
     std::uint64_t* freshRows = s.fresh[at(to)].bits.data();
     std::uint64_t anyFresh = 0;
@@ -367,29 +406,33 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
         std::uint64_t* into = incoming + at(b) * stride;
         std::uint64_t* reached = reachedRows + at(b) * stride;
         std::uint64_t* fresh = freshRows + at(b) * stride;
-        std::uint64_t any = 0;
         if constexpr (Width > 0) {
           const Held<Width> before(reached);
           const Held<Width> fresher = Held<Width>(into).without(before);
           fresher.store(fresh);
           (before | fresher).store(reached);
           Held<Width>().store(into);
-          any = fresher.any() ? 1 : 0;
+          if (!fresher.any()) continue;
+          freshNodes |= std::uint64_t{1} << (b % 64);
+          if (to == 0) continue;
+          const Held<Width> hits = fresher & Held<Width>(concludingAt<W, Width>(grid, graph, s, b));
+          if (hits.any()) lowest = std::min(lowest, hits.first());
         } else {
+          std::uint64_t any = 0;
           for (int w = 0; w < words; ++w) {
             fresh[w] = into[w] & ~reached[w];
             reached[w] |= fresh[w];
             into[w] = 0;
             any |= fresh[w];
           }
-        }
-        if (any == 0) continue;
-        freshNodes |= std::uint64_t{1} << (b % 64);
-        if (to == 0) continue;
-        const std::uint64_t* concluding = concludingAt<W, Width>(grid, graph, s, b);
-        for (int w = 0; w < words && w * 64 < lowest; ++w) {
-          const std::uint64_t hits = fresh[w] & concluding[w];
-          if (hits != 0) lowest = std::min(lowest, w * 64 + std::countr_zero(hits));
+          if (any == 0) continue;
+          freshNodes |= std::uint64_t{1} << (b % 64);
+          if (to == 0) continue;
+          const std::uint64_t* concluding = concludingAt<W, Width>(grid, graph, s, b);
+          for (int w = 0; w < words && w * 64 < lowest; ++w) {
+            const std::uint64_t hits = fresh[w] & concluding[w];
+            if (hits != 0) lowest = std::min(lowest, w * 64 + std::countr_zero(hits));
+          }
         }
       }
       levelNodes[v] = freshNodes;
