@@ -476,7 +476,9 @@ int lowestShortestStartInWord(const CandidateGrid& grid, const Graph<W>& graph, 
     for (int depth = 1; depth < bestLength && off != 0; depth += 2) {  // the states on at depth
       const std::uint64_t on = linkedTo(off, s.strongWord) & ~reachedOn;
       reachedOn |= on;
-      for (std::uint64_t ends = on; ends != 0; ends &= ends - 1) {
+      // A chain reversed is a chain, and concludes the same: an end below the start was found
+      // from that end, as long a chain, when it was the start.
+      for (std::uint64_t ends = on & (~std::uint64_t{0} << x); ends != 0; ends &= ends - 1) {
         const int y = std::countr_zero(ends);
         if (concludes(grid, start, graph.nodes[at(y)], y == x)) {
           bestLength = depth;
@@ -509,9 +511,14 @@ int lowestShortestStart(const CandidateGrid& grid, const Graph<W>& graph, Scratc
 template <int W>
 void searchChains(const CandidateGrid& grid, const Graph<W>& graph, ChainSearch search, long& budget, Found& best) {
   Scratch& s = threadScratch();
-  long starts = 0;
-  for (int node = 0; node < graph.size(); ++node) starts += graph.strong.empty(node) ? 0 : 1;
-  if (search == ChainSearch::EachStartInTurn || starts * 2 * graph.size() >= budget) {
+  // No more starts than nodes: counting them is needed only on the largest graphs.
+  const long nodes = graph.size();
+  long starts = nodes;
+  if (starts * 2 * nodes >= budget) {
+    starts = 0;
+    for (int node = 0; node < graph.size(); ++node) starts += graph.strong.empty(node) ? 0 : 1;
+  }
+  if (search == ChainSearch::EachStartInTurn || starts * 2 * nodes >= budget) {
     searchEachStart(grid, graph, budget, best, s);
     return;
   }
