@@ -91,7 +91,8 @@ struct StartSets {
   void clear(int nodeCount, int wordCount) {
     words = wordCount;
     bits.resize(at(nodeCount * wordCount));
-    std::memset(bits.data(), 0, bits.size() * sizeof(std::uint64_t));  // what assign does, word by word
+    // One call where assign writes a word at a time; an empty vector may hold no memory at all.
+    if (!bits.empty()) std::memset(bits.data(), 0, bits.size() * sizeof(std::uint64_t));
   }
   // Room for the sets, keeping what they hold: for sets written before they are read, or kept
   // empty by their user.
