@@ -112,7 +112,8 @@ void forEachNumber(Mask numbers, const Visit& visit) {
 template <int W>
 class Graph {
  public:
-  void build(const CandidateGrid& grid, const GraphOptions& options) {
+  // Out of line: one call a step, and a profile shows the build whole.
+  [[gnu::noinline]] void build(const CandidateGrid& grid, const GraphOptions& options) {
     grid_ = &grid;
     options_ = options;
     const Layout& layout = grid.layout();
@@ -122,6 +123,8 @@ class Graph {
     linkEnds_.clear();
     nextLink_.clear();
     linksOf_.clear();
+    localOf_.clear();
+    std::fill(numberCount_.begin(), numberCount_.end(), 0);
     if (++stamp_ == 0) std::fill(groupSlot_.begin(), groupSlot_.end(), Slot{});
     for (int d = 1; d <= layout.size; ++d) {
       positions_[at(d)] = Cells<W>::of(grid.positions(d));
@@ -150,6 +153,7 @@ class Graph {
     Cells<W> cells;
     unsigned inBlock = 0;
     int node = -1;
+    int local = 0;  // its place among its number's nodes
     int before = -1;
     int sameFirst = -1;
     int atCell = 0;
@@ -175,6 +179,8 @@ class Graph {
       withGroup_.resize(at(layout.size + 1));
       numberStart_.resize(at(layout.size + 2));
       groupAtCell_.assign(cellNode.size(), -1);
+      localAt_.assign(cellNode.size(), 0);
+      numberCount_.resize(at(layout.size + 1));
       cellNumbers_.assign(at(layout.cellCount), 0);
       groupCount_ = 0;
       notePairMeets(layout);
@@ -220,6 +226,7 @@ class Graph {
     cellNumbers_[at(cell)] = static_cast<Mask>(cellNumbers_[at(cell)] | bitOf(digit));
     const int id = addNode(digit, cell, one, Cells<W>::of(layout_->peers[at(cell)]));
     cellNode[at(digit * cellStride_ + cell)] = id;
+    localAt_[at(digit * cellStride_ + cell)] = localOf_[at(id)];
     return id;
   }
 
@@ -261,7 +268,7 @@ class Graph {
     const int atCell = digit * cellStride_ + first;
     withGroup_[at(digit)].set(first);
     if (at(groupCount_) == groups_.size()) groups_.emplace_back();
-    groups_[at(groupCount_)] = {cells, inBlock, id, slot.latest, groupAtCell_[at(atCell)], atCell};
+    groups_[at(groupCount_)] = {cells, inBlock, id, localOf_[at(id)], slot.latest, groupAtCell_[at(atCell)], atCell};
     slot.latest = groupCount_;
     groupAtCell_[at(atCell)] = groupCount_++;
     return id;
@@ -271,6 +278,7 @@ class Graph {
     const int id = size();
     nodes.push_back({digit, cell, cells, seen, seen & positions_[at(digit)]});
     linksOf_.push_back(-1);
+    localOf_.push_back(numberCount_[at(digit)]++);
     return id;
   }
 
@@ -386,12 +394,10 @@ class Graph {
   // The nodes of each number by index.
   void sortByNumber() {
     const int size = layout_->size;
-    std::fill(numberStart_.begin(), numberStart_.end(), 0);
-    for (const Node<W>& node : nodes) ++numberStart_[at(node.digit + 1)];
-    for (int d = 1; d <= size; ++d) numberStart_[at(d + 1)] += numberStart_[at(d)];
+    numberStart_[1] = 0;
+    for (int d = 1; d <= size; ++d) numberStart_[at(d + 1)] = numberStart_[at(d)] + numberCount_[at(d)];
     byNumber_.resize(nodes.size());
-    fillNext_.assign(numberStart_.begin(), numberStart_.end());
-    for (int x = 0; x < static_cast<int>(nodes.size()); ++x) byNumber_[at(fillNext_[at(nodes[at(x)].digit)]++)] = x;
+    for (int x = 0; x < static_cast<int>(nodes.size()); ++x) byNumber_[at(numberStart_[at(nodes[at(x)].digit)] + localOf_[at(x)])] = x;
   }
 
   // Each node's links in the order they were made.
@@ -416,44 +422,62 @@ class Graph {
 
   // Weak links by number, then within cells. A node of the number, a cell or a group of its
   // places, sees every cell of the node exactly when its cells are open cells of the node: the
-  // cells are found among the open ones, the groups by their first cell.
+  // cells are found among the open ones, the groups by their first cell. The number's nodes are
+  // marked by their place among its nodes, which is the order of their indices.
   void fillWeak() {
     const Layout& layout = *layout_;
     const int count = size();
     weak.from.resize(at(count));
     weak.to.resize(at(count));
-    weak.entries.clear();
-    const std::size_t words = at((count + 63) / 64);
-    around_.assign(words, 0);
-    std::uint64_t* around = around_.data();
-    const auto mark = [around](int y) { around[static_cast<unsigned>(y) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(y) % 64); };
+    std::vector<int>& out = weak.entries;
+    out.resize(out.capacity());
+    std::size_t end = 0;
     for (int d = 1; d <= layout.size; ++d) {
-      const int* ids = cellNode.data() + d * cellStride_;
+      const int* members = byNumber_.data() + numberStart_[at(d)];
+      const int memberCount = numberStart_[at(d + 1)] - numberStart_[at(d)];
+      if (memberCount == 0) continue;
+      const std::size_t words = at((memberCount + 63) / 64);
+      if (around_.size() < words) around_.resize(words, 0);
+      std::uint64_t* around = around_.data();  // all zero but while one node is marked
+      const auto mark = [around](int y) { around[static_cast<unsigned>(y) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(y) % 64); };
+      const int* localAt = localAt_.data() + d * cellStride_;
       const int* groupsAt = groupAtCell_.data() + d * cellStride_;
-      const Cells<W> withNode = withNode_[at(d)];
-      const Cells<W> withGroup = withGroup_[at(d)];
-      for (int k = numberStart_[at(d)]; k < numberStart_[at(d + 1)]; ++k) {
-        const int x = byNumber_[at(k)];
-        weak.from[at(x)] = static_cast<int>(weak.entries.size());
+      const Cells<W>& withNode = withNode_[at(d)];
+      const Cells<W>& withGroup = withGroup_[at(d)];
+      const bool sameCell = options_.sameCellWeak;
+      for (int k = 0; k < memberCount; ++k) {
+        const int x = members[k];
         const Node<W>& node = nodes[at(x)];
-        forEachCell(node.open & withNode, [&](int c) { mark(ids[c]); });
-        forEachCell(node.open & withGroup, [&](int c) {
-          for (int g = groupsAt[c]; g >= 0; g = groups_[at(g)].sameFirst) {
-            if (groups_[at(g)].cells.within(node.open)) mark(groups_[at(g)].node);
+        for (std::size_t w = 0; w < W; ++w) {
+          const std::uint64_t open = node.open.words[w];
+          for (std::uint64_t bits = open & (withNode.words[w] | withGroup.words[w]); bits != 0; bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const int c = static_cast<int>(64 * w) + bit;
+            if ((withNode.words[w] >> bit & 1) != 0) mark(localAt[c]);
+            for (int g = groupsAt[c]; g >= 0; g = groups_[at(g)].sameFirst) {
+              if (groups_[at(g)].cells.within(node.open)) mark(groups_[at(g)].local);
+            }
           }
-        });
+        }
+        // At most all the number's other nodes, and a node for each other number of the cell.
+        if (end + at(memberCount + layout.size) > out.size()) out.resize(std::max(2 * out.size(), end + at(memberCount + layout.size)));
+        int* const first = out.data() + end;
+        int* o = first;
         for (std::size_t w = 0; w < words; ++w) {
-          for (std::uint64_t bits = around[w]; bits != 0; bits &= bits - 1) {
-            weak.entries.push_back(static_cast<int>(64 * w) + std::countr_zero(bits));
-          }
+          for (std::uint64_t bits = around[w]; bits != 0; bits &= bits - 1) *o++ = members[64 * w + at(std::countr_zero(bits))];
           around[w] = 0;
         }
-        if (options_.sameCellWeak && node.cell >= 0) {
-          forEachNumber(static_cast<Mask>(cellNumbers_[at(node.cell)] & ~bitOf(d)), [&](int other) { weak.entries.push_back(nodeAt(other, node.cell)); });
+        if (sameCell && node.cell >= 0) {
+          for (unsigned m = cellNumbers_[at(node.cell)] & ~unsigned{bitOf(d)}; m != 0; m &= m - 1) {
+            *o++ = cellNode[at((std::countr_zero(m) + 1) * cellStride_ + node.cell)];
+          }
         }
-        weak.to[at(x)] = static_cast<int>(weak.entries.size());
+        weak.from[at(x)] = static_cast<int>(end);
+        end += static_cast<std::size_t>(o - first);
+        weak.to[at(x)] = static_cast<int>(end);
       }
     }
+    out.resize(end);
   }
 
   const CandidateGrid* grid_ = nullptr;
@@ -472,9 +496,11 @@ class Graph {
   std::vector<Group> groups_;
   int groupCount_ = 0;
   std::vector<int> numberStart_;     // per number: where its nodes start in byNumber_
-  std::vector<int> fillNext_;
+  std::vector<int> numberCount_;     // per number: its nodes so far
+  std::vector<int> localOf_;         // per node: its place among its number's nodes
+  std::vector<int> localAt_;         // per number and cell, as cellNode: the place of its node
   std::vector<int> byNumber_;        // the nodes by number, then index
-  std::vector<std::uint64_t> around_;  // the nodes weakly linked to one node, a bit each
+  std::vector<std::uint64_t> around_;  // the nodes of a number weakly linked to one node, a bit each by place
   std::vector<std::array<int, 2>> linkEnds_;
   std::vector<int> linksOf_;                  // per node: its latest link, -1 for none
   std::vector<std::array<int, 2>> nextLink_;  // per link: the link before it of its first end, of its second
