@@ -165,46 +165,64 @@ CandidateGrid::CandidateGrid(const CandidateGrid& other)
   const std::size_t units = layout_.unitCells.size();
   std::memcpy(candidates_.data(), other.candidates_.data(), cells * sizeof(Mask));
   std::memcpy(values_.data(), other.values_.data(), cells);
-  std::memcpy(places_.data(), other.places_.data(), units * static_cast<std::size_t>(layout_.size) * sizeof(Mask));
+  std::memcpy(places_.data(), other.places_.data(), placeIndex(static_cast<int>(units), layout_.size) * sizeof(Mask));
   std::memcpy(placed_.data(), other.placed_.data(), units * sizeof(Mask));
   std::memcpy(singles_.data(), other.singles_.data(), units * sizeof(Mask));
 }
 
 // Places only ever go, so a number's places in a unit fall to one, then to none: only then do the
 // singles waiting and the count of what the grid lacks change.
+inline void CandidateGrid::dropPlaceIn(UnitSlot slot, int v) {
+  Mask& places = places_[placeIndex(slot.unit, v)];
+  places = static_cast<Mask>(places & ~(1u << slot.index));
+  if ((places & (places - 1)) != 0) return;
+  const Mask number = bitOf(v);
+  Mask& singles = singles_[slot.unit];
+  const std::uint64_t unit = std::uint64_t{1} << slot.unit;
+  if (places != 0) {
+    singles = static_cast<Mask>(singles | number);
+    unitsWithSingle_ |= unit;
+    return;
+  }
+  singles = static_cast<Mask>(singles & ~number);
+  if (singles == 0) unitsWithSingle_ &= ~unit;
+  if ((placed_[slot.unit] & number) == 0) ++brokenCount_;
+}
+
+// A cell mostly lies in a row, a column and a block alone: those three are taken without a loop.
 inline void CandidateGrid::dropPlace(int cell, int v, std::uint64_t settled) {
   const auto at = static_cast<std::size_t>(cell);
-  const Mask number = bitOf(v);
   const auto& slots = layout_.cellUnits[at];
-  Mask* const ofNumber = places_.data() + (v - 1);
-  const auto size = static_cast<std::size_t>(layout_.size);
   const std::size_t count = layout_.cellUnitCount[at];  // read once: the stores below may alias it
+  if (count == 3) {
+    const UnitSlot row = slots[0];
+    const UnitSlot column = slots[1];
+    const UnitSlot block = slots[2];
+    if ((settled >> row.unit & 1u) == 0) dropPlaceIn(row, v);
+    if ((settled >> column.unit & 1u) == 0) dropPlaceIn(column, v);
+    if ((settled >> block.unit & 1u) == 0) dropPlaceIn(block, v);
+    return;
+  }
   for (std::size_t k = 0; k < count; ++k) {
     const UnitSlot slot = slots[k];
-    if ((settled >> slot.unit & 1u) != 0) continue;
-    Mask& places = ofNumber[slot.unit * size];
-    places = static_cast<Mask>(places & ~(1u << slot.index));
-    if ((places & (places - 1)) != 0) continue;
-    Mask& singles = singles_[slot.unit];
-    const std::uint64_t unit = std::uint64_t{1} << slot.unit;
-    if (places != 0) {
-      singles = static_cast<Mask>(singles | number);
-      unitsWithSingle_ |= unit;
-      continue;
-    }
-    singles = static_cast<Mask>(singles & ~number);
-    if (singles == 0) unitsWithSingle_ &= ~unit;
-    if ((placed_[slot.unit] & number) == 0) ++brokenCount_;
+    if ((settled >> slot.unit & 1u) == 0) dropPlaceIn(slot, v);
   }
 }
 
+// A cell losing a candidate keeps its place among the single and the bivalue cells unless it is
+// down to one or two: most cells hold more.
 inline void CandidateGrid::noteCandidates(int cell, Mask mask) {
   const auto at = static_cast<std::size_t>(cell);
   candidates_[at] = mask;
   const auto rest = static_cast<Mask>(mask & (mask - 1));
-  singleCells_[at] = mask != 0 && rest == 0;
-  pairCells_[at] = rest != 0 && (rest & (rest - 1)) == 0;
-  if (mask == 0) ++brokenCount_;
+  if (rest == 0) {
+    pairCells_.reset(at);
+    singleCells_[at] = mask != 0;
+    if (mask == 0) ++brokenCount_;
+  } else if ((rest & (rest - 1)) == 0) {
+    pairCells_.set(at);
+    singleCells_.reset(at);
+  }
 }
 
 void CandidateGrid::place(int cell, int v) {

@@ -180,10 +180,14 @@ class CandidateGrid {
   }
 
  private:
-  std::size_t placeIndex(int unit, int v) const { return static_cast<std::size_t>(unit * layout_.size + v - 1); }
+  // A number's places in all units lie side by side: a placement's peers and an elimination's
+  // units all change the places of one number.
+  static std::size_t placeIndex(int unit, int v) { return static_cast<std::size_t>((v - 1) * kMaxUnits + unit); }
   // The cell is no longer a place of v in its units, but for the settled ones (bit u for unit u).
-  void dropPlace(int cell, int v, std::uint64_t settled = 0);
-  // The cell's candidates just became mask.
+  [[gnu::always_inline]] void dropPlace(int cell, int v, std::uint64_t settled = 0);
+  // The cell at the slot is no longer a place of v in the slot's unit.
+  [[gnu::always_inline]] void dropPlaceIn(UnitSlot slot, int v);
+  // The cell's candidates just lost one and became mask.
   void noteCandidates(int cell, Mask mask);
 
   const Layout& layout_;
@@ -191,7 +195,7 @@ class CandidateGrid {
   std::array<Mask, kMaxCells> candidates_;
   std::array<std::int8_t, kMaxCells> values_;
   std::array<CellSet, kMaxSize + 1> positions_{};
-  std::array<Mask, kMaxUnits * kMaxSize> places_;  // per unit and number, at placeIndex
+  std::array<Mask, kMaxUnits * kMaxSize> places_;  // per number and unit, at placeIndex
   std::array<Mask, kMaxUnits> placed_;
   std::array<Mask, kMaxUnits> singles_;
   std::uint64_t unitsWithSingle_ = 0;  // bit u for a unit with a number of one place

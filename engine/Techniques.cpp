@@ -113,6 +113,42 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
 // The largest subset the techniques look for: quads and jellyfish.
 constexpr int kMaxSubset = 4;
 
+// The depths of the search below, from the one choosing with `Left` items still to choose: it
+// tries the open items in turn, each fitting the union chosen above it, and gives up when too few
+// are left or none of them, nor of the chosen ones, is required. Each depth is its own function, so
+// the search keeps no stack of its own.
+template <int K, int Left, typename Found>
+bool chooseFrom(const ShortList<std::uint32_t>& items, std::uint32_t open, std::uint32_t united, std::uint32_t chosen,
+                std::uint32_t required, const Found& found) {
+  while (true) {
+    if constexpr (Left == 1) {
+      if (open == 0) return false;
+    } else {
+      if (countBits(open) < Left) return false;
+    }
+    if (((chosen | open) & required) == 0) return false;
+    const int i = std::countr_zero(open);
+    open &= open - 1;
+    const std::uint32_t withUnion = united | items[at(i)];
+    if (countBits(withUnion) > K) continue;
+    const std::uint32_t withItem = chosen | (1u << i);
+    if constexpr (Left == 1) {
+      if (found(withItem, withUnion)) return true;
+    } else {
+      std::uint32_t next = open;
+      if constexpr (Left == 2) {
+        if ((withItem & required) == 0) next &= required;
+      } else {
+        for (std::uint32_t rest = next; rest != 0; rest &= rest - 1) {
+          const int j = std::countr_zero(rest);
+          if (countBits(withUnion | items[at(j)]) > K) next &= ~(1u << j);
+        }
+      }
+      if (chooseFrom<K, Left - 1>(items, next, withUnion, withItem, required, found)) return true;
+    }
+  }
+}
+
 // Chooses k of the items, each a bit set, whose union has at most k bits, in the order of a
 // depth-first search taking the items in turn; calls found with the chosen items and the union
 // until it answers true. Each depth but the last tries only the later items that fit the union
@@ -124,52 +160,24 @@ template <typename Found>
 bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found, std::uint32_t required = ~0u) {
   const auto count = static_cast<int>(items.size());
   if (k < 1 || k > kMaxSubset || count < k) return false;
-  std::array<std::uint32_t, kMaxSubset> open{};        // per depth: the items still to try there
-  std::array<std::uint32_t, kMaxSubset> unions{};      // per depth: the union of the items above it
-  std::array<std::uint32_t, kMaxSubset> chosen{};
-  open[0] = (1u << count) - 1;
-  if ((open[0] & ~required) != 0) {
+  std::uint32_t open = (1u << count) - 1;
+  if ((open & ~required) != 0) {
     // every item of a choice that counts fits with one of its required items
-    std::uint32_t usable = required & open[0];
+    std::uint32_t usable = required & open;
     for (std::uint32_t r = usable; r != 0; r &= r - 1) {
       const std::uint32_t with = items[at(std::countr_zero(r))];
-      for (std::uint32_t j = open[0] & ~usable; j != 0; j &= j - 1) {
+      for (std::uint32_t j = open & ~usable; j != 0; j &= j - 1) {
         if (countBits(with | items[at(std::countr_zero(j))]) <= k) usable |= j & (0u - j);
       }
     }
     if (countBits(usable) < k) return false;
-    open[0] = usable;
+    open = usable;
   }
-  int depth = 0;
-  while (true) {
-    std::uint32_t& left = open[at(depth)];
-    if (countBits(left) < k - depth || ((chosen[at(depth)] | left) & required) == 0) {
-      if (depth == 0) return false;
-      --depth;
-      continue;
-    }
-    const int i = std::countr_zero(left);
-    left &= left - 1;
-    const std::uint32_t united = unions[at(depth)] | items[at(i)];
-    if (countBits(united) > k) continue;
-    const std::uint32_t withItem = chosen[at(depth)] | (1u << i);
-    if (depth + 1 == k) {
-      if (found(withItem, united)) return true;
-      continue;
-    }
-    std::uint32_t next = left;
-    if (depth + 2 == k) {
-      if ((withItem & required) == 0) next &= required;
-    } else {
-      for (std::uint32_t rest = next; rest != 0; rest &= rest - 1) {
-        const int j = std::countr_zero(rest);
-        if (countBits(united | items[at(j)]) > k) next &= ~(1u << j);
-      }
-    }
-    ++depth;
-    open[at(depth)] = next;
-    unions[at(depth)] = united;
-    chosen[at(depth)] = withItem;
+  switch (k) {
+    case 1: return chooseFrom<1, 1>(items, open, 0, 0, required, found);
+    case 2: return chooseFrom<2, 2>(items, open, 0, 0, required, found);
+    case 3: return chooseFrom<3, 3>(items, open, 0, 0, required, found);
+    default: return chooseFrom<4, 4>(items, open, 0, 0, required, found);
   }
 }
 
