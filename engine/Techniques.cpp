@@ -23,21 +23,6 @@ int lowestNumber(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// A list of at most one item per cell of a unit, per number or per unit of a family, kept on the
-// stack: the searches below make one for every unit or number they look at, so its items are left
-// unset until pushed.
-template <typename T>
-class ShortList {
- public:
-  void push_back(T item) { items_[count_++] = item; }
-  std::size_t size() const { return count_; }
-  T operator[](std::size_t i) const { return items_[i]; }
-
- private:
-  std::array<T, kMaxSize> items_;
-  std::size_t count_ = 0;
-};
-
 // The first unit with a number of one place, the lowest such number: the grid keeps them waiting.
 bool hiddenSingle(CandidateGrid& g) {
   const int unit = g.firstUnitWithSingle();
@@ -117,8 +102,12 @@ constexpr int kMaxSubset = 4;
 // tries the open items in turn, each fitting the union chosen above it, and gives up when too few
 // are left or none of them, nor of the chosen ones, is required. Each depth is its own function, so
 // the search keeps no stack of its own.
+// The items of a subset search, each a bit set, by their index: a unit's cells, the numbers or a
+// family's units.
+using Items = std::array<std::uint32_t, kMaxSize>;
+
 template <int K, int Left, typename Found>
-bool chooseFrom(const ShortList<std::uint32_t>& items, std::uint32_t open, std::uint32_t united, std::uint32_t chosen,
+bool chooseFrom(const Items& items, std::uint32_t open, std::uint32_t united, std::uint32_t chosen,
                 std::uint32_t required, const Found& found) {
   while (true) {
     if constexpr (Left == 1) {
@@ -149,18 +138,16 @@ bool chooseFrom(const ShortList<std::uint32_t>& items, std::uint32_t open, std::
   }
 }
 
-// Chooses k of the items, each a bit set, whose union has at most k bits, in the order of a
-// depth-first search taking the items in turn; calls found with the chosen items and the union
+// Chooses k of the open items (bit i for item i), whose union has at most k bits, in the order of
+// a depth-first search taking the items in turn; calls found with the chosen items and the union
 // until it answers true. Each depth but the last tries only the later items that fit the union
 // chosen above it, and gives up when too few of them are left. Only choices holding one of the
-// required items (bit i for item i) count: the search leaves out the items that fit with none of
-// them, a depth whose choice holds none gives up when no required item is left to try, and the
-// last depth then tries the required items alone.
+// required items (open ones) count: the search leaves out the items that fit with none of them,
+// a depth whose choice holds none gives up when no required item is left to try, and the last
+// depth then tries the required items alone.
 template <typename Found>
-bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found, std::uint32_t required = ~0u) {
-  const auto count = static_cast<int>(items.size());
-  if (k < 1 || k > kMaxSubset || count < k) return false;
-  std::uint32_t open = (1u << count) - 1;
+bool chooseSubsets(const Items& items, std::uint32_t open, int k, const Found& found, std::uint32_t required) {
+  if (k < 1 || k > kMaxSubset || countBits(open) < k) return false;
   if ((open & ~required) != 0) {
     // every item of a choice that counts fits with one of its required items
     std::uint32_t usable = required & open;
@@ -208,24 +195,18 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.cells[unit];
     const auto& cells = layout.unitCells[unit];
     if (!anyPlaceOf(changed, [&](int i) { return fitsNakedSubset(g.candidates(cells[at(i)]), k); })) continue;
-    ShortList<std::uint32_t> masks;
-    ShortList<std::size_t> members;  // each mask's place in the unit
-    std::uint32_t required = 0;      // the masks of changed cells
+    Items masks;
+    std::uint32_t fitting = 0;  // the cells that may take part, by their place in the unit
     int open = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const Mask m = g.candidates(cells[i]);
-      const int count = popcount(m);
-      if (count > 0) ++open;
-      if (fitsNakedSubset(m, k)) {
-        required |= static_cast<std::uint32_t>(changed >> i & 1u) << masks.size();
-        masks.push_back(m);
-        members.push_back(i);
-      }
+      masks[i] = m;
+      if (m != 0) ++open;
+      fitting |= static_cast<std::uint32_t>(fitsNakedSubset(m, k)) << i;
     }
-    if (open <= k || static_cast<int>(masks.size()) < k || required == 0) continue;
-    const auto found = [&](std::uint32_t chosen, std::uint32_t numbers) {
-      std::uint32_t inSubset = 0;
-      for (std::uint32_t c = chosen; c != 0; c &= c - 1) inSubset |= 1u << members[at(std::countr_zero(c))];
+    const std::uint32_t required = fitting & changed;  // the changed cells among them
+    if (open <= k || required == 0 || countBits(fitting) < k) continue;
+    const auto found = [&](std::uint32_t inSubset, std::uint32_t numbers) {
       bool changed = false;
       for (std::size_t i = 0; i < cells.size(); ++i) {
         if ((inSubset >> i & 1u) != 0 || (g.candidates(cells[i]) & numbers) == 0) continue;
@@ -235,7 +216,7 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
       }
       return changed;
     };
-    if (chooseSubsets(masks, k, found, required)) {
+    if (chooseSubsets(masks, fitting, k, found, required)) {
       foundAt = static_cast<int>(unit);
       return true;
     }
@@ -256,25 +237,18 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
     const auto fitsHiddenSubset = [&](Mask where) { return where != 0 && countBits(where) <= k; };
     if (!anyPlaceOf(changed, [&](int i) { return fitsHiddenSubset(g.places(static_cast<int>(unit), i + 1)); })) continue;
     const auto& cells = layout.unitCells[unit];
-    ShortList<std::uint32_t> places;  // per chosen number: its places, bit i for the unit's cell i
-    ShortList<int> numbers;
-    std::uint32_t required = 0;  // the numbers whose places changed
+    Items places;  // per number v at v-1: its places, bit i for the unit's cell i
+    std::uint32_t fitting = 0;  // the numbers that may take part
     int open = 0;
     for (int v = 1; v <= layout.size; ++v) {
       const std::uint32_t where = g.places(static_cast<int>(unit), v);
+      places[at(v - 1)] = where;
       if (where != 0) ++open;
-      if (fitsHiddenSubset(static_cast<Mask>(where))) {
-        required |= static_cast<std::uint32_t>((changed & bitOf(v)) != 0) << places.size();
-        places.push_back(where);
-        numbers.push_back(v);
-      }
+      fitting |= static_cast<std::uint32_t>(fitsHiddenSubset(static_cast<Mask>(where))) << (v - 1);
     }
-    if (open <= k || static_cast<int>(places.size()) < k || required == 0) continue;
-    const auto found = [&](std::uint32_t chosen, std::uint32_t where) {
-      Mask keep = 0;
-      for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if ((chosen >> i & 1u) != 0) keep = static_cast<Mask>(keep | bitOf(numbers[i]));
-      }
+    const std::uint32_t required = fitting & changed;  // the numbers whose places changed
+    if (open <= k || required == 0 || countBits(fitting) < k) continue;
+    const auto found = [&](std::uint32_t keep, std::uint32_t where) {
       bool changed = false;
       for (std::size_t i = 0; i < cells.size(); ++i) {
         if ((where >> i & 1u) == 0) continue;
@@ -284,7 +258,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
       }
       return changed;
     };
-    if (chooseSubsets(places, k, found, required)) {
+    if (chooseSubsets(places, fitting, k, found, required)) {
       foundAt = static_cast<int>(unit);
       return true;
     }
@@ -292,7 +266,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   return false;
 }
 
-using FamilyMasks = std::array<std::uint32_t, kMaxSize>;
+using FamilyMasks = Items;
 
 // Per base family and cover family, the base units whose cover units for v may differ from those
 // they had when the search last found nothing (bit i for member i). Between a line and a block that
@@ -363,26 +337,15 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
         const std::uint32_t changedBases = changedBasesOf[at(baseFamily)][at(coverFamily)];
         if (changedBases == 0) continue;
         const FamilyMasks& coversOf = touched[at(baseFamily)][at(coverFamily)];
-        const auto fitsFish = [&](std::uint32_t covers) { return covers != 0 && countBits(covers) <= k; };
-        bool changedBaseFits = false;
-        for (std::uint32_t c = changedBases; c != 0 && !changedBaseFits; c &= c - 1) changedBaseFits = fitsFish(coversOf[at(std::countr_zero(c))]);
-        if (!changedBaseFits) continue;
-        ShortList<std::uint32_t> covers;
-        ShortList<int> bases;  // each base's place in its family
-        std::uint32_t required = 0;  // the bases whose cover units changed
+        std::uint32_t fitting = 0;  // the base units with one to k cover units
         for (int i = 0; i < n; ++i) {
-          const std::uint32_t t = coversOf[at(i)];
-          if (fitsFish(t)) {
-            required |= (changedBases >> i & 1u) << covers.size();
-            covers.push_back(t);
-            bases.push_back(i);
-          }
+          const std::uint32_t covers = coversOf[at(i)];
+          fitting |= static_cast<std::uint32_t>(covers != 0 && countBits(covers) <= k) << i;
         }
-        if (static_cast<int>(covers.size()) < k || required == 0) continue;
+        const std::uint32_t required = fitting & changedBases;  // those whose cover units changed
+        if (required == 0 || countBits(fitting) < k) continue;
         const auto& baseTouched = touched[at(coverFamily)][at(baseFamily)];
-        const auto found = [&](std::uint32_t chosen, std::uint32_t coverBits) {
-          std::uint32_t baseBits = 0;
-          for (std::uint32_t c = chosen; c != 0; c &= c - 1) baseBits |= 1u << bases[at(std::countr_zero(c))];
+        const auto found = [&](std::uint32_t baseBits, std::uint32_t coverBits) {
           // a place of v in a cover unit outside the base, by the base units it lies in
           bool outside = false;
           for (std::uint32_t c = coverBits; c != 0 && !outside; c &= c - 1) {
@@ -399,7 +362,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
           }
           return g.eliminateAll(inCover & ~inBase, v);
         };
-        if (chooseSubsets(covers, k, found, required)) {
+        if (chooseSubsets(coversOf, fitting, k, found, required)) {
           foundAt = v;
           return true;
         }
