@@ -50,20 +50,6 @@ std::uint64_t unitsToSearch(const Layout& layout, const UnitChanges& changes, co
   return units;
 }
 
-// The intersections a search by intersections looks at, as a set of their indices (a board holds
-// fewer than a cell set has bits: 136 at most): those whose block or line has a change, and every
-// one from the scope's everythingFrom on.
-CellSet meetsToSearch(const Layout& layout, const UnitChanges& changes, const Scope& scope) {
-  CellSet meets;
-  const auto meetCount = static_cast<int>(layout.intersections.size());
-  if (meetCount > kMaxCells) return meets.set();
-  for (int m = std::max(scope.everythingFrom, 0); m < meetCount; ++m) meets.set(at(m));
-  for (std::uint64_t units = changes.anyUnits; units != 0; units &= units - 1) {
-    for (const int m : layout.unitMeets[at(std::countr_zero(units))]) meets.set(at(m));
-  }
-  return meets;
-}
-
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
 // What either pattern finds for v depends on v's places in its block and its line alone: while
@@ -72,11 +58,13 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
   const Layout& layout = g.layout();
   UnitChanges room;
   const UnitChanges& changes = unitChangesOf(scope, g, room);
-  const bool found = forEachCellUntil(meetsToSearch(layout, changes, scope), [&](int m) {
+  const auto meetCount = static_cast<int>(layout.intersections.size());
+  for (int m = 0; m < meetCount; ++m) {
     const Intersection& meet = layout.intersections[at(m)];
     const auto numbers = m >= scope.everythingFrom
                              ? layout.full
                              : static_cast<Mask>(changes.numbers[at(meet.block)] | changes.numbers[at(meet.line)]);
+    if (numbers == 0) continue;
     const int from = pointing ? meet.block : meet.line;
     const int to = pointing ? meet.line : meet.block;
     const Mask fromMeet = pointing ? meet.inBlock : meet.inLine;
@@ -90,9 +78,8 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
         return g.eliminateAll(layout.unitSets[at(to)] & ~meet.cells, v);
       }
     }
-    return false;
-  });
-  return found;
+  }
+  return false;
 }
 
 // The largest subset the techniques look for: quads and jellyfish.
@@ -465,54 +452,60 @@ bool simpleColouring(CandidateGrid& g, const Scope& scope, int& foundAt) {
     if (v < scope.everythingFrom && (!scope.hasNumber(v) || !hasConjugatePairIn(g, changes.units[at(v)], v))) continue;
     foundAt = v;
     const CellSet& places = g.positions(v);
-    // per cell: the other ends of its conjugate pairs, one a unit holding the cell at most
+    // per cell with a link: the other ends of its conjugate pairs, one a unit holding the cell at
+    // most, and its colour; only the linked cells' entries are set
     std::array<std::array<int, kMaxUnitsOfCell>, kMaxCells> links;
-    std::array<std::uint8_t, kMaxCells> linkCount{};
+    std::array<std::uint8_t, kMaxCells> linkCount;
+    std::array<std::int8_t, kMaxCells> colour;
+    CellSet linked;
+    const auto link = [&](int cell, int other) {
+      if (!linked.test(at(cell))) {
+        linked.set(at(cell));
+        linkCount[at(cell)] = 0;
+        colour[at(cell)] = -1;
+      }
+      links[at(cell)][linkCount[at(cell)]++] = other;
+    };
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       const Mask pair = g.places(static_cast<int>(u), v);
       if (popcount(pair) != 2) continue;
       const int ends[2] = {layout.unitCells[u][at(std::countr_zero(static_cast<unsigned>(pair)))],
                            layout.unitCells[u][at(31 - std::countl_zero(static_cast<unsigned>(pair)))]};
-      links[at(ends[0])][linkCount[at(ends[0])]++] = ends[1];
-      links[at(ends[1])][linkCount[at(ends[1])]++] = ends[0];
+      link(ends[0], ends[1]);
+      link(ends[1], ends[0]);
     }
-    std::array<std::int8_t, kMaxCells> colour;
-    colour.fill(-1);
     std::array<int, kMaxCells> queue;
-    for (int start = 0; start < layout.cellCount; ++start) {
-      if (linkCount[at(start)] == 0 || colour[at(start)] >= 0) continue;
+    const bool found = forEachCellUntil(linked, [&](int start) {
+      if (colour[at(start)] >= 0) return false;
       std::array<CellSet, 2> coloured;
+      std::array<CellSet, 2> seen;  // the cells seeing a cell of each colour
       std::size_t queued = 0;
       queue[queued++] = start;
       colour[at(start)] = 0;
       coloured[0].set(at(start));
+      seen[0] = layout.peers[at(start)];
       for (std::size_t next = 0; next < queued; ++next) {
         const int cell = queue[next];
         for (std::size_t l = 0; l < linkCount[at(cell)]; ++l) {
           const int other = links[at(cell)][l];
           if (colour[at(other)] >= 0) continue;
-          colour[at(other)] = static_cast<std::int8_t>(1 - colour[at(cell)]);
-          coloured[at(colour[at(other)])].set(at(other));
+          const auto c = static_cast<std::size_t>(1 - colour[at(cell)]);
+          colour[at(other)] = static_cast<std::int8_t>(c);
+          coloured[c].set(at(other));
+          seen[c] |= layout.peers[at(other)];
           queue[queued++] = other;
         }
       }
-      for (int c = 0; c < 2; ++c) {
-        for (std::size_t i = 0; i < queued; ++i) {
-          const int cell = queue[i];
-          if (colour[at(cell)] == c && (layout.peers[at(cell)] & coloured[at(c)]).any()) {
-            g.eliminateAll(coloured[at(c)], v);
-            return true;
-          }
+      for (std::size_t c = 0; c < 2; ++c) {
+        if ((seen[c] & coloured[c]).any()) {
+          g.eliminateAll(coloured[c], v);
+          return true;
         }
       }
-      CellSet trapped;
-      const CellSet outside = places & ~(coloured[0] | coloured[1]);
-      forEachCell(outside, [&](int cell) {
-        const CellSet& seen = layout.peers[at(cell)];
-        if ((seen & coloured[0]).any() && (seen & coloured[1]).any()) trapped.set(at(cell));
-      });
-      if (g.eliminateAll(trapped, v)) return true;
-    }
+      const CellSet trapped = places & ~(coloured[0] | coloured[1]) & seen[0] & seen[1];
+      return g.eliminateAll(trapped, v);
+    });
+    if (found) return true;
   }
   return false;
 }
