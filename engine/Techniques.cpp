@@ -96,15 +96,13 @@ using Items = std::array<std::uint32_t, kMaxSize>;
 template <int K, int Left, typename Found>
 bool chooseFrom(const Items& items, std::uint32_t open, std::uint32_t united, std::uint32_t chosen,
                 std::uint32_t required, const Found& found) {
+  int openCount = countBits(open);  // kept as the items go, one a turn
   while (true) {
-    if constexpr (Left == 1) {
-      if (open == 0) return false;
-    } else {
-      if (countBits(open) < Left) return false;
-    }
+    if (openCount < Left) return false;
     if (((chosen | open) & required) == 0) return false;
     const int i = std::countr_zero(open);
     open &= open - 1;
+    --openCount;
     const std::uint32_t withUnion = united | items[at(i)];
     if (countBits(withUnion) > K) continue;
     const std::uint32_t withItem = chosen | (1u << i);
@@ -304,7 +302,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
         touched[1][0][at(i)] = g.places(layout.familyUnit(1, i), v);
       }
     }
-    if (lineAndBlock || !layout.linesInOrder) {
+    if (!layout.linesInOrder) {
       for (auto& byCover : touched) {
         for (auto& masks : byCover) std::fill_n(masks.begin(), n, 0u);
       }
@@ -313,6 +311,15 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
         touched[0][1][at(row)] |= 1u << column;
         touched[0][2][at(row)] |= 1u << block;
         touched[1][0][at(column)] |= 1u << row;
+        touched[1][2][at(column)] |= 1u << block;
+        touched[2][0][at(block)] |= 1u << row;
+        touched[2][1][at(block)] |= 1u << column;
+      });
+    } else if (lineAndBlock) {
+      for (auto* masks : {&touched[0][2], &touched[1][2], &touched[2][0], &touched[2][1]}) std::fill_n(masks->begin(), n, 0u);
+      forEachCell(g.positions(v), [&](int cell) {
+        const auto [row, column, block] = layout.familyIndex[at(cell)];
+        touched[0][2][at(row)] |= 1u << block;
         touched[1][2][at(column)] |= 1u << block;
         touched[2][0][at(block)] |= 1u << row;
         touched[2][1][at(block)] |= 1u << column;
