@@ -61,12 +61,14 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
   const auto meetCount = static_cast<int>(layout.intersections.size());
   for (int m = 0; m < meetCount; ++m) {
     const Intersection& meet = layout.intersections[at(m)];
-    const auto numbers = m >= scope.everythingFrom
+    const auto changed = m >= scope.everythingFrom
                              ? layout.full
                              : static_cast<Mask>(changes.numbers[at(meet.block)] | changes.numbers[at(meet.line)]);
-    if (numbers == 0) continue;
+    if (changed == 0) continue;
     const int from = pointing ? meet.block : meet.line;
     const int to = pointing ? meet.line : meet.block;
+    // a number placed in either unit has no places there
+    const auto numbers = static_cast<Mask>(changed & ~(g.placedIn(meet.block) | g.placedIn(meet.line)));
     const Mask fromMeet = pointing ? meet.inBlock : meet.inLine;
     const Mask toMeet = pointing ? meet.inLine : meet.inBlock;
     // the lowest number whose places in from lie in the meet alone and which the rest of to still has
@@ -225,7 +227,9 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
     Items places;  // per number v at v-1: its places, bit i for the unit's cell i
     std::uint32_t fitting = 0;  // the numbers that may take part
     int open = 0;
-    for (int v = 1; v <= layout.size; ++v) {
+    // a number placed in the unit has no places there; only the fitting numbers' places are read
+    for (Mask left = static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))); left != 0; left = static_cast<Mask>(left & (left - 1))) {
+      const int v = lowestNumber(left);
       const std::uint32_t where = g.places(static_cast<int>(unit), v);
       places[at(v - 1)] = where;
       if (where != 0) ++open;
@@ -318,7 +322,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
     } else if (lineAndBlock) {
       for (auto* masks : {&touched[0][2], &touched[1][2], &touched[2][0], &touched[2][1]}) std::fill_n(masks->begin(), n, 0u);
       forEachCell(g.positions(v), [&](int cell) {
-        const auto [row, column, block] = layout.familyIndex[at(cell)];
+        const auto& [row, column, block] = layout.familyIndex[at(cell)];
         touched[0][2][at(row)] |= 1u << block;
         touched[1][2][at(column)] |= 1u << block;
         touched[2][0][at(block)] |= 1u << row;
