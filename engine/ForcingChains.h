@@ -13,6 +13,11 @@
 namespace qubrix::grading {
 
 bool forcingChainStep(CandidateGrid& grid, int depth);
+// How the tries followed by singles alone are made: Quickest on the places and values a try
+// changes, Plain on a copy of the grid through the singles techniques, the plain way the quick
+// one is checked against. Both find the same step.
+enum class ForcingTries { Quickest, Plain };
+bool forcingChainStep(CandidateGrid& grid, int depth, ForcingTries how);
 
 // A step follows no more than this many tries (counting those made inside nested tries) and then
 // gives up as if it had found nothing: it bounds a step on large sparse boards.
