@@ -132,22 +132,87 @@ const Layout& layoutOf(int rowCount, bool diagonal) {
 CandidateGrid::CandidateGrid(const Layout& layout, const Grid& givens) : layout_(layout) {
   static_assert(kMaxUnits <= 64 && kMaxSize <= 16);
   const int n = layout.size;
-  const auto unitCount = static_cast<int>(layout.unitCells.size());
-  for (int cell = 0; cell < layout.cellCount; ++cell) {
-    candidates_[static_cast<std::size_t>(cell)] = layout.full;
+  emptyCount_ = layout.cellCount;
+  std::fill_n(placed_.begin(), layout.unitCells.size(), Mask{0});
+  std::fill_n(singles_.begin(), layout.unitCells.size(), Mask{0});
+  // Below three numbers a cell or a unit starts out as a single or a pair, which the bookkeeping
+  // only notes as candidates go: the givens are placed one by one there.
+  if (n < 3) {
+    placeOneByOne(givens);
+  } else {
+    buildFrom(givens);
+  }
+}
+
+void CandidateGrid::placeOneByOne(const Grid& givens) {
+  const int n = layout_.size;
+  for (int cell = 0; cell < layout_.cellCount; ++cell) {
+    candidates_[static_cast<std::size_t>(cell)] = layout_.full;
     values_[static_cast<std::size_t>(cell)] = 0;
     for (int v = 1; v <= n; ++v) positions_[static_cast<std::size_t>(v)].set(static_cast<std::size_t>(cell));
   }
-  for (int u = 0; u < unitCount; ++u) {
-    const auto all = static_cast<Mask>((1u << layout.unitCells[static_cast<std::size_t>(u)].size()) - 1);
-    for (int v = 1; v <= n; ++v) places_[placeIndex(u, v)] = all;
-    placed_[static_cast<std::size_t>(u)] = 0;
-    singles_[static_cast<std::size_t>(u)] = 0;
+  for (std::size_t u = 0; u < layout_.unitCells.size(); ++u) {
+    const auto all = static_cast<Mask>((1u << layout_.unitCells[u].size()) - 1);
+    for (int v = 1; v <= n; ++v) places_[placeIndex(static_cast<int>(u), v)] = all;
   }
-  emptyCount_ = layout.cellCount;
-  for (int cell = 0; cell < layout.cellCount; ++cell) {
+  for (int cell = 0; cell < layout_.cellCount; ++cell) {
     const int v = givens[static_cast<std::size_t>(cell / n + 1)][static_cast<std::size_t>(cell % n + 1)];
     if (v >= 1 && v <= n && values_[static_cast<std::size_t>(cell)] == 0) place(cell, v);
+  }
+}
+
+// What placing the givens one by one leaves, worked out from the givens at once: an open cell
+// keeps the numbers none of its units holds, whatever order the givens came in.
+void CandidateGrid::buildFrom(const Grid& givens) {
+  const int n = layout_.size;
+  const auto unitCount = static_cast<int>(layout_.unitCells.size());
+  for (int cell = 0; cell < layout_.cellCount; ++cell) {
+    const auto at = static_cast<std::size_t>(cell);
+    const int v = givens[static_cast<std::size_t>(cell / n + 1)][static_cast<std::size_t>(cell % n + 1)];
+    const bool given = v >= 1 && v <= n;
+    values_[at] = static_cast<std::int8_t>(given ? v : 0);
+    if (!given) continue;
+    --emptyCount_;
+    ++edits_;
+    for (std::size_t k = 0; k < layout_.cellUnitCount[at]; ++k) {
+      const std::uint8_t unit = layout_.cellUnits[at][k].unit;
+      placed_[unit] = static_cast<Mask>(placed_[unit] | bitOf(v));
+    }
+  }
+  std::fill_n(places_.begin(), placeIndex(unitCount, n), Mask{0});
+  for (int cell = 0; cell < layout_.cellCount; ++cell) {
+    const auto at = static_cast<std::size_t>(cell);
+    const auto& slots = layout_.cellUnits[at];
+    const std::size_t count = layout_.cellUnitCount[at];
+    Mask open = 0;
+    if (values_[at] == 0) {
+      Mask taken = 0;
+      for (std::size_t k = 0; k < count; ++k) taken = static_cast<Mask>(taken | placed_[slots[k].unit]);
+      open = static_cast<Mask>(layout_.full & ~taken);
+      const int left = countBits(open);
+      if (left == 0) ++brokenCount_;
+      singleCells_[at] = left == 1;
+      pairCells_[at] = left == 2;
+    }
+    candidates_[at] = open;
+    for (Mask rest = open; rest != 0; rest = static_cast<Mask>(rest & (rest - 1))) {
+      const int v = std::countr_zero(rest) + 1;
+      positions_[static_cast<std::size_t>(v)].set(at);
+      for (std::size_t k = 0; k < count; ++k) {
+        const UnitSlot slot = slots[k];
+        places_[placeIndex(slot.unit, v)] = static_cast<Mask>(places_[placeIndex(slot.unit, v)] | (1u << slot.index));
+      }
+    }
+  }
+  for (int u = 0; u < unitCount; ++u) {
+    for (int v = 1; v <= n; ++v) {
+      const Mask places = places_[placeIndex(u, v)];
+      if (places != 0 && (places & (places - 1)) == 0) {
+        singles_[static_cast<std::size_t>(u)] = static_cast<Mask>(singles_[static_cast<std::size_t>(u)] | bitOf(v));
+        unitsWithSingle_ |= std::uint64_t{1} << u;
+      }
+      if (places == 0 && (placed_[static_cast<std::size_t>(u)] & bitOf(v)) == 0) ++brokenCount_;
+    }
   }
 }
 
@@ -232,13 +297,19 @@ void CandidateGrid::place(int cell, int v) {
   if (open == 0 && values_[at] == 0) --brokenCount_;  // an open cell without a candidate no longer
   const auto& slots = layout_.cellUnits[at];
   const std::size_t count = layout_.cellUnitCount[at];
+  // v leaves every place in the cell's own units at once, the peers' other units place by place
   std::uint64_t own = 0;  // the cell's units
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint8_t unit = slots[k].unit;
     own |= std::uint64_t{1} << unit;
-    if ((placed_[unit] & number) != 0) continue;
-    if (places_[placeIndex(unit, v)] == 0) --brokenCount_;  // the unit no longer lacks v
-    placed_[unit] = static_cast<Mask>(placed_[unit] | number);
+    Mask& places = places_[placeIndex(unit, v)];
+    if ((placed_[unit] & number) == 0) {
+      if (places == 0) --brokenCount_;  // the unit no longer lacks v
+      placed_[unit] = static_cast<Mask>(placed_[unit] | number);
+    }
+    places = 0;
+    singles_[unit] = static_cast<Mask>(singles_[unit] & ~number);
+    if (singles_[unit] == 0) unitsWithSingle_ &= ~(std::uint64_t{1} << unit);
   }
   candidates_[at] = 0;
   singleCells_.reset(at);
@@ -248,13 +319,6 @@ void CandidateGrid::place(int cell, int v) {
     positions_[static_cast<std::size_t>(w)].reset(at);
     if (w != v) dropPlace(cell, w);
     open = static_cast<Mask>(open & (open - 1));
-  }
-  // v leaves every place in the cell's own units at once, the peers' other units place by place
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::uint8_t unit = slots[k].unit;
-    places_[placeIndex(unit, v)] = 0;
-    singles_[unit] = static_cast<Mask>(singles_[unit] & ~number);
-    if (singles_[unit] == 0) unitsWithSingle_ &= ~(std::uint64_t{1} << unit);
   }
   values_[at] = static_cast<std::int8_t>(v);
   --emptyCount_;

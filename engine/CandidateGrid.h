@@ -183,12 +183,16 @@ class CandidateGrid {
   // A number's places in all units lie side by side: a placement's peers and an elimination's
   // units all change the places of one number.
   static std::size_t placeIndex(int unit, int v) { return static_cast<std::size_t>((v - 1) * kMaxUnits + unit); }
+  // The rest of the grid from the givens, the numbers placed in each unit and the singles waiting
+  // starting empty: by placing each given in turn, or worked out at once.
+  void placeOneByOne(const Grid& givens);
+  void buildFrom(const Grid& givens);
   // The cell is no longer a place of v in its units, but for the settled ones (bit u for unit u).
   [[gnu::always_inline]] void dropPlace(int cell, int v, std::uint64_t settled = 0);
   // The cell at the slot is no longer a place of v in the slot's unit.
   [[gnu::always_inline]] void dropPlaceIn(UnitSlot slot, int v);
   // The cell's candidates just lost one and became mask.
-  void noteCandidates(int cell, Mask mask);
+  [[gnu::always_inline]] void noteCandidates(int cell, Mask mask);
 
   const Layout& layout_;
   // Only the first cellCount cells, size numbers and units of the layout are kept up to date.

@@ -157,6 +157,13 @@ class Fruitless {
     return m.layout == &grid.layout() && m.positions == grid.positions(d);
   }
   void note(const CandidateGrid& grid, int d) { memory_[at(d)] = {&grid.layout(), grid.positions(d)}; }
+  // The number's places when the chain last found nothing for it, where it has only lost places
+  // since; null for not known.
+  const CellSet* before(const CandidateGrid& grid, int d) const {
+    const Memory& m = memory_[at(d)];
+    if (m.layout != &grid.layout() || (grid.positions(d) & ~m.positions).any()) return nullptr;
+    return &m.positions;
+  }
 
  private:
   struct Memory {
@@ -171,12 +178,45 @@ Fruitless& fruitlessOf(ShortChain kind) {
   return kinds[static_cast<std::size_t>(kind)];
 }
 
-// Two conjugate pairs a=b and c=e with b seeing c: a or e holds the number.
-bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
+// The units holding a conjugate pair of the number that they did not hold when its places were
+// `before` (a superset of its places now): those with two places that lost one since.
+std::uint64_t unitsWithNewPairs(const CandidateGrid& grid, int d, const CellSet& before) {
+  const Layout& layout = grid.layout();
+  std::uint64_t units = 0;
+  forEachCell(before & ~grid.positions(d), [&](int cell) {
+    const auto& slots = layout.cellUnits[at(cell)];
+    for (std::size_t k = 0; k < layout.cellUnitCount[at(cell)]; ++k) {
+      const unsigned places = grid.places(slots[k].unit, d);
+      const unsigned rest = places & (places - 1);  // all but the first place
+      if (rest != 0 && (rest & (rest - 1)) == 0) units |= std::uint64_t{1} << slots[k].unit;
+    }
+  });
+  return units;
+}
+
+// The pairs in those units, bit k for pair k.
+std::uint64_t pairsIn(const NumberPairs& made, std::uint64_t units) {
+  std::uint64_t pairs = 0;
+  for (std::size_t k = 0; k < made.pairs.size(); ++k) pairs |= (units >> made.pairs[k].unit & 1) << k;
+  return pairs;
+}
+
+// Two conjugate pairs a=b and c=e with b seeing c: a or e holds the number. Where the search found
+// nothing when the number's places were `before`, and they have only lost places since, a chain
+// that concludes now holds a pair that is new since: with the same pairs, a chain rules out no
+// more than it did then. So only the chains with a new pair are looked at, in the same order.
+bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d, const CellSet* before) {
+  std::uint64_t newPairs = ~std::uint64_t{0};
+  std::uint64_t newUnits = 0;
+  if (before != nullptr) {
+    newUnits = unitsWithNewPairs(grid, d, *before);
+    if (newUnits == 0) return false;
+  }
   const Layout& layout = grid.layout();
   const std::size_t used = at((layout.cellCount + 63) / 64);
   const NumberPairs& made = conjugatesOf(grid, d, true);
   const std::vector<Conjugate>& pairs = made.pairs;
+  if (before != nullptr) newPairs = pairsIn(made, newUnits);
   const CellWords positions = wordsOf(grid.positions(d));
   // A turbot fish is any of the three; the skyscrapers and kites a fruitless search for the number
   // already ruled out on these places need no second look.
@@ -187,9 +227,14 @@ bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
     // per flip (bit 0 turning pair i, bit 1 pair j), the pairs j whose end c the end b of pair i sees
     const std::array<std::uint64_t, 4> seeing{seen[1][0], seen[0][0], seen[1][1], seen[0][1]};
     std::uint64_t fitting = fittingPairs(kind, made, i) & ~(std::uint64_t{1} << i);
+    if ((newPairs >> i & 1) == 0) fitting &= newPairs;
     if (noSkyscraper) fitting &= ~fittingPairs(ShortChain::Skyscraper, made, i);
     const std::uint64_t kites = noKite ? fittingPairs(ShortChain::TwoStringKite, made, i) : 0;
-    for (std::uint64_t js = (seeing[0] | seeing[1] | seeing[2] | seeing[3]) & fitting; js != 0; js &= js - 1) {
+    // a pair sharing a cell with pair i makes no chain with it: the cell would be one of a and b
+    // and one of c and e, whichever ends are turned
+    const std::uint64_t sharing = made.firstEnds[at(pairs[i].a)] | made.secondEnds[at(pairs[i].a)] |
+                                  made.firstEnds[at(pairs[i].b)] | made.secondEnds[at(pairs[i].b)];
+    for (std::uint64_t js = (seeing[0] | seeing[1] | seeing[2] | seeing[3]) & fitting & ~sharing; js != 0; js &= js - 1) {
       const auto j = at(std::countr_zero(js));
       const bool kite = (kites >> j & 1) != 0;
       unsigned flips = 0;
@@ -200,7 +245,6 @@ bool conjugatePairChainFor(CandidateGrid& grid, ShortChain kind, int d) {
         const int b = (flip & 1) != 0 ? pairs[i].a : pairs[i].b;
         const int c = (flip & 2) != 0 ? pairs[j].b : pairs[j].a;
         const int e = (flip & 2) != 0 ? pairs[j].a : pairs[j].b;
-        if (a == c || a == e || b == c || b == e) continue;
         const bool shareBlock = layout.familyIndex[at(b)][2] == layout.familyIndex[at(c)][2];
         if ((kind == ShortChain::TwoStringKite && !shareBlock) || (kite && shareBlock)) continue;
         if (!meetBesides(positions, wordsOf(layout.peers[at(a)]), wordsOf(layout.peers[at(e)]), used, b, c)) continue;
@@ -237,40 +281,63 @@ std::uint64_t pairsEndingIn(const NumberPairs& made, const std::vector<int>& cel
 
 // A block whose places for the number lie on one row and one column of it: if not on the one
 // line's part, then on the other's. With a conjugate pair y=x whose x sees the whole first part,
-// y or the second part holds the number.
-bool emptyRectangleFor(CandidateGrid& grid, int d) {
+// y or the second part holds the number. Where the search found nothing when the number's places
+// were `before`, and they have only lost places since, a block that kept its places concludes
+// now only with a pair that is new since: so only those are looked at there, in the same order.
+bool emptyRectangleFor(CandidateGrid& grid, int d, const CellSet* before) {
   const Layout& layout = grid.layout();
   const NumberPairs* pairs = nullptr;
+  std::uint64_t changedBlocks = ~std::uint64_t{0};  // bit u for block u
+  std::uint64_t newUnits = 0;
+  std::uint64_t newPairs = ~std::uint64_t{0};
+  bool newPairsMade = before == nullptr;
+  if (before != nullptr) {
+    changedBlocks = 0;
+    forEachCell(*before & ~grid.positions(d), [&](int cell) {
+      changedBlocks |= std::uint64_t{1} << layout.familyUnit(2, layout.familyIndex[at(cell)][2]);
+    });
+    newUnits = unitsWithNewPairs(grid, d, *before);
+    if (newUnits == 0) newPairs = 0;
+    newPairsMade = newUnits == 0;
+  }
   for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
     if (layout.unitKinds[u] != UnitKind::Block) continue;
+    const bool changed = (changedBlocks >> u & 1) != 0;
+    if (!changed && newPairs == 0) continue;
     const unsigned placeMask = grid.places(static_cast<int>(u), d);
     const int total = countBits(placeMask);
     if (total < 3) continue;  // a part and the rest, one of them a group, take three places
-    const CellSet places = grid.positions(d) & layout.unitSets[u];
     const auto& meets = layout.unitMeets[u];
+    // the block's places in each of its meets; a part and the rest, both taken, hold a group as
+    // the block has three places or more
+    std::array<unsigned, 2 * kMaxSize + 2> inMeet;  // a meet a line, and a block meets no more lines
+    for (std::size_t k = 0; k < meets.size(); ++k) inMeet[k] = layout.intersections[at(meets[k])].inBlock;
+    const CellSet places = grid.positions(d) & layout.unitSets[u];
+    const CellSet open = grid.positions(d) & ~places;
     std::uint64_t clear = 0;  // the pairs without an end among the block's places, once asked
     bool clearMade = false;
-    for (const int m : meets) {
-      const unsigned restMask = placeMask & ~unsigned{layout.intersections[at(m)].inBlock};
-      const int restCount = countBits(restMask);
-      const int partCount = total - restCount;
-      if (partCount < 2 && restCount < 2) continue;  // no group: a plain chain
-      if (partCount == 0 || restCount == 0) continue;
-      bool restIsNode = restCount == 1;
-      for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) {
-        restIsNode = meets[k] != m && (restMask & ~unsigned{layout.intersections[at(meets[k])].inBlock}) == 0;
-      }
+    for (std::size_t i = 0; i < meets.size(); ++i) {
+      const unsigned restMask = placeMask & ~inMeet[i];
+      if (restMask == placeMask || restMask == 0) continue;
+      // the rest is one cell, or lies in another meet (not in this one, which holds none of it)
+      bool restIsNode = (restMask & (restMask - 1)) == 0;
+      for (std::size_t k = 0; k < meets.size() && !restIsNode; ++k) restIsNode = (restMask & ~inMeet[k]) == 0;
       if (!restIsNode) continue;
+      const int m = meets[i];
       const CellSet part = places & layout.intersections[at(m)].cells;
       const CellSet rest = places & ~part;
       if (pairs == nullptr) pairs = &conjugatesOf(grid, d);
+      if (!newPairsMade) {
+        newPairs = pairsIn(*pairs, newUnits);
+        newPairsMade = true;
+      }
+      const std::uint64_t looked = changed ? ~std::uint64_t{0} : newPairs;
       if (!clearMade) {
         clear = ~pairsEndingIn(*pairs, layout.unitCells[u], placeMask);
         clearMade = true;
       }
       // x sees the whole of a part exactly when it sees every cell of it
       const std::array<CellSet, 2> seen{seenByAll(layout, part), seenByAll(layout, rest)};
-      const CellSet open = grid.positions(d) & ~places;
       for (int side = 0; side < 2; ++side) {
         const CellSet& firstSeen = seen[at(side)];
         const CellSet& secondSeen = seen[at(1 - side)];
@@ -282,8 +349,8 @@ bool emptyRectangleFor(CandidateGrid& grid, int d) {
           xFirst |= pairs->firstEnds[at(cell)];
           xSecond |= pairs->secondEnds[at(cell)];
         });
-        xFirst &= clear;
-        xSecond &= clear;
+        xFirst &= clear & looked;
+        xSecond &= clear & looked;
         for (std::uint64_t ks = xFirst | xSecond; ks != 0; ks &= ks - 1) {
           const auto k = at(std::countr_zero(ks));
           const std::uint64_t bit = std::uint64_t{1} << k;
@@ -316,7 +383,8 @@ bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
   Fruitless& fruitless = fruitlessOf(kind);
   for (int d = 1; d <= grid.layout().size; ++d) {
     if ((numbers & bitOf(d)) == 0 || fruitless.knows(grid, d)) continue;
-    if (kind == ShortChain::EmptyRectangle ? emptyRectangleFor(grid, d) : conjugatePairChainFor(grid, kind, d)) return true;
+    const CellSet* before = fruitless.before(grid, d);
+    if (kind == ShortChain::EmptyRectangle ? emptyRectangleFor(grid, d, before) : conjugatePairChainFor(grid, kind, d, before)) return true;
     fruitless.note(grid, d);
   }
   return false;
@@ -327,15 +395,30 @@ bool shortChainStep(CandidateGrid& grid, ShortChain kind, Mask numbers) {
 bool wWingStep(CandidateGrid& grid) {
   const Layout& layout = grid.layout();
   thread_local std::vector<int> bivalue;
+  thread_local std::vector<int> nextAlike;  // per bivalue cell, the next one of the same numbers; 0 for none
   std::array<const NumberPairs*, kMaxSize + 1> pairsOf{};
   bivalue.clear();
   forEachCell(grid.bivalueCells(), [&](int cell) { bivalue.push_back(cell); });
+  nextAlike.assign(bivalue.size(), 0);
+  {
+    // by the two numbers, lower × 16 + higher (from 0), the last cell of them seen from the end
+    std::array<std::uint8_t, kMaxSize * kMaxSize> last;
+    last.fill(0);
+    for (std::size_t i = bivalue.size(); i-- > 0;) {
+      const auto m = static_cast<unsigned>(grid.candidates(bivalue[i]));
+      const auto lower = static_cast<unsigned>(std::countr_zero(m)) % kMaxSize;
+      const auto higher = static_cast<unsigned>(31 - std::countl_zero(m)) % kMaxSize;
+      std::uint8_t& seen = last[lower * kMaxSize + higher];
+      nextAlike[i] = seen;
+      seen = static_cast<std::uint8_t>(i);
+    }
+  }
   for (std::size_t i = 0; i < bivalue.size(); ++i) {
     const int p = bivalue[i];
     const Mask m = grid.candidates(p);
-    for (std::size_t j = i + 1; j < bivalue.size(); ++j) {
+    for (std::size_t j = at(nextAlike[i]); j != 0; j = at(nextAlike[j])) {
       const int q = bivalue[j];
-      if (grid.candidates(q) != m || layout.peers[at(p)].test(at(q))) continue;
+      if (layout.peers[at(p)].test(at(q))) continue;
       for (int side = 0; side < 2; ++side) {
         const int x = side == 0 ? std::countr_zero(static_cast<unsigned>(m)) + 1 : 32 - std::countl_zero(static_cast<unsigned>(m));
         const int y = side == 0 ? 32 - std::countl_zero(static_cast<unsigned>(m)) : std::countr_zero(static_cast<unsigned>(m)) + 1;

@@ -165,11 +165,9 @@ class Singles {
   // The cell is no longer a place of v, v still being a candidate of some cell of each of its
   // units before: false when a unit has no place left for v.
   bool dropPlace(int cell, int v) {
-    const auto& slots = layout_.cellUnits[at(cell)];
-    const std::size_t units = layout_.cellUnitCount[at(cell)];
     const int n = layout_.size;
-    for (std::size_t k = 0; k < units; ++k) {
-      const int u = slots[k].unit;
+    for (std::uint64_t units = words_.unitsOf[at(cell)]; units != 0; units &= units - 1) {
+      const int u = std::countr_zero(units);
       std::uint8_t& count = o_.counts[at(u * n + v - 1)];
       if (--count > 1) continue;
       if (count == 0) return false;
@@ -213,11 +211,8 @@ class Singles {
         m = static_cast<Mask>(m & ~number);
         if (m == 0) return false;
         if ((m & (m - 1)) == 0) push(peer, std::countr_zero(static_cast<unsigned>(m)) + 1);
-        const auto& slots = layout_.cellUnits[at(peer)];
-        const std::size_t units = layout_.cellUnitCount[at(peer)];
-        for (std::size_t k = 0; k < units; ++k) {
-          const int u = slots[k].unit;
-          if ((own >> u & 1) != 0) continue;
+        for (std::uint64_t units = words_.unitsOf[at(peer)] & ~own; units != 0; units &= units - 1) {
+          const int u = std::countr_zero(units);
           std::uint8_t& count = o_.counts[at(u * n + v - 1)];
           if (--count > 1) continue;
           if (count == 0) return false;
@@ -369,7 +364,7 @@ struct Choices {
 };
 
 // The choices tried in turn; true when the step changed the grid.
-bool forceFrom(CandidateGrid& grid, Tries& tries, const Choices& choices, const LayoutWords& words, bool& spent) {
+bool forceFrom(CandidateGrid& grid, Tries& tries, const Choices& choices, bool& spent) {
   const Layout& layout = grid.layout();
   std::array<const Outcome*, kMaxSize> outcomes{};
   for (int k = 0; k < choices.count; ++k) {
@@ -382,18 +377,18 @@ bool forceFrom(CandidateGrid& grid, Tries& tries, const Choices& choices, const 
   }
   const auto count = at(choices.count);
   const int n = layout.size;
-  const std::size_t used = words.used;
   // None of the tries broke the board, so neither is the grid broken: its open cells are those with
-  // a candidate, and so are each outcome's.
+  // a candidate, and so are each outcome's. The words past the cells hold none, so all are taken
+  // alike: the loops of a fixed length run in fewer instructions.
   Words open{};
   for (int v = 1; v <= n; ++v) {
     const Words places = wordsOf(grid.positions(v));
-    for (std::size_t w = 0; w < used; ++w) open[w] |= places[w];
+    for (std::size_t w = 0; w < kMaxWords; ++w) open[w] |= places[w];
   }
   Words placedByAll = open;
   Words placedByAny{};
   for (std::size_t k = 0; k < count; ++k) {
-    for (std::size_t w = 0; w < used; ++w) {
+    for (std::size_t w = 0; w < kMaxWords; ++w) {
       placedByAll[w] &= ~outcomes[k]->open[w];
       placedByAny[w] |= open[w] & ~outcomes[k]->open[w];
     }
@@ -408,26 +403,30 @@ bool forceFrom(CandidateGrid& grid, Tries& tries, const Choices& choices, const 
   });
   if (placed) return true;
   // Per number, the cells where every try took it or placed another number.
-  std::array<Words, kMaxSize + 1> gone{};
+  std::array<Words, kMaxSize + 1> gone;
   Words anyGone{};
   for (int v = 1; v <= n; ++v) {
     Words& cells = gone[at(v)];
     cells = wordsOf(grid.positions(v));
     for (std::size_t k = 0; k < count; ++k) {
-      for (std::size_t w = 0; w < used; ++w) cells[w] &= ~outcomes[k]->places[at(v)][w];
+      for (std::size_t w = 0; w < kMaxWords; ++w) cells[w] &= ~outcomes[k]->places[at(v)][w];
     }
-    for (std::size_t w = 0; w < used; ++w) {
-      for (Word left = cells[w] & placedByAny[w]; left != 0; left &= left - 1) {
-        const int cell = static_cast<int>(64 * w) + std::countr_zero(left);
-        for (std::size_t k = 0; k < count; ++k) {
-          if (outcomes[k]->values[at(cell)] == v) {
-            cells[w] &= ~(Word{1} << (cell % 64));
-            break;
+    Word placedHere = 0;  // whether a try placed a number in one of those cells
+    for (std::size_t w = 0; w < kMaxWords; ++w) placedHere |= cells[w] & placedByAny[w];
+    if (placedHere != 0) {
+      for (std::size_t w = 0; w < kMaxWords; ++w) {
+        for (Word left = cells[w] & placedByAny[w]; left != 0; left &= left - 1) {
+          const int cell = static_cast<int>(64 * w) + std::countr_zero(left);
+          for (std::size_t k = 0; k < count; ++k) {
+            if (outcomes[k]->values[at(cell)] == v) {
+              cells[w] &= ~(Word{1} << (cell % 64));
+              break;
+            }
           }
         }
       }
-      anyGone[w] |= cells[w];
     }
+    for (std::size_t w = 0; w < kMaxWords; ++w) anyGone[w] |= cells[w];
   }
   bool any = false;
   forEachCell(cellsOf(anyGone), [&](int cell) {
@@ -443,7 +442,6 @@ bool forceFrom(CandidateGrid& grid, Tries& tries, const Choices& choices, const 
 bool forcingStep(CandidateGrid& grid, int depth, long& budget, ForcingTries how) {
   const Layout& layout = grid.layout();
   Tries tries(grid, depth, budget, how);
-  const LayoutWords& words = wordsOfLayout(layout);
   bool spent = false;
   bool changed = false;
   for (int count = 2; count <= layout.size && !changed && !spent; ++count) {
@@ -454,7 +452,7 @@ bool forcingStep(CandidateGrid& grid, int depth, long& budget, ForcingTries how)
       for (Mask left = m; left != 0; left = static_cast<Mask>(left & (left - 1))) {
         choices.add(cell, std::countr_zero(static_cast<unsigned>(left)) + 1);
       }
-      changed = forceFrom(grid, tries, choices, words, spent);
+      changed = forceFrom(grid, tries, choices, spent);
     }
     for (std::size_t u = 0; u < layout.unitCells.size() && !changed && !spent; ++u) {
       for (int v = 1; v <= layout.size && !changed && !spent; ++v) {
@@ -464,7 +462,7 @@ bool forcingStep(CandidateGrid& grid, int depth, long& budget, ForcingTries how)
         for (Mask left = places; left != 0; left = static_cast<Mask>(left & (left - 1))) {
           choices.add(layout.unitCells[u][at(std::countr_zero(static_cast<unsigned>(left)))], v);
         }
-        changed = forceFrom(grid, tries, choices, words, spent);
+        changed = forceFrom(grid, tries, choices, spent);
       }
     }
   }

@@ -23,21 +23,6 @@ int lowestNumber(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// A list of at most one item per cell of a unit, per number or per unit of a family, kept on the
-// stack: the searches below make one for every unit or number they look at, so its items are left
-// unset until pushed.
-template <typename T>
-class ShortList {
- public:
-  void push_back(T item) { items_[count_++] = item; }
-  std::size_t size() const { return count_; }
-  T operator[](std::size_t i) const { return items_[i]; }
-
- private:
-  std::array<T, kMaxSize> items_;
-  std::size_t count_ = 0;
-};
-
 // The first unit with a number of one place, the lowest such number: the grid keeps them waiting.
 bool hiddenSingle(CandidateGrid& g) {
   const int unit = g.firstUnitWithSingle();
@@ -65,20 +50,6 @@ std::uint64_t unitsToSearch(const Layout& layout, const UnitChanges& changes, co
   return units;
 }
 
-// The intersections a search by intersections looks at, as a set of their indices (a board holds
-// fewer than a cell set has bits: 136 at most): those whose block or line has a change, and every
-// one from the scope's everythingFrom on.
-CellSet meetsToSearch(const Layout& layout, const UnitChanges& changes, const Scope& scope) {
-  CellSet meets;
-  const auto meetCount = static_cast<int>(layout.intersections.size());
-  if (meetCount > kMaxCells) return meets.set();
-  for (int m = std::max(scope.everythingFrom, 0); m < meetCount; ++m) meets.set(at(m));
-  for (std::uint64_t units = changes.anyUnits; units != 0; units &= units - 1) {
-    for (const int m : layout.unitMeets[at(std::countr_zero(units))]) meets.set(at(m));
-  }
-  return meets;
-}
-
 // Pointing: a block's places for v all lie on one line, so the rest of the line loses v.
 // Claiming: a line's places for v all lie in one block, so the rest of the block loses v.
 // What either pattern finds for v depends on v's places in its block and its line alone: while
@@ -87,13 +58,17 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
   const Layout& layout = g.layout();
   UnitChanges room;
   const UnitChanges& changes = unitChangesOf(scope, g, room);
-  const bool found = forEachCellUntil(meetsToSearch(layout, changes, scope), [&](int m) {
+  const auto meetCount = static_cast<int>(layout.intersections.size());
+  for (int m = 0; m < meetCount; ++m) {
     const Intersection& meet = layout.intersections[at(m)];
-    const auto numbers = m >= scope.everythingFrom
+    const auto changed = m >= scope.everythingFrom
                              ? layout.full
                              : static_cast<Mask>(changes.numbers[at(meet.block)] | changes.numbers[at(meet.line)]);
+    if (changed == 0) continue;
     const int from = pointing ? meet.block : meet.line;
     const int to = pointing ? meet.line : meet.block;
+    // a number placed in either unit has no places there
+    const auto numbers = static_cast<Mask>(changed & ~(g.placedIn(meet.block) | g.placedIn(meet.line)));
     const Mask fromMeet = pointing ? meet.inBlock : meet.inLine;
     const Mask toMeet = pointing ? meet.inLine : meet.inBlock;
     // the lowest number whose places in from lie in the meet alone and which the rest of to still has
@@ -105,9 +80,8 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
         return g.eliminateAll(layout.unitSets[at(to)] & ~meet.cells, v);
       }
     }
-    return false;
-  });
-  return found;
+  }
+  return false;
 }
 
 // The largest subset the techniques look for: quads and jellyfish.
@@ -117,18 +91,20 @@ constexpr int kMaxSubset = 4;
 // tries the open items in turn, each fitting the union chosen above it, and gives up when too few
 // are left or none of them, nor of the chosen ones, is required. Each depth is its own function, so
 // the search keeps no stack of its own.
+// The items of a subset search, each a bit set, by their index: a unit's cells, the numbers or a
+// family's units.
+using Items = std::array<std::uint32_t, kMaxSize>;
+
 template <int K, int Left, typename Found>
-bool chooseFrom(const ShortList<std::uint32_t>& items, std::uint32_t open, std::uint32_t united, std::uint32_t chosen,
+bool chooseFrom(const Items& items, std::uint32_t open, std::uint32_t united, std::uint32_t chosen,
                 std::uint32_t required, const Found& found) {
+  int openCount = countBits(open);  // kept as the items go, one a turn
   while (true) {
-    if constexpr (Left == 1) {
-      if (open == 0) return false;
-    } else {
-      if (countBits(open) < Left) return false;
-    }
+    if (openCount < Left) return false;
     if (((chosen | open) & required) == 0) return false;
     const int i = std::countr_zero(open);
     open &= open - 1;
+    --openCount;
     const std::uint32_t withUnion = united | items[at(i)];
     if (countBits(withUnion) > K) continue;
     const std::uint32_t withItem = chosen | (1u << i);
@@ -149,18 +125,16 @@ bool chooseFrom(const ShortList<std::uint32_t>& items, std::uint32_t open, std::
   }
 }
 
-// Chooses k of the items, each a bit set, whose union has at most k bits, in the order of a
-// depth-first search taking the items in turn; calls found with the chosen items and the union
+// Chooses k of the open items (bit i for item i), whose union has at most k bits, in the order of
+// a depth-first search taking the items in turn; calls found with the chosen items and the union
 // until it answers true. Each depth but the last tries only the later items that fit the union
 // chosen above it, and gives up when too few of them are left. Only choices holding one of the
-// required items (bit i for item i) count: the search leaves out the items that fit with none of
-// them, a depth whose choice holds none gives up when no required item is left to try, and the
-// last depth then tries the required items alone.
+// required items (open ones) count: the search leaves out the items that fit with none of them,
+// a depth whose choice holds none gives up when no required item is left to try, and the last
+// depth then tries the required items alone.
 template <typename Found>
-bool chooseSubsets(const ShortList<std::uint32_t>& items, int k, const Found& found, std::uint32_t required = ~0u) {
-  const auto count = static_cast<int>(items.size());
-  if (k < 1 || k > kMaxSubset || count < k) return false;
-  std::uint32_t open = (1u << count) - 1;
+bool chooseSubsets(const Items& items, std::uint32_t open, int k, const Found& found, std::uint32_t required) {
+  if (k < 1 || k > kMaxSubset || countBits(open) < k) return false;
   if ((open & ~required) != 0) {
     // every item of a choice that counts fits with one of its required items
     std::uint32_t usable = required & open;
@@ -208,24 +182,18 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.cells[unit];
     const auto& cells = layout.unitCells[unit];
     if (!anyPlaceOf(changed, [&](int i) { return fitsNakedSubset(g.candidates(cells[at(i)]), k); })) continue;
-    ShortList<std::uint32_t> masks;
-    ShortList<std::size_t> members;  // each mask's place in the unit
-    std::uint32_t required = 0;      // the masks of changed cells
+    Items masks;
+    std::uint32_t fitting = 0;  // the cells that may take part, by their place in the unit
     int open = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const Mask m = g.candidates(cells[i]);
-      const int count = popcount(m);
-      if (count > 0) ++open;
-      if (fitsNakedSubset(m, k)) {
-        required |= static_cast<std::uint32_t>(changed >> i & 1u) << masks.size();
-        masks.push_back(m);
-        members.push_back(i);
-      }
+      masks[i] = m;
+      if (m != 0) ++open;
+      fitting |= static_cast<std::uint32_t>(fitsNakedSubset(m, k)) << i;
     }
-    if (open <= k || static_cast<int>(masks.size()) < k || required == 0) continue;
-    const auto found = [&](std::uint32_t chosen, std::uint32_t numbers) {
-      std::uint32_t inSubset = 0;
-      for (std::uint32_t c = chosen; c != 0; c &= c - 1) inSubset |= 1u << members[at(std::countr_zero(c))];
+    const std::uint32_t required = fitting & changed;  // the changed cells among them
+    if (open <= k || required == 0 || countBits(fitting) < k) continue;
+    const auto found = [&](std::uint32_t inSubset, std::uint32_t numbers) {
       bool changed = false;
       for (std::size_t i = 0; i < cells.size(); ++i) {
         if ((inSubset >> i & 1u) != 0 || (g.candidates(cells[i]) & numbers) == 0) continue;
@@ -235,7 +203,7 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
       }
       return changed;
     };
-    if (chooseSubsets(masks, k, found, required)) {
+    if (chooseSubsets(masks, fitting, k, found, required)) {
       foundAt = static_cast<int>(unit);
       return true;
     }
@@ -256,25 +224,20 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
     const auto fitsHiddenSubset = [&](Mask where) { return where != 0 && countBits(where) <= k; };
     if (!anyPlaceOf(changed, [&](int i) { return fitsHiddenSubset(g.places(static_cast<int>(unit), i + 1)); })) continue;
     const auto& cells = layout.unitCells[unit];
-    ShortList<std::uint32_t> places;  // per chosen number: its places, bit i for the unit's cell i
-    ShortList<int> numbers;
-    std::uint32_t required = 0;  // the numbers whose places changed
+    Items places;  // per number v at v-1: its places, bit i for the unit's cell i
+    std::uint32_t fitting = 0;  // the numbers that may take part
     int open = 0;
-    for (int v = 1; v <= layout.size; ++v) {
+    // a number placed in the unit has no places there; only the fitting numbers' places are read
+    for (Mask left = static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))); left != 0; left = static_cast<Mask>(left & (left - 1))) {
+      const int v = lowestNumber(left);
       const std::uint32_t where = g.places(static_cast<int>(unit), v);
+      places[at(v - 1)] = where;
       if (where != 0) ++open;
-      if (fitsHiddenSubset(static_cast<Mask>(where))) {
-        required |= static_cast<std::uint32_t>((changed & bitOf(v)) != 0) << places.size();
-        places.push_back(where);
-        numbers.push_back(v);
-      }
+      fitting |= static_cast<std::uint32_t>(fitsHiddenSubset(static_cast<Mask>(where))) << (v - 1);
     }
-    if (open <= k || static_cast<int>(places.size()) < k || required == 0) continue;
-    const auto found = [&](std::uint32_t chosen, std::uint32_t where) {
-      Mask keep = 0;
-      for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if ((chosen >> i & 1u) != 0) keep = static_cast<Mask>(keep | bitOf(numbers[i]));
-      }
+    const std::uint32_t required = fitting & changed;  // the numbers whose places changed
+    if (open <= k || required == 0 || countBits(fitting) < k) continue;
+    const auto found = [&](std::uint32_t keep, std::uint32_t where) {
       bool changed = false;
       for (std::size_t i = 0; i < cells.size(); ++i) {
         if ((where >> i & 1u) == 0) continue;
@@ -284,7 +247,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
       }
       return changed;
     };
-    if (chooseSubsets(places, k, found, required)) {
+    if (chooseSubsets(places, fitting, k, found, required)) {
       foundAt = static_cast<int>(unit);
       return true;
     }
@@ -292,7 +255,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
   return false;
 }
 
-using FamilyMasks = std::array<std::uint32_t, kMaxSize>;
+using FamilyMasks = Items;
 
 // Per base family and cover family, the base units whose cover units for v may differ from those
 // they had when the search last found nothing (bit i for member i). Between a line and a block that
@@ -343,7 +306,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
         touched[1][0][at(i)] = g.places(layout.familyUnit(1, i), v);
       }
     }
-    if (lineAndBlock || !layout.linesInOrder) {
+    if (!layout.linesInOrder) {
       for (auto& byCover : touched) {
         for (auto& masks : byCover) std::fill_n(masks.begin(), n, 0u);
       }
@@ -356,6 +319,15 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
         touched[2][0][at(block)] |= 1u << row;
         touched[2][1][at(block)] |= 1u << column;
       });
+    } else if (lineAndBlock) {
+      for (auto* masks : {&touched[0][2], &touched[1][2], &touched[2][0], &touched[2][1]}) std::fill_n(masks->begin(), n, 0u);
+      forEachCell(g.positions(v), [&](int cell) {
+        const auto& [row, column, block] = layout.familyIndex[at(cell)];
+        touched[0][2][at(row)] |= 1u << block;
+        touched[1][2][at(column)] |= 1u << block;
+        touched[2][0][at(block)] |= 1u << row;
+        touched[2][1][at(block)] |= 1u << column;
+      });
     }
     for (int baseFamily = 0; baseFamily < kFamilyCount; ++baseFamily) {
       for (int coverFamily = 0; coverFamily < kFamilyCount; ++coverFamily) {
@@ -363,26 +335,15 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
         const std::uint32_t changedBases = changedBasesOf[at(baseFamily)][at(coverFamily)];
         if (changedBases == 0) continue;
         const FamilyMasks& coversOf = touched[at(baseFamily)][at(coverFamily)];
-        const auto fitsFish = [&](std::uint32_t covers) { return covers != 0 && countBits(covers) <= k; };
-        bool changedBaseFits = false;
-        for (std::uint32_t c = changedBases; c != 0 && !changedBaseFits; c &= c - 1) changedBaseFits = fitsFish(coversOf[at(std::countr_zero(c))]);
-        if (!changedBaseFits) continue;
-        ShortList<std::uint32_t> covers;
-        ShortList<int> bases;  // each base's place in its family
-        std::uint32_t required = 0;  // the bases whose cover units changed
+        std::uint32_t fitting = 0;  // the base units with one to k cover units
         for (int i = 0; i < n; ++i) {
-          const std::uint32_t t = coversOf[at(i)];
-          if (fitsFish(t)) {
-            required |= (changedBases >> i & 1u) << covers.size();
-            covers.push_back(t);
-            bases.push_back(i);
-          }
+          const std::uint32_t covers = coversOf[at(i)];
+          fitting |= static_cast<std::uint32_t>(covers != 0 && countBits(covers) <= k) << i;
         }
-        if (static_cast<int>(covers.size()) < k || required == 0) continue;
+        const std::uint32_t required = fitting & changedBases;  // those whose cover units changed
+        if (required == 0 || countBits(fitting) < k) continue;
         const auto& baseTouched = touched[at(coverFamily)][at(baseFamily)];
-        const auto found = [&](std::uint32_t chosen, std::uint32_t coverBits) {
-          std::uint32_t baseBits = 0;
-          for (std::uint32_t c = chosen; c != 0; c &= c - 1) baseBits |= 1u << bases[at(std::countr_zero(c))];
+        const auto found = [&](std::uint32_t baseBits, std::uint32_t coverBits) {
           // a place of v in a cover unit outside the base, by the base units it lies in
           bool outside = false;
           for (std::uint32_t c = coverBits; c != 0 && !outside; c &= c - 1) {
@@ -399,7 +360,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
           }
           return g.eliminateAll(inCover & ~inBase, v);
         };
-        if (chooseSubsets(covers, k, found, required)) {
+        if (chooseSubsets(coversOf, fitting, k, found, required)) {
           foundAt = v;
           return true;
         }
@@ -502,54 +463,60 @@ bool simpleColouring(CandidateGrid& g, const Scope& scope, int& foundAt) {
     if (v < scope.everythingFrom && (!scope.hasNumber(v) || !hasConjugatePairIn(g, changes.units[at(v)], v))) continue;
     foundAt = v;
     const CellSet& places = g.positions(v);
-    // per cell: the other ends of its conjugate pairs, one a unit holding the cell at most
+    // per cell with a link: the other ends of its conjugate pairs, one a unit holding the cell at
+    // most, and its colour; only the linked cells' entries are set
     std::array<std::array<int, kMaxUnitsOfCell>, kMaxCells> links;
-    std::array<std::uint8_t, kMaxCells> linkCount{};
+    std::array<std::uint8_t, kMaxCells> linkCount;
+    std::array<std::int8_t, kMaxCells> colour;
+    CellSet linked;
+    const auto link = [&](int cell, int other) {
+      if (!linked.test(at(cell))) {
+        linked.set(at(cell));
+        linkCount[at(cell)] = 0;
+        colour[at(cell)] = -1;
+      }
+      links[at(cell)][linkCount[at(cell)]++] = other;
+    };
     for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
       const Mask pair = g.places(static_cast<int>(u), v);
       if (popcount(pair) != 2) continue;
       const int ends[2] = {layout.unitCells[u][at(std::countr_zero(static_cast<unsigned>(pair)))],
                            layout.unitCells[u][at(31 - std::countl_zero(static_cast<unsigned>(pair)))]};
-      links[at(ends[0])][linkCount[at(ends[0])]++] = ends[1];
-      links[at(ends[1])][linkCount[at(ends[1])]++] = ends[0];
+      link(ends[0], ends[1]);
+      link(ends[1], ends[0]);
     }
-    std::array<std::int8_t, kMaxCells> colour;
-    colour.fill(-1);
     std::array<int, kMaxCells> queue;
-    for (int start = 0; start < layout.cellCount; ++start) {
-      if (linkCount[at(start)] == 0 || colour[at(start)] >= 0) continue;
+    const bool found = forEachCellUntil(linked, [&](int start) {
+      if (colour[at(start)] >= 0) return false;
       std::array<CellSet, 2> coloured;
+      std::array<CellSet, 2> seen;  // the cells seeing a cell of each colour
       std::size_t queued = 0;
       queue[queued++] = start;
       colour[at(start)] = 0;
       coloured[0].set(at(start));
+      seen[0] = layout.peers[at(start)];
       for (std::size_t next = 0; next < queued; ++next) {
         const int cell = queue[next];
         for (std::size_t l = 0; l < linkCount[at(cell)]; ++l) {
           const int other = links[at(cell)][l];
           if (colour[at(other)] >= 0) continue;
-          colour[at(other)] = static_cast<std::int8_t>(1 - colour[at(cell)]);
-          coloured[at(colour[at(other)])].set(at(other));
+          const auto c = static_cast<std::size_t>(1 - colour[at(cell)]);
+          colour[at(other)] = static_cast<std::int8_t>(c);
+          coloured[c].set(at(other));
+          seen[c] |= layout.peers[at(other)];
           queue[queued++] = other;
         }
       }
-      for (int c = 0; c < 2; ++c) {
-        for (std::size_t i = 0; i < queued; ++i) {
-          const int cell = queue[i];
-          if (colour[at(cell)] == c && (layout.peers[at(cell)] & coloured[at(c)]).any()) {
-            g.eliminateAll(coloured[at(c)], v);
-            return true;
-          }
+      for (std::size_t c = 0; c < 2; ++c) {
+        if ((seen[c] & coloured[c]).any()) {
+          g.eliminateAll(coloured[c], v);
+          return true;
         }
       }
-      CellSet trapped;
-      const CellSet outside = places & ~(coloured[0] | coloured[1]);
-      forEachCell(outside, [&](int cell) {
-        const CellSet& seen = layout.peers[at(cell)];
-        if ((seen & coloured[0]).any() && (seen & coloured[1]).any()) trapped.set(at(cell));
-      });
-      if (g.eliminateAll(trapped, v)) return true;
-    }
+      const CellSet trapped = places & ~(coloured[0] | coloured[1]) & seen[0] & seen[1];
+      return g.eliminateAll(trapped, v);
+    });
+    if (found) return true;
   }
   return false;
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/BitCount.h"
@@ -106,16 +108,25 @@ void findRectangles(const CandidateGrid& grid, std::vector<Rectangle>& found) {
 
 // The rectangles follow from the candidates alone, so the three types, tried one after another on
 // the same grid, share them: they are kept (one list per thread) with the candidates they came from.
+// Each number's places tell the candidates, in fewer words than the cells' candidates take: they
+// are compared word by word, only the words holding a cell.
 const std::vector<Rectangle>& rectanglesOf(const CandidateGrid& grid) {
+  using Word = std::uint64_t;
+  constexpr std::size_t kWords = sizeof(CellSet) / sizeof(Word);
   thread_local const Layout* layout = nullptr;
-  thread_local std::array<Mask, kMaxCells> candidates{};
+  thread_local std::array<std::array<Word, kWords>, kMaxSize + 1> places{};
   thread_local std::vector<Rectangle> found;
-  const int cellCount = grid.layout().cellCount;
-  bool same = layout == &grid.layout();
-  for (int cell = 0; cell < cellCount && same; ++cell) same = candidates[at(cell)] == grid.candidates(cell);
-  if (!same) {
+  const int n = grid.layout().size;
+  const auto used = at((grid.layout().cellCount + 63) / 64);
+  std::array<std::array<Word, kWords>, kMaxSize + 1> now;
+  Word differ = layout == &grid.layout() ? 0 : 1;
+  for (int v = 1; v <= n; ++v) {
+    std::memcpy(now[at(v)].data(), &grid.positions(v), sizeof(CellSet));
+    for (std::size_t w = 0; w < used; ++w) differ |= now[at(v)][w] ^ places[at(v)][w];
+  }
+  if (differ != 0) {
     layout = &grid.layout();
-    for (int cell = 0; cell < cellCount; ++cell) candidates[at(cell)] = grid.candidates(cell);
+    for (int v = 1; v <= n; ++v) places[at(v)] = now[at(v)];
     findRectangles(grid, found);
   }
   return found;

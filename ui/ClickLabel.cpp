@@ -6,16 +6,16 @@
 
 namespace qubrix::ui {
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+ClickLabel::ClickLabel(QWidget* parent) : PicturedLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   clicks_.press(*event);
-  QLabel::mousePressEvent(event);
+  PicturedLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = clicks_.release(*event, rect());
-  QLabel::mouseReleaseEvent(event);
+  PicturedLabel::mouseReleaseEvent(event);
   if (click) emit clicked();
 }
 

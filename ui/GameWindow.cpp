@@ -134,7 +134,6 @@ GameWindow::GameWindow(BrowserOpener& browser, QWidget* parent) : QWidget(parent
   setWindowIcon(programIcon());
   createControls();
   createCells();
-  shrinkFontToFit(titleLabel);
   arrangeTabOrder();
   connectOwnHandlers();
 }
@@ -142,12 +141,17 @@ GameWindow::GameWindow(BrowserOpener& browser, QWidget* parent) : QWidget(parent
 GameWindow::~GameWindow() = default;
 
 void GameWindow::createControls() {
-  // Labels first: they lie on the window's surface beneath the frames and buttons.
+  // Labels first: they lie on the window's surface beneath the frames and buttons. The rules
+  // text, nearly all the glyphs of the first paint, is drawn ahead beside the main thread; for
+  // the short texts another thread's own face and font engines would cost more than it saves.
   titleLabel = make<ClickLabel>(this, Control::Title);
+  shrinkFontToFit(titleLabel);
   versionLabel = make<ClickLabel>(this, Control::Version);
   timeLabel = make<QLabel>(this, Control::Time);
   helpLabel = make<ClickLabel>(this, Control::Help);
   helpLabel->setWordWrap(true);
+  helpLabel->drawTextAhead(textPictures_);
+  textPictures_.close();
 
   webButton1 = make<FaceButton>(this, Control::Web1);
   webButton2 = make<FaceButton>(this, Control::Web2);

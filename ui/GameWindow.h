@@ -34,6 +34,7 @@
 #include "ui/FaceButton.h"
 #include "ui/LineShape.h"
 #include "ui/PickList.h"
+#include "ui/TextPicture.h"
 #include "ui/Twips.h"
 
 namespace qubrix::ui {
@@ -150,6 +151,8 @@ class GameWindow : public QWidget, public game::GameView {
   void addFunctionKeys();
   void applyWindowGeometry();
 
+  // The rules text, drawn beside the main thread while the window is built and shown.
+  TextPictureDrawer textPictures_;
   std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it; its cells as needed
   WindowTwips windowTwips_;
   QSize appliedFrameMargins_;  // frame and title bar as last allowed for

@@ -15,6 +15,16 @@
 namespace qubrix::ui {
 namespace {
 
+// glibc takes its allocator's and its streams' locks around fork() and resets them in the child;
+// AddressSanitizer's allocator, as this toolchain builds it, does neither.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAllocatorHeldAcrossFork = true;
+#elif defined(__has_feature)
+constexpr bool kAllocatorHeldAcrossFork = __has_feature(address_sanitizer);
+#else
+constexpr bool kAllocatorHeldAcrossFork = false;
+#endif
+
 // One connection per program: Qt makes the default connection once.
 struct PastFork {
   std::mutex mutex;
@@ -57,7 +67,7 @@ SessionBusConnection::SessionBusConnection() {
 SessionBusConnection::~SessionBusConnection() { connecting_.join(); }
 
 void SessionBusConnection::waitUntilPastFork() const {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  if (!kAllocatorHeldAcrossFork || !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   PastFork& state = pastFork();
   std::unique_lock lock(state.mutex);
   state.reached.wait(lock, [&state] { return state.past; });

@@ -105,6 +105,53 @@ TEST(CandidateGrid, TheBookkeepingFollowsRandomChangesOnEverySizeAndRule) {
   }
 }
 
+// The first difference between two grids in anything they show; empty for none.
+std::string differenceBetween(const CandidateGrid& a, const CandidateGrid& b) {
+  const Layout& layout = a.layout();
+  for (int cell = 0; cell < layout.cellCount; ++cell) {
+    if (a.candidates(cell) != b.candidates(cell) || a.value(cell) != b.value(cell)) return "cell " + std::to_string(cell);
+  }
+  for (int v = 1; v <= layout.size; ++v) {
+    if (a.positions(v) != b.positions(v)) return "positions of " + std::to_string(v);
+  }
+  for (int u = 0; u < static_cast<int>(layout.unitCells.size()); ++u) {
+    if (a.placedIn(u) != b.placedIn(u) || a.singlesIn(u) != b.singlesIn(u)) return "unit " + std::to_string(u);
+    for (int v = 1; v <= layout.size; ++v) {
+      if (a.places(u, v) != b.places(u, v)) return "unit " + std::to_string(u) + ": places of " + std::to_string(v);
+    }
+  }
+  if (a.firstUnitWithSingle() != b.firstUnitWithSingle() || a.firstSingleCell() != b.firstSingleCell()) return "first single";
+  if (a.bivalueCells() != b.bivalueCells()) return "cells with two candidates";
+  if (a.broken() != b.broken()) return "broken";
+  if (a.emptyCount() != b.emptyCount() || a.edits() != b.edits()) return "counts";
+  return {};
+}
+
+// A grid made from givens is the grid those givens make when placed one by one, in cell order,
+// on an empty one: random givens, some clashing with each other and some leaving a cell or a
+// unit without a place, on every size and rule.
+TEST(CandidateGrid, AGridMadeFromGivensIsOneTheyArePlacedOnInTurn) {
+  for (const auto& [size, diagonal] : std::vector<std::pair<int, bool>>{{4, false}, {4, true}, {6, true}, {8, false}, {9, false},
+                                                                         {9, true}, {10, false}, {12, false}, {16, false}}) {
+    const Layout& layout = grading::layoutOf(size, diagonal);
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+      std::mt19937 random(seed);
+      Grid givens{};
+      CandidateGrid placed(layout, Grid{});
+      const unsigned share = 2 + seed % 4;  // about one cell in share holds a given
+      for (int cell = 0; cell < layout.cellCount; ++cell) {
+        if (random() % share != 0) continue;
+        const int v = static_cast<int>(random() % static_cast<unsigned>(size)) + 1;
+        givens[static_cast<std::size_t>(cell / size + 1)][static_cast<std::size_t>(cell % size + 1)] = static_cast<std::int16_t>(v);
+        placed.place(cell, v);
+      }
+      const CandidateGrid made(layout, givens);
+      EXPECT_EQ(differenceBetween(made, placed), "") << "size " << size << (diagonal ? " diagonal" : "") << " seed " << seed;
+      EXPECT_EQ(bookkeepingFault(made), "") << "size " << size << (diagonal ? " diagonal" : "") << " seed " << seed;
+    }
+  }
+}
+
 // A number placed where it was no candidate, as clashing givens are: the second column, left
 // without a place for 1, has it again, and nothing else lacks one.
 TEST(CandidateGrid, ANumberPlacedWhereItWasTakenMendsTheUnitLackingIt) {

@@ -1,9 +1,10 @@
 // The searches that keep what they found from one call to the next, one store per thread: a
-// number's conjugate pairs, a short chain's fruitless search for a number, the unique rectangles
-// of the candidates, the forcing chains' grids. At every step of the solves of the delivered
-// levels and of the public set top1465 (every eighth board in a release build, every 64th where
-// assertions are on, as in the sanitizer build), each of those techniques does on the grid exactly
-// what it does in a new thread, which has kept nothing from the steps before.
+// number's conjugate pairs, a short chain's fruitless search for a number (after which it looks
+// only at what is new), the unique rectangles of the candidates, the forcing chains' tries. At
+// every step of the solves of the delivered levels and of the public set top1465 (every eighth
+// board in a release build, every 64th where assertions are on, as in the sanitizer build), each
+// of those techniques does on the grid exactly what it does in a new thread, which has kept
+// nothing from the steps before.
 // Words: a warm search runs in the thread that took the solve's steps, after the searches of all
 // of them; a cold one in a thread of its own, made for the grid as it stands.
 #include <gtest/gtest.h>
