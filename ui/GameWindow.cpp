@@ -141,17 +141,18 @@ GameWindow::GameWindow(BrowserOpener& browser, QWidget* parent) : QWidget(parent
 GameWindow::~GameWindow() = default;
 
 void GameWindow::createControls() {
-  // Labels first: they lie on the window's surface beneath the frames and buttons. The rules
-  // text, nearly all the glyphs of the first paint, is drawn ahead beside the main thread; for
-  // the short texts another thread's own face and font engines would cost more than it saves.
+  // Labels first: they lie on the window's surface beneath the frames and buttons. Each label's
+  // text is drawn ahead as soon as the label is complete, in the order the window paints them.
   titleLabel = make<ClickLabel>(this, Control::Title);
   shrinkFontToFit(titleLabel);
+  titleLabel->drawTextAhead(textPictures_);
   versionLabel = make<ClickLabel>(this, Control::Version);
-  timeLabel = make<QLabel>(this, Control::Time);
+  versionLabel->drawTextAhead(textPictures_);
+  timeLabel = make<PicturedLabel>(this, Control::Time);
+  timeLabel->drawTextAhead(textPictures_);
   helpLabel = make<ClickLabel>(this, Control::Help);
   helpLabel->setWordWrap(true);
   helpLabel->drawTextAhead(textPictures_);
-  textPictures_.close();
 
   webButton1 = make<FaceButton>(this, Control::Web1);
   webButton2 = make<FaceButton>(this, Control::Web2);
@@ -184,6 +185,8 @@ void GameWindow::createControls() {
   fillList(difficultyList, texts::kDifficultyEntries);
   difficultyList->setEnabled(false);
   sizeCaption = make<ClickLabel>(panelFrame, Control::SizeCaption);
+  for (PicturedLabel* caption : {levelCaption, difficultyCaption, sizeCaption}) caption->drawTextAhead(textPictures_);
+  textPictures_.close();
   sizeList = make<PickList>(panelFrame, Control::SizeList);
   fillNumberedList(sizeList, texts::kRowEntries);
   sizeList->setLocked(true);

@@ -34,6 +34,7 @@
 #include "ui/FaceButton.h"
 #include "ui/LineShape.h"
 #include "ui/PickList.h"
+#include "ui/PicturedLabel.h"
 #include "ui/TextPicture.h"
 #include "ui/Twips.h"
 
@@ -112,7 +113,7 @@ class GameWindow : public QWidget, public game::GameView {
   // (ui/ControlTable.cpp), which gives it its design name as objectName.
   ClickLabel* titleLabel = nullptr;
   ClickLabel* versionLabel = nullptr;
-  QLabel* timeLabel = nullptr;
+  PicturedLabel* timeLabel = nullptr;
   FaceButton* webButton1 = nullptr;
   FaceButton* webButton2 = nullptr;
   FaceButton* webButton3 = nullptr;
@@ -151,7 +152,7 @@ class GameWindow : public QWidget, public game::GameView {
   void addFunctionKeys();
   void applyWindowGeometry();
 
-  // The rules text, drawn beside the main thread while the window is built and shown.
+  // The labels' texts, drawn beside the main thread while the window is built and shown.
   TextPictureDrawer textPictures_;
   std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it; its cells as needed
   WindowTwips windowTwips_;

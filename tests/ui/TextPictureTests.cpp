@@ -1,7 +1,7 @@
 // Labels' texts drawn ahead on another thread against the labels' own painting: the same pixels
 // for each kind of label the window holds; the label's own painting again once the label has
 // changed, or where it is painted into another kind of image; no picture where a text cannot be
-// drawn apart from its label; and the game window's rules text painted from its picture.
+// drawn apart from its label; and the game window's labels painted from their pictures.
 // Words: a twin is a plain QLabel set up as the pictured one, in a window of its own.
 #include <gtest/gtest.h>
 
@@ -194,10 +194,12 @@ TEST(PictureDrawerTest, PicturesAskedForAfterClosingAreNull) {
 
 using GameWindowPictureTest = testing::WindowTest;
 
-TEST_F(GameWindowPictureTest, TheRulesTextPaintsFromItsPictureInTheFirstPaint) {
+TEST_F(GameWindowPictureTest, EveryLabelOfTheWindowPaintsFromItsPicture) {
   layout(4);
   rendered(form);
-  EXPECT_TRUE(testing::designControl<PicturedLabel>(form, "LabelHelp")->paintedFromPicture());
+  const QList<PicturedLabel*> labels = form.findChildren<PicturedLabel*>();
+  EXPECT_EQ(labels.size(), 7);
+  for (const PicturedLabel* label : labels) EXPECT_TRUE(label->paintedFromPicture()) << label->objectName().toStdString();
 }
 
 }  // namespace
