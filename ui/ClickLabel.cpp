@@ -6,16 +6,16 @@
 
 namespace qubrix::ui {
 
-ClickLabel::ClickLabel(QWidget* parent) : PicturedLabel(parent) {}
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   clicks_.press(*event);
-  PicturedLabel::mousePressEvent(event);
+  QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = clicks_.release(*event, rect());
-  PicturedLabel::mouseReleaseEvent(event);
+  QLabel::mouseReleaseEvent(event);
   if (click) emit clicked();
 }
 

@@ -1,14 +1,14 @@
 // A label that reports clicks. A click is a left press and release inside the label; a
 // double-click is one click and then one doubleClicked: its second press reports nothing else.
-// Its text may be drawn ahead (PicturedLabel.h).
 #pragma once
 
+#include <QLabel>
+
 #include "ui/ClickTracker.h"
-#include "ui/PicturedLabel.h"
 
 namespace qubrix::ui {
 
-class ClickLabel : public PicturedLabel {
+class ClickLabel : public QLabel {
   Q_OBJECT
 
  public:

@@ -134,6 +134,7 @@ GameWindow::GameWindow(BrowserOpener& browser, QWidget* parent) : QWidget(parent
   setWindowIcon(programIcon());
   createControls();
   createCells();
+  shrinkFontToFit(titleLabel);
   arrangeTabOrder();
   connectOwnHandlers();
 }
@@ -141,18 +142,12 @@ GameWindow::GameWindow(BrowserOpener& browser, QWidget* parent) : QWidget(parent
 GameWindow::~GameWindow() = default;
 
 void GameWindow::createControls() {
-  // Labels first: they lie on the window's surface beneath the frames and buttons. Each label's
-  // text is drawn ahead as soon as the label is complete, in the order the window paints them.
+  // Labels first: they lie on the window's surface beneath the frames and buttons.
   titleLabel = make<ClickLabel>(this, Control::Title);
-  shrinkFontToFit(titleLabel);
-  titleLabel->drawTextAhead(textPictures_);
   versionLabel = make<ClickLabel>(this, Control::Version);
-  versionLabel->drawTextAhead(textPictures_);
-  timeLabel = make<PicturedLabel>(this, Control::Time);
-  timeLabel->drawTextAhead(textPictures_);
+  timeLabel = make<QLabel>(this, Control::Time);
   helpLabel = make<ClickLabel>(this, Control::Help);
   helpLabel->setWordWrap(true);
-  helpLabel->drawTextAhead(textPictures_);
 
   webButton1 = make<FaceButton>(this, Control::Web1);
   webButton2 = make<FaceButton>(this, Control::Web2);
@@ -185,8 +180,6 @@ void GameWindow::createControls() {
   fillList(difficultyList, texts::kDifficultyEntries);
   difficultyList->setEnabled(false);
   sizeCaption = make<ClickLabel>(panelFrame, Control::SizeCaption);
-  for (PicturedLabel* caption : {levelCaption, difficultyCaption, sizeCaption}) caption->drawTextAhead(textPictures_);
-  textPictures_.close();
   sizeList = make<PickList>(panelFrame, Control::SizeList);
   fillNumberedList(sizeList, texts::kRowEntries);
   sizeList->setLocked(true);

@@ -34,8 +34,6 @@
 #include "ui/FaceButton.h"
 #include "ui/LineShape.h"
 #include "ui/PickList.h"
-#include "ui/PicturedLabel.h"
-#include "ui/TextPicture.h"
 #include "ui/Twips.h"
 
 namespace qubrix::ui {
@@ -113,7 +111,7 @@ class GameWindow : public QWidget, public game::GameView {
   // (ui/ControlTable.cpp), which gives it its design name as objectName.
   ClickLabel* titleLabel = nullptr;
   ClickLabel* versionLabel = nullptr;
-  PicturedLabel* timeLabel = nullptr;
+  QLabel* timeLabel = nullptr;
   FaceButton* webButton1 = nullptr;
   FaceButton* webButton2 = nullptr;
   FaceButton* webButton3 = nullptr;
@@ -152,8 +150,6 @@ class GameWindow : public QWidget, public game::GameView {
   void addFunctionKeys();
   void applyWindowGeometry();
 
-  // The labels' texts, drawn beside the main thread while the window is built and shown.
-  TextPictureDrawer textPictures_;
   std::unique_ptr<BoardView> boardView_;  // in boardFrame, made with it; its cells as needed
   WindowTwips windowTwips_;
   QSize appliedFrameMargins_;  // frame and title bar as last allowed for
