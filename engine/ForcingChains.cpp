@@ -164,9 +164,12 @@ class Singles {
 
   // The cell is no longer a place of v, v still being a candidate of some cell of each of its
   // units before: false when a unit has no place left for v.
-  bool dropPlace(int cell, int v) {
+  bool dropPlace(int cell, int v) { return dropPlaceIn(words_.unitsOf[at(cell)], v); }
+
+  // The same for the given units only, a bit each.
+  bool dropPlaceIn(std::uint64_t units, int v) {
     const int n = layout_.size;
-    for (std::uint64_t units = words_.unitsOf[at(cell)]; units != 0; units &= units - 1) {
+    for (; units != 0; units &= units - 1) {
       const int u = std::countr_zero(units);
       std::uint8_t& count = o_.counts[at(u * n + v - 1)];
       if (--count > 1) continue;
@@ -203,7 +206,6 @@ class Singles {
       places[w] &= ~peers[w];
     }
     const std::uint64_t own = words_.unitsOf[at(cell)];
-    const int n = layout_.size;
     for (std::size_t w = 0; w < W; ++w) {
       for (Word cells = lost[w]; cells != 0; cells &= cells - 1) {
         const int peer = static_cast<int>(64 * w) + std::countr_zero(cells);
@@ -211,13 +213,7 @@ class Singles {
         m = static_cast<Mask>(m & ~number);
         if (m == 0) return false;
         if ((m & (m - 1)) == 0) push(peer, std::countr_zero(static_cast<unsigned>(m)) + 1);
-        for (std::uint64_t units = words_.unitsOf[at(peer)] & ~own; units != 0; units &= units - 1) {
-          const int u = std::countr_zero(units);
-          std::uint8_t& count = o_.counts[at(u * n + v - 1)];
-          if (--count > 1) continue;
-          if (count == 0) return false;
-          pushUnit(u, v);
-        }
+        if (!dropPlaceIn(words_.unitsOf[at(peer)] & ~own, v)) return false;
       }
     }
     return true;
