@@ -322,32 +322,57 @@ BaseChanges basesWithNewCovers(const CandidateGrid& g, const Scope& scope, int v
   return changed;
 }
 
+// The pairs of families, bit 3 × base + cover for a base family and a cover family.
+constexpr unsigned pairBit(int base, int cover) { return 1u << (3 * base + cover); }
+constexpr unsigned kBlockPairs = pairBit(0, 2) | pairBit(1, 2) | pairBit(2, 0) | pairBit(2, 1);
+constexpr unsigned kAllFamilyPairs = pairBit(0, 1) | pairBit(1, 0) | kBlockPairs;
+
+// The pairs of a line family and the blocks whose fish take nothing away where locked candidates
+// find nothing on a grid that is not broken: those whose blocks span at most three of the lines.
+// Such a fish splits by the bands of lines that blocks make (a band's lines meet the band's blocks
+// alone). Within a band, a base of one unit is locked candidates; a base of the whole band covers
+// all of it and leaves nothing outside; in a band of three, a base of two, say lines l and m
+// covering blocks a and b, is locked candidates unless both lines meet both blocks, and then the
+// band's third block has its places on the third line alone (it lacks v: a line holding v has no
+// places), which pointing takes from a and b. Two units of a band covered by one would be locked
+// candidates too, so each band's part covers as many units as it has and is such a fish.
+unsigned lockedFamilyPairs(const Layout& layout) {
+  unsigned pairs = 0;
+  if (layout.blockRows > 0 && layout.blockRows <= 3) pairs |= pairBit(0, 2) | pairBit(2, 0);
+  if (layout.blockColumns > 0 && layout.blockColumns <= 3) pairs |= pairBit(1, 2) | pairBit(2, 1);
+  return pairs;
+}
+
 // X-wing (k = 2), swordfish (3), jellyfish (4): k base units whose places for v lie in k cover
 // units; v must then take one place in each cover unit within the base, and leaves the rest.
 // A fish whose base units all kept the cover units they had when the search last found nothing
 // has the same cover, and the places it takes away were fewer still: a new one holds a base unit
-// whose cover units changed.
-bool fish(CandidateGrid& g, int k, const Scope& scope, int settled, int& foundAt) {
+// whose cover units changed. With lockedSettled, locked candidates found nothing on the grid.
+bool fish(CandidateGrid& g, int k, const Scope& scope, int settled, bool lockedSettled, int& foundAt) {
   const Layout& layout = g.layout();
   const int n = layout.size;
   const std::uint32_t wholeFamily = (1u << n) - 1;
+  const unsigned lockedPairs = lockedSettled ? lockedFamilyPairs(layout) : 0;
   for (int v = 1; v <= n; ++v) {
     const bool everything = scope.before == nullptr || v >= scope.everythingFrom;
     if (!everything && !scope.hasNumber(v)) continue;
-    // the pairs of families whose fish of size k the settled sizes rule out, bit 3 × base + cover
-    unsigned settledPairs = 0;
+    // the pairs of families whose fish of size k the settled sizes or locked candidates rule out
+    unsigned settledPairs = lockedPairs;
     if (settled > 0) {
-      std::array<int, kFamilyCount> open{};  // per family, its units lacking v: those with a place
-      for (int family = 0; family < kFamilyCount; ++family) {
+      // per family, its units lacking v (those with a place), the blocks' only where a pair needs them
+      std::array<int, kFamilyCount> open{};
+      const int counted = (lockedPairs & kBlockPairs) == kBlockPairs ? 2 : kFamilyCount;
+      for (int family = 0; family < counted; ++family) {
         for (int i = 0; i < n; ++i) open[at(family)] += g.places(layout.familyUnit(family, i), v) != 0 ? 1 : 0;
       }
       for (int base = 0; base < kFamilyCount; ++base) {
         for (int cover = 0; cover < kFamilyCount; ++cover) {
-          if (cover != base && settledOut(open[at(base)], open[at(cover)], k, settled)) settledPairs |= 1u << (3 * base + cover);
+          if (cover == base || (settledPairs & pairBit(base, cover)) != 0) continue;
+          if (settledOut(open[at(base)], open[at(cover)], k, settled)) settledPairs |= pairBit(base, cover);
         }
       }
-      if (settledPairs == 0b011'101'110) continue;
     }
+    if (settledPairs == kAllFamilyPairs) continue;
     BaseChanges changedBasesOf;
     if (everything) {
       for (auto& row : changedBasesOf) row.fill(wholeFamily);
@@ -355,7 +380,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int settled, int& foundAt
       changedBasesOf = basesWithNewCovers(g, scope, v);
     }
     for (int pair = 0; pair < kFamilyCount * kFamilyCount; ++pair) {
-      if ((settledPairs >> pair & 1u) != 0) changedBasesOf[at(pair / 3)][at(pair % 3)] = 0;
+      if ((settledPairs >> pair & 1u) != 0) changedBasesOf[at(pair / kFamilyCount)][at(pair % kFamilyCount)] = 0;
     }
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i; a
     // row's columns and a column's rows are its places, the rest are gathered once for v if needed
@@ -614,6 +639,7 @@ bool searchesWithin(Technique technique) {
 bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope, int& foundAt, bool afterFruitless = false) {
   const bool settles = afterFruitless && !grid.broken();
   const auto settled = [&](const SizeTechniques& complement) { return settles ? settledBefore(technique, complement) : 0; };
+  const bool lockedSettled = settles && Technique::Pointing < technique && Technique::Claiming < technique;
   switch (technique) {
     case Technique::HiddenSingle: return hiddenSingle(grid);
     case Technique::NakedSingle: return nakedSingle(grid);
@@ -623,14 +649,14 @@ bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope, i
     case Technique::HiddenPair: return hiddenSubset(grid, 2, scope, settled(kNakedSubsets), foundAt);
     case Technique::NakedTriple: return nakedSubset(grid, 3, scope, settled(kHiddenSubsets), foundAt);
     case Technique::HiddenTriple: return hiddenSubset(grid, 3, scope, settled(kNakedSubsets), foundAt);
-    case Technique::XWing: return fish(grid, 2, scope, settled(kFishes), foundAt);
+    case Technique::XWing: return fish(grid, 2, scope, settled(kFishes), lockedSettled, foundAt);
     case Technique::NakedQuad: return nakedSubset(grid, 4, scope, settled(kHiddenSubsets), foundAt);
     case Technique::HiddenQuad: return hiddenSubset(grid, 4, scope, settled(kNakedSubsets), foundAt);
-    case Technique::Swordfish: return fish(grid, 3, scope, settled(kFishes), foundAt);
+    case Technique::Swordfish: return fish(grid, 3, scope, settled(kFishes), lockedSettled, foundAt);
     case Technique::XYWing: return xyWing(grid, scope, foundAt);
     case Technique::XYZWing: return xyzWing(grid, scope, foundAt);
     case Technique::SimpleColouring: return simpleColouring(grid, scope, foundAt);
-    case Technique::Jellyfish: return fish(grid, 4, scope, settled(kFishes), foundAt);
+    case Technique::Jellyfish: return fish(grid, 4, scope, settled(kFishes), lockedSettled, foundAt);
     case Technique::Skyscraper: return shortChainStep(grid, ShortChain::Skyscraper, scope.numbers);
     case Technique::TwoStringKite: return shortChainStep(grid, ShortChain::TwoStringKite, scope.numbers);
     case Technique::TurbotFish: return shortChainStep(grid, ShortChain::TurbotFish, scope.numbers);
