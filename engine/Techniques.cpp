@@ -197,11 +197,14 @@ bool anyPlaceOf(Mask places, const Test& test) {
   return false;
 }
 
-// A cell that may take part in a naked subset of k: two to k candidates.
-bool fitsNakedSubset(Mask candidates, int k) {
-  const int count = popcount(candidates);
-  return count >= 2 && count <= k;
+// Whether the mask has from `least` to `most` bits, tested without a branch: most masks of a
+// search fail one way or the other, in no order a branch would learn.
+bool fitsBetween(std::uint32_t mask, int least, int most) {
+  return static_cast<unsigned>(countBits(mask) - least) <= static_cast<unsigned>(most - least);
 }
+
+// A cell that may take part in a naked subset of k: two to k candidates.
+bool fitsNakedSubset(Mask candidates, int k) { return fitsBetween(candidates, 2, k); }
 
 // k cells of a unit holding only k numbers between them: the unit's other cells lose those numbers.
 // Candidates only go, so a subset of cells none of which changed since the search last found
@@ -265,7 +268,7 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int settled, int&
       }
     }
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.numbers[unit];
-    const auto fitsHiddenSubset = [&](Mask where) { return where != 0 && countBits(where) <= k; };
+    const auto fitsHiddenSubset = [&](Mask where) { return fitsBetween(where, 1, k); };
     if (!anyPlaceOf(changed, [&](int i) { return fitsHiddenSubset(g.places(static_cast<int>(unit), i + 1)); })) continue;
     const auto& cells = layout.unitCells[unit];
     Items places;  // per number v at v-1: its places, bit i for the unit's cell i
@@ -424,7 +427,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int settled, bool lockedS
         std::uint32_t fitting = 0;  // the base units with one to k cover units
         for (int i = 0; i < n; ++i) {
           const std::uint32_t covers = coversOf[at(i)];
-          fitting |= static_cast<std::uint32_t>(covers != 0 && countBits(covers) <= k) << i;
+          fitting |= static_cast<std::uint32_t>(fitsBetween(covers, 1, k)) << i;
         }
         const std::uint32_t required = fitting & changedBases;  // those whose cover units changed
         if (required == 0 || countBits(fitting) < k) continue;
@@ -472,14 +475,17 @@ bool xyWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
     const bool pivotChanged = pivot >= scope.everythingFrom || changed.test(at(pivot));
     const CellSet changedPincers = pincers & changed;
     if (!pivotChanged && changedPincers.none()) return false;
-    return forEachCellUntil(pincers, [&](int a) {
+    // the pincers holding one of the pivot's numbers, and the cells holding exactly the numbers
+    // of the other pincer, picked out of the cells with two by the numbers' places
+    const int x = lowestNumber(m);
+    const int y = lowestNumber(static_cast<Mask>(m & (m - 1)));
+    return forEachCellUntil(pincers & (g.positions(x) ^ g.positions(y)), [&](int a) {
       const Mask ma = g.candidates(a);
-      if (popcount(static_cast<Mask>(ma & m)) != 1) return false;
       const Mask z = static_cast<Mask>(ma & ~m);
       const Mask mb = static_cast<Mask>((m & ~ma) | z);
       const CellSet& others = pivotChanged || changed.test(at(a)) ? pincers : changedPincers;
-      return forEachCellUntil(others, [&](int b) {
-        if (b == a || g.candidates(b) != mb) return false;
+      const CellSet matching = others & g.positions(lowestNumber(mb)) & g.positions(lowestNumber(static_cast<Mask>(mb & (mb - 1))));
+      return forEachCellUntil(matching, [&](int b) {
         found = g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z));
         if (found) foundAt = pivot;
         return found;
