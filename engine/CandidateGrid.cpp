@@ -83,6 +83,17 @@ Layout buildLayout(int n, bool diagonal) {
     }
     if (layout.unitKinds[u] == UnitKind::Diagonal) layout.diagonalCells |= layout.unitSets[u];
   }
+  const auto firstBlock = static_cast<std::size_t>(layout.familyUnit(2, 0));
+  if (firstBlock < layout.unitKinds.size() && layout.unitKinds[firstBlock] == UnitKind::Block) {
+    Mask rows = 0;
+    Mask columns = 0;
+    for (const int cell : layout.unitCells[firstBlock]) {
+      rows = static_cast<Mask>(rows | (1u << layout.familyIndex[static_cast<std::size_t>(cell)][0]));
+      columns = static_cast<Mask>(columns | (1u << layout.familyIndex[static_cast<std::size_t>(cell)][1]));
+    }
+    layout.blockRows = std::popcount(static_cast<unsigned>(rows));
+    layout.blockColumns = std::popcount(static_cast<unsigned>(columns));
+  }
   layout.linesInOrder = true;
   for (std::size_t u = 0; u < layout.unitCells.size(); ++u) {
     const UnitKind kind = layout.unitKinds[u];

@@ -103,6 +103,9 @@ struct Layout {
   std::vector<std::array<int, 2>> lineMeets;
   // whether each row's place i lies in column i and each column's place i in row i
   bool linesInOrder = false;
+  // the rows and the columns a block spans (every block alike); 0 for a size without blocks
+  int blockRows = 0;
+  int blockColumns = 0;
 
   // The unit index of member i of a family: rows come first, then columns, then blocks.
   int familyUnit(int family, int i) const { return family * size + i; }

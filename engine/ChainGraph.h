@@ -78,7 +78,7 @@ struct GraphOptions {
 };
 
 // The lists of one relation, per node: node i's entries are [begin(i), end(i)), each node's in
-// one stretch of the entries.
+// one stretch of the entries; entries past the last stretch are spare room.
 struct Adjacency {
   std::vector<int> from;
   std::vector<int> to;
@@ -429,8 +429,9 @@ class Graph {
     const int count = size();
     weak.from.resize(at(count));
     weak.to.resize(at(count));
+    // The entries keep their size from build to build, past the last node's end as room: a vector
+    // grown back to its capacity would write every entry past its size again.
     std::vector<int>& out = weak.entries;
-    out.resize(out.capacity());
     std::size_t end = 0;
     for (int d = 1; d <= layout.size; ++d) {
       const int* members = byNumber_.data() + numberStart_[at(d)];
@@ -450,11 +451,9 @@ class Graph {
         const Node<W>& node = nodes[at(x)];
         for (std::size_t w = 0; w < W; ++w) {
           const std::uint64_t open = node.open.words[w];
-          for (std::uint64_t bits = open & (withNode.words[w] | withGroup.words[w]); bits != 0; bits &= bits - 1) {
-            const int bit = std::countr_zero(bits);
-            const int c = static_cast<int>(64 * w) + bit;
-            if ((withNode.words[w] >> bit & 1) != 0) mark(localAt[c]);
-            for (int g = groupsAt[c]; g >= 0; g = groups_[at(g)].sameFirst) {
+          for (std::uint64_t bits = open & withNode.words[w]; bits != 0; bits &= bits - 1) mark(localAt[64 * w + at(std::countr_zero(bits))]);
+          for (std::uint64_t bits = open & withGroup.words[w]; bits != 0; bits &= bits - 1) {
+            for (int g = groupsAt[64 * w + at(std::countr_zero(bits))]; g >= 0; g = groups_[at(g)].sameFirst) {
               if (groups_[at(g)].cells.within(node.open)) mark(groups_[at(g)].local);
             }
           }
@@ -477,7 +476,6 @@ class Graph {
         weak.to[at(x)] = static_cast<int>(end);
       }
     }
-    out.resize(end);
   }
 
   const CandidateGrid* grid_ = nullptr;

@@ -300,8 +300,9 @@ bool emptyRectangleFor(CandidateGrid& grid, int d, const CellSet* before) {
     if (newUnits == 0) newPairs = 0;
     newPairsMade = newUnits == 0;
   }
-  for (std::size_t u = 0; u < layout.unitSets.size(); ++u) {
-    if (layout.unitKinds[u] != UnitKind::Block) continue;
+  // the blocks follow the rows and the columns, one after another
+  for (auto u = static_cast<std::size_t>(layout.familyUnit(2, 0)); u < layout.unitSets.size(); ++u) {
+    if (layout.unitKinds[u] != UnitKind::Block) break;
     const bool changed = (changedBlocks >> u & 1) != 0;
     if (!changed && newPairs == 0) continue;
     const unsigned placeMask = grid.places(static_cast<int>(u), d);

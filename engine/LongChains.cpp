@@ -413,8 +413,9 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
           fresher.store(fresh);
           (before | fresher).store(reached);
           Held<Width>().store(into);
-          if (!fresher.any()) continue;
-          freshNodes |= std::uint64_t{1} << (b % 64);
+          // Whether a node is fresh is about even odds: no branch on it. A node arrived at on
+          // without fresh starts was fresh on before, its concluding starts known.
+          freshNodes |= std::uint64_t{fresher.any()} << (b % 64);
           if (to == 0) continue;
           const Held<Width> hits = fresher & Held<Width>(concludingAt<W, Width>(grid, graph, s, b));
           if (hits.any()) lowest = std::min(lowest, hits.first());

@@ -87,6 +87,39 @@ bool lockedCandidates(CandidateGrid& g, bool pointing, const Scope& scope, int& 
 // The largest subset the techniques look for: quads and jellyfish.
 constexpr int kMaxSubset = 4;
 
+// A pattern of k of one kind of item (cells, numbers, units of a family) among the m items of
+// that kind still open, matched with k of the other kind, and taking something away, has a
+// complement of the other kind: the other kind's items outside the k, at least m - k of them, all
+// held within the first kind's m - k items outside it. So when singles (size 1) and the
+// complement's sizes 2 up to some s all find nothing on a grid that is not broken, a pattern of
+// size k takes nothing away where m - k ≤ s: for m - k = 0 nothing is left to take; otherwise any
+// m - k items of the complement, or a smaller set among them held within fewer items, would make
+// a pattern of size at most s that takes something away. Those are the settled sizes: as the
+// solve tries its techniques in order, those before a technique found nothing on the grid it is
+// tried on. The pattern's other kind must have at least as many items open (it always does but on
+// a grid whose givens clash).
+using SizeTechniques = std::array<Technique, kMaxSubset - 1>;  // sizes 2 to kMaxSubset
+constexpr SizeTechniques kFishes{Technique::XWing, Technique::Swordfish, Technique::Jellyfish};
+constexpr SizeTechniques kNakedSubsets{Technique::NakedPair, Technique::NakedTriple, Technique::NakedQuad};
+constexpr SizeTechniques kHiddenSubsets{Technique::HiddenPair, Technique::HiddenTriple, Technique::HiddenQuad};
+
+// The complement's sizes that the techniques before this one settle: 0 when singles come later.
+constexpr int settledBefore(Technique technique, const SizeTechniques& complement) {
+  if (!(Technique::HiddenSingle < technique && Technique::NakedSingle < technique)) return 0;
+  int settled = 1;
+  for (const Technique size : complement) {
+    if (!(size < technique)) break;
+    ++settled;
+  }
+  return settled;
+}
+static_assert(settledBefore(Technique::XWing, kFishes) == 1 && settledBefore(Technique::Jellyfish, kFishes) == 3);
+static_assert(settledBefore(Technique::NakedTriple, kHiddenSubsets) == 2 && settledBefore(Technique::HiddenQuad, kNakedSubsets) == 4);
+
+// Whether a pattern of size k among open items, matched with otherOpen items of the other kind,
+// is ruled out by the settled sizes of its complement.
+bool settledOut(int open, int otherOpen, int k, int settled) { return otherOpen >= open && open - k <= settled; }
+
 // The depths of the search below, from the one choosing with `Left` items still to choose: it
 // tries the open items in turn, each fitting the union chosen above it, and gives up when too few
 // are left or none of them, nor of the chosen ones, is required. Each depth is its own function, so
@@ -164,21 +197,27 @@ bool anyPlaceOf(Mask places, const Test& test) {
   return false;
 }
 
-// A cell that may take part in a naked subset of k: two to k candidates.
-bool fitsNakedSubset(Mask candidates, int k) {
-  const int count = popcount(candidates);
-  return count >= 2 && count <= k;
+// Whether the mask has from `least` to `most` bits, tested without a branch: most masks of a
+// search fail one way or the other, in no order a branch would learn.
+bool fitsBetween(std::uint32_t mask, int least, int most) {
+  return static_cast<unsigned>(countBits(mask) - least) <= static_cast<unsigned>(most - least);
 }
+
+// A cell that may take part in a naked subset of k: two to k candidates.
+bool fitsNakedSubset(Mask candidates, int k) { return fitsBetween(candidates, 2, k); }
 
 // k cells of a unit holding only k numbers between them: the unit's other cells lose those numbers.
 // Candidates only go, so a subset of cells none of which changed since the search last found
 // nothing takes nothing away now either: a new one holds a changed cell.
-bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
+bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int settled, int& foundAt) {
   const Layout& layout = g.layout();
   UnitChanges room;
   const UnitChanges& changes = unitChangesOf(scope, g, room);
   for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
     const auto unit = static_cast<std::size_t>(std::countr_zero(units));
+    // a unit's open cells are never more than the numbers it lacks
+    const int lacking = countBits(static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))));
+    if (settled > 0 && settledOut(lacking, lacking, k, settled)) continue;
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.cells[unit];
     const auto& cells = layout.unitCells[unit];
     if (!anyPlaceOf(changed, [&](int i) { return fitsNakedSubset(g.candidates(cells[at(i)]), k); })) continue;
@@ -214,14 +253,22 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
 // k numbers whose places in a unit are only k cells: those cells lose every other number.
 // A subset of numbers whose places all stayed as they were when the search last found nothing
 // takes nothing away now either: a new one holds a number whose places changed.
-bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
+bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int settled, int& foundAt) {
   const Layout& layout = g.layout();
   UnitChanges room;
   const UnitChanges& changes = unitChangesOf(scope, g, room);
   for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
     const auto unit = static_cast<std::size_t>(std::countr_zero(units));
+    if (settled > 0) {
+      const int lacking = countBits(static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))));
+      if (lacking - k <= settled) {
+        int openCells = 0;
+        for (const int cell : layout.unitCells[unit]) openCells += g.candidates(cell) != 0 ? 1 : 0;
+        if (settledOut(lacking, openCells, k, settled)) continue;
+      }
+    }
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.numbers[unit];
-    const auto fitsHiddenSubset = [&](Mask where) { return where != 0 && countBits(where) <= k; };
+    const auto fitsHiddenSubset = [&](Mask where) { return fitsBetween(where, 1, k); };
     if (!anyPlaceOf(changed, [&](int i) { return fitsHiddenSubset(g.places(static_cast<int>(unit), i + 1)); })) continue;
     const auto& cells = layout.unitCells[unit];
     Items places;  // per number v at v-1: its places, bit i for the unit's cell i
@@ -278,23 +325,65 @@ BaseChanges basesWithNewCovers(const CandidateGrid& g, const Scope& scope, int v
   return changed;
 }
 
+// The pairs of families, bit 3 × base + cover for a base family and a cover family.
+constexpr unsigned pairBit(int base, int cover) { return 1u << (3 * base + cover); }
+constexpr unsigned kBlockPairs = pairBit(0, 2) | pairBit(1, 2) | pairBit(2, 0) | pairBit(2, 1);
+constexpr unsigned kAllFamilyPairs = pairBit(0, 1) | pairBit(1, 0) | kBlockPairs;
+
+// The pairs of a line family and the blocks whose fish take nothing away where locked candidates
+// find nothing on a grid that is not broken: those whose blocks span at most three of the lines.
+// Such a fish splits by the bands of lines that blocks make (a band's lines meet the band's blocks
+// alone). Within a band, a base of one unit is locked candidates; a base of the whole band covers
+// all of it and leaves nothing outside; in a band of three, a base of two, say lines l and m
+// covering blocks a and b, is locked candidates unless both lines meet both blocks, and then the
+// band's third block has its places on the third line alone (it lacks v: a line holding v has no
+// places), which pointing takes from a and b. Two units of a band covered by one would be locked
+// candidates too, so each band's part covers as many units as it has and is such a fish.
+unsigned lockedFamilyPairs(const Layout& layout) {
+  unsigned pairs = 0;
+  if (layout.blockRows > 0 && layout.blockRows <= 3) pairs |= pairBit(0, 2) | pairBit(2, 0);
+  if (layout.blockColumns > 0 && layout.blockColumns <= 3) pairs |= pairBit(1, 2) | pairBit(2, 1);
+  return pairs;
+}
+
 // X-wing (k = 2), swordfish (3), jellyfish (4): k base units whose places for v lie in k cover
 // units; v must then take one place in each cover unit within the base, and leaves the rest.
 // A fish whose base units all kept the cover units they had when the search last found nothing
 // has the same cover, and the places it takes away were fewer still: a new one holds a base unit
-// whose cover units changed.
-bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
+// whose cover units changed. With lockedSettled, locked candidates found nothing on the grid.
+bool fish(CandidateGrid& g, int k, const Scope& scope, int settled, bool lockedSettled, int& foundAt) {
   const Layout& layout = g.layout();
   const int n = layout.size;
   const std::uint32_t wholeFamily = (1u << n) - 1;
+  const unsigned lockedPairs = lockedSettled ? lockedFamilyPairs(layout) : 0;
   for (int v = 1; v <= n; ++v) {
     const bool everything = scope.before == nullptr || v >= scope.everythingFrom;
     if (!everything && !scope.hasNumber(v)) continue;
+    // the pairs of families whose fish of size k the settled sizes or locked candidates rule out
+    unsigned settledPairs = lockedPairs;
+    if (settled > 0) {
+      // per family, its units lacking v (those with a place), the blocks' only where a pair needs them
+      std::array<int, kFamilyCount> open{};
+      const int counted = (lockedPairs & kBlockPairs) == kBlockPairs ? 2 : kFamilyCount;
+      for (int family = 0; family < counted; ++family) {
+        for (int i = 0; i < n; ++i) open[at(family)] += g.places(layout.familyUnit(family, i), v) != 0 ? 1 : 0;
+      }
+      for (int base = 0; base < kFamilyCount; ++base) {
+        for (int cover = 0; cover < kFamilyCount; ++cover) {
+          if (cover == base || (settledPairs & pairBit(base, cover)) != 0) continue;
+          if (settledOut(open[at(base)], open[at(cover)], k, settled)) settledPairs |= pairBit(base, cover);
+        }
+      }
+    }
+    if (settledPairs == kAllFamilyPairs) continue;
     BaseChanges changedBasesOf;
     if (everything) {
       for (auto& row : changedBasesOf) row.fill(wholeFamily);
     } else {
       changedBasesOf = basesWithNewCovers(g, scope, v);
+    }
+    for (int pair = 0; pair < kFamilyCount * kFamilyCount; ++pair) {
+      if ((settledPairs >> pair & 1u) != 0) changedBasesOf[at(pair / kFamilyCount)][at(pair % kFamilyCount)] = 0;
     }
     // touched[base][cover][i]: the cover units of that family holding v's places in base unit i; a
     // row's columns and a column's rows are its places, the rest are gathered once for v if needed
@@ -338,7 +427,7 @@ bool fish(CandidateGrid& g, int k, const Scope& scope, int& foundAt) {
         std::uint32_t fitting = 0;  // the base units with one to k cover units
         for (int i = 0; i < n; ++i) {
           const std::uint32_t covers = coversOf[at(i)];
-          fitting |= static_cast<std::uint32_t>(covers != 0 && countBits(covers) <= k) << i;
+          fitting |= static_cast<std::uint32_t>(fitsBetween(covers, 1, k)) << i;
         }
         const std::uint32_t required = fitting & changedBases;  // those whose cover units changed
         if (required == 0 || countBits(fitting) < k) continue;
@@ -386,14 +475,17 @@ bool xyWing(CandidateGrid& g, const Scope& scope, int& foundAt) {
     const bool pivotChanged = pivot >= scope.everythingFrom || changed.test(at(pivot));
     const CellSet changedPincers = pincers & changed;
     if (!pivotChanged && changedPincers.none()) return false;
-    return forEachCellUntil(pincers, [&](int a) {
+    // the pincers holding one of the pivot's numbers, and the cells holding exactly the numbers
+    // of the other pincer, picked out of the cells with two by the numbers' places
+    const int x = lowestNumber(m);
+    const int y = lowestNumber(static_cast<Mask>(m & (m - 1)));
+    return forEachCellUntil(pincers & (g.positions(x) ^ g.positions(y)), [&](int a) {
       const Mask ma = g.candidates(a);
-      if (popcount(static_cast<Mask>(ma & m)) != 1) return false;
       const Mask z = static_cast<Mask>(ma & ~m);
       const Mask mb = static_cast<Mask>((m & ~ma) | z);
       const CellSet& others = pivotChanged || changed.test(at(a)) ? pincers : changedPincers;
-      return forEachCellUntil(others, [&](int b) {
-        if (b == a || g.candidates(b) != mb) return false;
+      const CellSet matching = others & g.positions(lowestNumber(mb)) & g.positions(lowestNumber(static_cast<Mask>(mb & (mb - 1))));
+      return forEachCellUntil(matching, [&](int b) {
         found = g.eliminateAll(layout.peers[at(a)] & layout.peers[at(b)], lowestNumber(z));
         if (found) foundAt = pivot;
         return found;
@@ -549,24 +641,28 @@ bool searchesWithin(Technique technique) {
 
 // One step of the technique, looking only within the scope; foundAt receives the item it took
 // the step at, where the technique has items.
-bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope, int& foundAt) {
+// With afterFruitless, every technique before this one found nothing on the grid as it stands.
+bool applyWithin(Technique technique, CandidateGrid& grid, const Scope& scope, int& foundAt, bool afterFruitless = false) {
+  const bool settles = afterFruitless && !grid.broken();
+  const auto settled = [&](const SizeTechniques& complement) { return settles ? settledBefore(technique, complement) : 0; };
+  const bool lockedSettled = settles && Technique::Pointing < technique && Technique::Claiming < technique;
   switch (technique) {
     case Technique::HiddenSingle: return hiddenSingle(grid);
     case Technique::NakedSingle: return nakedSingle(grid);
     case Technique::Pointing: return lockedCandidates(grid, true, scope, foundAt);
     case Technique::Claiming: return lockedCandidates(grid, false, scope, foundAt);
-    case Technique::NakedPair: return nakedSubset(grid, 2, scope, foundAt);
-    case Technique::HiddenPair: return hiddenSubset(grid, 2, scope, foundAt);
-    case Technique::NakedTriple: return nakedSubset(grid, 3, scope, foundAt);
-    case Technique::HiddenTriple: return hiddenSubset(grid, 3, scope, foundAt);
-    case Technique::XWing: return fish(grid, 2, scope, foundAt);
-    case Technique::NakedQuad: return nakedSubset(grid, 4, scope, foundAt);
-    case Technique::HiddenQuad: return hiddenSubset(grid, 4, scope, foundAt);
-    case Technique::Swordfish: return fish(grid, 3, scope, foundAt);
+    case Technique::NakedPair: return nakedSubset(grid, 2, scope, settled(kHiddenSubsets), foundAt);
+    case Technique::HiddenPair: return hiddenSubset(grid, 2, scope, settled(kNakedSubsets), foundAt);
+    case Technique::NakedTriple: return nakedSubset(grid, 3, scope, settled(kHiddenSubsets), foundAt);
+    case Technique::HiddenTriple: return hiddenSubset(grid, 3, scope, settled(kNakedSubsets), foundAt);
+    case Technique::XWing: return fish(grid, 2, scope, settled(kFishes), lockedSettled, foundAt);
+    case Technique::NakedQuad: return nakedSubset(grid, 4, scope, settled(kHiddenSubsets), foundAt);
+    case Technique::HiddenQuad: return hiddenSubset(grid, 4, scope, settled(kNakedSubsets), foundAt);
+    case Technique::Swordfish: return fish(grid, 3, scope, settled(kFishes), lockedSettled, foundAt);
     case Technique::XYWing: return xyWing(grid, scope, foundAt);
     case Technique::XYZWing: return xyzWing(grid, scope, foundAt);
     case Technique::SimpleColouring: return simpleColouring(grid, scope, foundAt);
-    case Technique::Jellyfish: return fish(grid, 4, scope, foundAt);
+    case Technique::Jellyfish: return fish(grid, 4, scope, settled(kFishes), lockedSettled, foundAt);
     case Technique::Skyscraper: return shortChainStep(grid, ShortChain::Skyscraper, scope.numbers);
     case Technique::TwoStringKite: return shortChainStep(grid, ShortChain::TwoStringKite, scope.numbers);
     case Technique::TurbotFish: return shortChainStep(grid, ShortChain::TurbotFish, scope.numbers);
@@ -620,14 +716,16 @@ bool tryChain(Technique technique, LongChain kind, CandidateGrid& grid, Candidat
 
 // One technique's try within the solve: with the changes known, a search that found nothing
 // before looks only at what changed since, and nowhere when nothing did; one that took a step
-// (made, as the grid records it) looks at everything from where it took it.
-bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* changes, const Changes& made) {
+// (made, as the grid records it) looks at everything from where it took it. With afterFruitless,
+// the techniques before it found nothing on the grid as it stands, which the search may rely on.
+bool tryTechnique(Technique technique, CandidateGrid& grid, CandidateChanges* changes, const Changes& made,
+                  bool afterFruitless = false) {
   int foundAt = kNoItem;
   if (changes != nullptr && chainKindOf(technique)) return tryChain(technique, *chainKindOf(technique), grid, *changes);
   if (changes == nullptr || !searchesWithin(technique)) return applyWithin(technique, grid, Scope{}, foundAt);
   const Scope scope = changes->scopeOf(technique, grid);
   if (scope.numbers == 0 && scope.everythingFrom == kNoItem) return false;
-  if (applyWithin(technique, grid, scope, foundAt)) {
+  if (applyWithin(technique, grid, scope, foundAt, afterFruitless)) {
     if (foundAt == kNoItem) {
       changes->forget(technique);
     } else {
@@ -645,8 +743,11 @@ bool takeStep(CandidateGrid& grid, CandidateChanges* changes, Step& step) {
   step.placements.clear();
   step.eliminations.clear();
   grid.recordInto(&step);
+  // a technique that finds nothing leaves the grid as it was: while its edits stay the same, every
+  // technique tried so far found nothing on it
+  const std::uint64_t editsBefore = grid.edits();
   for (const auto& info : kTechniques) {
-    if (tryTechnique(info.technique, grid, changes, step)) {
+    if (tryTechnique(info.technique, grid, changes, step, grid.edits() == editsBefore)) {
       grid.recordInto(nullptr);
       step.technique = info.technique;
       return true;
