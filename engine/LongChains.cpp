@@ -113,7 +113,7 @@ struct Scratch {
   std::vector<char> concludingKnown;
   StartSets seesOpen;    // per number and cell: the nodes of the number whose open cells hold it
   std::vector<std::uint64_t> strongWord;  // per node of a graph of up to 64 nodes: its strong links' nodes
-  std::vector<std::uint64_t> weakWord;    // the same, its weak links'
+  std::vector<std::uint64_t> weakWord;    // the same, its weak links', then the strong links' of those
   std::array<StartSets, 2> reached;  // per node off and on: the starts that reached it
   std::array<StartSets, 2> fresh;    // the same, those of the level last reached
   StartSets incoming;                // per node: the starts arriving at the level being reached
@@ -445,8 +445,9 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
   }
 }
 
-// Each start in turn on a graph of up to 64 nodes, a side's states a word of nodes: a level is
-// the OR of the neighbours of the nodes fresh at the level before. The lowest start of the
+// Each start in turn on a graph of up to 64 nodes, the nodes reached on a word: a level is the OR
+// of the nodes a weak and a strong link away from those fresh at the level before, but the ones
+// reached before; the states off are not kept. The lowest start of the
 // shortest chains, as a search of each start in turn keeps it, or -1: a start goes no deeper than
 // the best chain so far.
 template <int W>
@@ -467,16 +468,18 @@ int lowestShortestStartInWord(const CandidateGrid& grid, const Graph<W>& graph, 
     for (; nodes != 0; nodes &= nodes - 1) out |= words[at(std::countr_zero(nodes))];
     return out;
   };
+  // Per node: the nodes strongly linked to one weakly linked to it. The nodes a chain reaches on
+  // two links after some are those linked so to them but the ones reached on before: a node
+  // weakly linked to one of them reached off before had its strong links' nodes reached on then.
+  for (int a = 0; a < count; ++a) s.weakWord[at(a)] = linkedTo(s.weakWord[at(a)], s.strongWord);
   int bestLength = 1 << 30;
   int bestStart = -1;
   for (int x = 0; x < count; ++x) {
     if (graph.strong.empty(x)) continue;
     const Node<W>& start = graph.nodes[at(x)];
-    std::uint64_t off = std::uint64_t{1} << x;
-    std::uint64_t reachedOff = off;
+    std::uint64_t on = s.strongWord[at(x)];
     std::uint64_t reachedOn = 0;
-    for (int depth = 1; depth < bestLength && off != 0; depth += 2) {  // the states on at depth
-      const std::uint64_t on = linkedTo(off, s.strongWord) & ~reachedOn;
+    for (int depth = 1; depth < bestLength && on != 0; depth += 2) {  // the states on at depth
       reachedOn |= on;
       // A chain reversed is a chain, and concludes the same: an end below the start was found
       // from that end, as long a chain, when it was the start.
@@ -488,8 +491,7 @@ int lowestShortestStartInWord(const CandidateGrid& grid, const Graph<W>& graph, 
           break;
         }
       }
-      off = linkedTo(on, s.weakWord) & ~reachedOff;
-      reachedOff |= off;
+      on = linkedTo(on, s.weakWord) & ~reachedOn;
     }
   }
   return bestStart;
