@@ -1,9 +1,13 @@
 // The pick-only list. Qt reports a user's pick through activated, also for the entry already
 // selected, which is what entrySelected needs; a selection in code raises nothing in Qt, so
 // selectEntry emits by itself. Qt selects the first entry put into an empty list; the entry
-// operations undo that.
+// operations undo that. On a change of font Qt's list makes its drop-down window, a window and
+// a list view of every entry that the player may never open, only to hand it the font; the
+// window takes the list's font by itself when made. A font given before the list is first
+// shown (which renews the size it asks for) therefore stays with the list alone.
 #include "ui/PickList.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -53,6 +57,14 @@ void PickList::setLocked(bool locked) { locked_ = locked; }
 void PickList::showPopup() {
   if (locked_) return;
   QComboBox::showPopup();
+}
+
+void PickList::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+    QWidget::changeEvent(event);
+    return;
+  }
+  QComboBox::changeEvent(event);
 }
 
 void PickList::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,8 @@
 // the list's handler at once through entrySelected. Adding, inserting and removing entries
 // never selects and never runs the handler. A locked list looks enabled and keeps its place in
 // the tab order, but refuses the user's picks; the program can still select. The wheel turns
-// only a list that holds the focus: a pointer passing over the list picks nothing.
+// only a list that holds the focus: a pointer passing over the list picks nothing. The open
+// list (Qt's drop-down window with its view of every entry) is made when first opened.
 #pragma once
 
 #include <QComboBox>
@@ -41,6 +42,7 @@ class PickList : public QComboBox {
   void entrySelected(int index);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 

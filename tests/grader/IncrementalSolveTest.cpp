@@ -7,7 +7,11 @@
 
 #include <string>
 
+#include "engine/CandidateChanges.h"
+#include "engine/CandidateGrid.h"
+#include "engine/Techniques.h"
 #include "tests/grader/GradingChecks.h"
+#include "tests/grader/PlainSolve.h"
 #include "tests/grader/SampleBoards.h"
 
 namespace qubrix::testing {
@@ -22,6 +26,24 @@ constexpr std::size_t kPublicSetStride = 8;
 TEST(IncrementalSolve, TheDeliveredLevelsTakeThePlainSolvesSteps) { checkDeliveredLevels(expectPlainSolveSteps); }
 
 TEST(IncrementalSolve, ThePublicBoardsTakeThePlainSolvesSteps) { checkPublicBoards(kPublicSetStride, expectPlainSolveSteps); }
+
+// The solve leaves out subsets that the smaller ones found before it settle; a hidden quad in a row
+// of nine open cells is one they do not. On an empty grid whose first row keeps 1 to 4 in its
+// first four cells alone, nothing easier applies: both solves take that quad first.
+TEST(IncrementalSolve, AHiddenQuadAmongNineOpenCellsIsTaken) {
+  grading::CandidateGrid grid(grading::layoutOf(9, false), Grid{});
+  for (int cell = 4; cell < 9; ++cell) {
+    for (int v = 1; v <= 4; ++v) grid.eliminate(cell, v);
+  }
+  grading::CandidateGrid plain(grid);
+  grading::CandidateChanges changes;
+  const auto step = grading::nextStep(grid, changes);
+  const auto plainStep = grading::nextStep(plain);
+  ASSERT_TRUE(step.has_value());
+  ASSERT_TRUE(plainStep.has_value());
+  EXPECT_EQ(grading::infoOf(plainStep->technique).name, grading::infoOf(grading::Technique::HiddenQuad).name);
+  EXPECT_EQ(describeStep(*step), describeStep(*plainStep));
+}
 
 }  // namespace
 }  // namespace qubrix::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -76,6 +77,28 @@ TEST_F(PickListTest, AUserPickOfTheSelectedEntryRunsTheHandlerToo) {
   EXPECT_FALSE(view->isVisible());
   ASSERT_EQ(picks.count(), 1);
   EXPECT_EQ(picks.at(0).at(0).toInt(), 1);
+}
+
+TEST_F(PickListTest, TheOpenListShowsTheEntriesInTheListsFont) {
+  QFont font = list.font();
+  font.setPointSizeF(14.25);
+  list.setFont(font);
+  list.show();
+  // It asks for the size a combo box of Qt's asks for with that font.
+  QComboBox plain;
+  plain.addItems({"a", "b", "c"});
+  plain.setFont(font);
+  plain.show();
+  EXPECT_EQ(list.sizeHint(), plain.sizeHint());
+  list.showPopup();
+  ASSERT_TRUE(list.view()->isVisible());
+  EXPECT_EQ(list.view()->font().pointSizeF(), 14.25);
+  list.hidePopup();
+  // A font given once the list is open reaches the open list as well.
+  font.setPointSizeF(20);
+  list.setFont(font);
+  list.showPopup();
+  EXPECT_EQ(list.view()->font().pointSizeF(), 20);
 }
 
 TEST_F(PickListTest, ALockedListRefusesPopupWheelAndKeysButNotTheProgram) {
