@@ -4,7 +4,8 @@
 // operations undo that. On a change of font Qt's list makes its drop-down window, a window and
 // a list view of every entry that the player may never open, only to hand it the font; the
 // window takes the list's font by itself when made. A font given before the list is first
-// shown (which renews the size it asks for) therefore stays with the list alone.
+// shown (which renews the size it asks for), and before anyone asked that size, therefore stays
+// with the list alone.
 #include "ui/PickList.h"
 
 #include <QEvent>
@@ -59,8 +60,13 @@ void PickList::showPopup() {
   QComboBox::showPopup();
 }
 
+QSize PickList::sizeHint() const {
+  sizeAsked_ = true;
+  return QComboBox::sizeHint();
+}
+
 void PickList::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+  if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished) && !sizeAsked_) {
     QWidget::changeEvent(event);
     return;
   }

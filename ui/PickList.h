@@ -37,6 +37,7 @@ class PickList : public QComboBox {
   bool isLocked() const { return locked_; }
 
   void showPopup() override;
+  QSize sizeHint() const override;
 
  signals:
   void entrySelected(int index);
@@ -50,6 +51,9 @@ class PickList : public QComboBox {
   void keepSelectionAfterInsert(int selectedBefore, bool wasEmpty);
 
   bool locked_ = false;
+  // Qt's list keeps the size it asked for until its font changes; once asked, a font change
+  // must go through Qt's list to renew it.
+  mutable bool sizeAsked_ = false;
 };
 
 }  // namespace qubrix::ui

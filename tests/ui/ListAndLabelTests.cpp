@@ -101,6 +101,18 @@ TEST_F(PickListTest, TheOpenListShowsTheEntriesInTheListsFont) {
   EXPECT_EQ(list.view()->font().pointSizeF(), 20);
 }
 
+TEST_F(PickListTest, ASizeAskedBeforeAFontChangeFollowsTheFont) {
+  // Asked, the font changed, asked again, all before the list is shown: as Qt's combo box does.
+  QComboBox plain;
+  plain.addItems({"a", "b", "c"});
+  EXPECT_EQ(list.sizeHint(), plain.sizeHint());
+  QFont font = list.font();
+  font.setPointSizeF(20);
+  list.setFont(font);
+  plain.setFont(font);
+  EXPECT_EQ(list.sizeHint(), plain.sizeHint());
+}
+
 TEST_F(PickListTest, ALockedListRefusesPopupWheelAndKeysButNotTheProgram) {
   list.show();
   list.selectEntry(0);
