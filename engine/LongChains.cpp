@@ -446,9 +446,8 @@ int lowestShortestStartIn(const CandidateGrid& grid, const Graph<W>& graph, Scra
 
 // Each start in turn on a graph of up to 64 nodes, the nodes reached on a word: a level is the OR
 // of the nodes a weak and a strong link away from those fresh at the level before, but the ones
-// reached before; the states off are not kept. The lowest start of the
-// shortest chains, as a search of each start in turn keeps it, or -1: a start goes no deeper than
-// the best chain so far.
+// reached before; the states off are not kept. The lowest start of the shortest chains, as a
+// search of each start in turn keeps it, or -1: a start goes no deeper than the best chain so far.
 template <int W>
 int lowestShortestStartInWord(const CandidateGrid& grid, const Graph<W>& graph, Scratch& s) {
   const int count = graph.size();

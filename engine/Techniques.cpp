@@ -215,9 +215,11 @@ bool nakedSubset(CandidateGrid& g, int k, const Scope& scope, int settled, int& 
   const UnitChanges& changes = unitChangesOf(scope, g, room);
   for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
     const auto unit = static_cast<std::size_t>(std::countr_zero(units));
-    // a unit's open cells are never more than the numbers it lacks
-    const int lacking = countBits(static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))));
-    if (settled > 0 && settledOut(lacking, lacking, k, settled)) continue;
+    if (settled > 0) {
+      // a unit's open cells are never more than the numbers it lacks
+      const int lacking = countBits(static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))));
+      if (settledOut(lacking, lacking, k, settled)) continue;
+    }
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.cells[unit];
     const auto& cells = layout.unitCells[unit];
     if (!anyPlaceOf(changed, [&](int i) { return fitsNakedSubset(g.candidates(cells[at(i)]), k); })) continue;
@@ -259,13 +261,12 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int settled, int&
   const UnitChanges& changes = unitChangesOf(scope, g, room);
   for (std::uint64_t units = unitsToSearch(layout, changes, scope); units != 0; units &= units - 1) {
     const auto unit = static_cast<std::size_t>(std::countr_zero(units));
-    if (settled > 0) {
-      const int lacking = countBits(static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))));
-      if (lacking - k <= settled) {
-        int openCells = 0;
-        for (const int cell : layout.unitCells[unit]) openCells += g.candidates(cell) != 0 ? 1 : 0;
-        if (settledOut(lacking, openCells, k, settled)) continue;
-      }
+    // a number placed in the unit has no places there
+    const auto lacking = static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit)));
+    if (settled > 0 && countBits(lacking) - k <= settled) {
+      int openCells = 0;
+      for (const int cell : layout.unitCells[unit]) openCells += g.candidates(cell) != 0 ? 1 : 0;
+      if (settledOut(countBits(lacking), openCells, k, settled)) continue;
     }
     const Mask changed = static_cast<int>(unit) >= scope.everythingFrom ? layout.full : changes.numbers[unit];
     const auto fitsHiddenSubset = [&](Mask where) { return fitsBetween(where, 1, k); };
@@ -274,8 +275,8 @@ bool hiddenSubset(CandidateGrid& g, int k, const Scope& scope, int settled, int&
     Items places;  // per number v at v-1: its places, bit i for the unit's cell i
     std::uint32_t fitting = 0;  // the numbers that may take part
     int open = 0;
-    // a number placed in the unit has no places there; only the fitting numbers' places are read
-    for (Mask left = static_cast<Mask>(layout.full & ~g.placedIn(static_cast<int>(unit))); left != 0; left = static_cast<Mask>(left & (left - 1))) {
+    // only the lacking numbers' places are read
+    for (Mask left = lacking; left != 0; left = static_cast<Mask>(left & (left - 1))) {
       const int v = lowestNumber(left);
       const std::uint32_t where = g.places(static_cast<int>(unit), v);
       places[at(v - 1)] = where;
